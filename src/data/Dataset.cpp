@@ -1,0 +1,707 @@
+#include "Dataset.h"
+
+#include "Cp1250.h"
+#include "Pomocne.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// Open tables by absolute path; datasets on one file share one table.
+QHash<QString, std::weak_ptr<DbfTable>>& registry()
+{
+    static QHash<QString, std::weak_ptr<DbfTable>> r;
+    return r;
+}
+
+std::shared_ptr<DbfTable> acquireTable(const QString& path, DataError* error)
+{
+    auto& r = registry();
+    if (auto t = r.value(path).lock())
+        return t;
+    auto t = DbfTable::openFile(path, error);
+    if (t)
+        r.insert(path, t);
+    return t;
+}
+
+struct OrderKey
+{
+    enum Kind { Stored, Date, Number, Text, MonthDay, Raw } kind = Stored;
+    int field = -1;
+};
+
+OrderKey orderKey(const DbfTable& t, const QString& order)
+{
+    OrderKey k;
+    if (order.isEmpty())
+        return k;
+    if (order.compare(QLatin1String(Dataset::kMesicDen), Qt::CaseInsensitive) == 0) {
+        k.kind = OrderKey::MonthDay;
+        k.field = t.fieldIndex("NAROZENINY");
+        return k;
+    }
+    k.field = t.fieldIndex(order.toLatin1());
+    if (k.field < 0)
+        return k;
+    switch (t.fields()[k.field].type) {
+    case 'D':
+        k.kind = OrderKey::Date;
+        break;
+    case 'N':
+    case 'F':
+        k.kind = OrderKey::Number;
+        break;
+    case 'C':
+        k.kind = OrderKey::Text;
+        break;
+    default:
+        k.kind = OrderKey::Raw;
+        break;
+    }
+    return k;
+}
+
+// Empty values sort first.
+qint64 dateKey(const DbfTable& t, int row, int field)
+{
+    const QDate d = t.date(row, field);
+    return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+}
+
+qint64 monthDayKey(const DbfTable& t, int row, int field)
+{
+    const QDate d = t.date(row, field);
+    return d.isValid() ? d.month() * 100 + d.day() : -1;
+}
+
+double numberKey(const DbfTable& t, int row, int field)
+{
+    bool isNull = false;
+    const double v = t.number(row, field, &isNull);
+    return isNull ? -std::numeric_limits<double>::infinity() : v;
+}
+
+// Strict "a before b" for one pair, used to place a single new record.
+bool rowLess(const DbfTable& t, const OrderKey& k, int a, int b)
+{
+    switch (k.kind) {
+    case OrderKey::Date:
+        return dateKey(t, a, k.field) < dateKey(t, b, k.field);
+    case OrderKey::MonthDay:
+        return monthDayKey(t, a, k.field) < monthDayKey(t, b, k.field);
+    case OrderKey::Number:
+        return numberKey(t, a, k.field) < numberKey(t, b, k.field);
+    case OrderKey::Text:
+        return czechCollator().compare(t.text(a, k.field), t.text(b, k.field)) < 0;
+    case OrderKey::Raw:
+        return t.raw(a, k.field) < t.raw(b, k.field);
+    case OrderKey::Stored:
+        return a < b;
+    }
+    return false;
+}
+
+template <typename Key>
+void sortByKeys(QList<int>& rows, const std::vector<Key>& keys)
+{
+    std::vector<int> idx(rows.size());
+    std::iota(idx.begin(), idx.end(), 0);
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    QList<int> sorted;
+    sorted.reserve(rows.size());
+    for (int i : idx)
+        sorted.append(rows[i]);
+    rows.swap(sorted);
+}
+
+QString fieldDescription(const DbfField& f)
+{
+    return f.decimals ? QStringLiteral("%1 %2,%3").arg(QChar(f.type)).arg(f.length).arg(f.decimals)
+                      : QStringLiteral("%1 %2").arg(QChar(f.type)).arg(f.length);
+}
+
+} // namespace
+
+Dataset::Dataset(const QString& name, const QString& tableName) : m_name(name), m_tableName(tableName) {}
+
+Dataset::~Dataset()
+{
+    close();
+}
+
+bool Dataset::failHere(DataError* error, DataError::Code code, const QString& message)
+{
+    m_lastError = DataError{code, message};
+    return fail(error, code, message);
+}
+
+bool Dataset::open(DataError* error)
+{
+    if (m_table)
+        return true;
+    if (m_tableName.isEmpty())
+        return failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 nemá určenou tabulku.").arg(m_name));
+    const QString path = najdiSoubor(m_folder, m_tableName);
+    DataError e;
+    m_table = acquireTable(QFileInfo(path).absoluteFilePath(), &e);
+    if (!m_table)
+        return failHere(error, e.code, e.message);
+    if (!m_order.isEmpty() && orderKey(*m_table, m_order).field < 0) {
+        // An order kept from another table of another layout no longer applies.
+        m_order.clear();
+    }
+    m_state = State::Browse;
+    m_viewVersion = 0;
+    m_pos = -1;
+    m_currentRow = -1;
+    ensureView();
+    first();
+    return true;
+}
+
+void Dataset::close()
+{
+    if (!m_table)
+        return;
+    cancel();
+    m_state = State::Inactive;
+    m_table.reset();
+    m_rows.clear();
+    m_compiled = Filter::Compiled();
+    m_viewVersion = 0;
+    m_pos = -1;
+    m_currentRow = -1;
+    m_bof = m_eof = true;
+}
+
+bool Dataset::setOrder(const QString& order, DataError* error)
+{
+    if (m_table && !order.isEmpty() && orderKey(*m_table, order).field < 0)
+        return failHere(error, DataError::BadField,
+                        QStringLiteral("„%1“: neznámé řazení %2.").arg(m_table->fileName(), order));
+    if (order == m_order)
+        return true;
+    m_order = order;
+    m_viewVersion = 0; // rebuild; the current record stays current
+    return true;
+}
+
+void Dataset::setFilter(const Filter& filter)
+{
+    m_filter = filter;
+    m_viewVersion = 0;
+    if (m_table) {
+        ensureView();
+        // A new filter starts at the top, as a reopened grid does.
+        first();
+    }
+}
+
+void Dataset::markViewCurrent() const
+{
+    m_viewVersion = m_table->version();
+}
+
+void Dataset::ensureView() const
+{
+    if (!m_table)
+        return;
+    if (m_viewVersion != m_table->version())
+        rebuildView();
+}
+
+void Dataset::rebuildView() const
+{
+    const DbfTable& t = *m_table;
+    m_compiled = m_filter.compile(t);
+    const int n = t.physicalCount();
+    m_rows.clear();
+    m_rows.reserve(n);
+    for (int row = 0; row < n; ++row)
+        if (!t.isDeleted(row) && m_compiled.passes(t, row))
+            m_rows.append(row);
+    sortRows(m_rows);
+    markViewCurrent();
+
+    if (m_rows.isEmpty()) {
+        m_pos = -1;
+        m_currentRow = -1;
+        return;
+    }
+    const qsizetype found = m_currentRow >= 0 ? m_rows.indexOf(m_currentRow) : -1;
+    if (found >= 0)
+        m_pos = int(found);
+    else
+        m_pos = qBound(0, m_pos, int(m_rows.size()) - 1); // the record went: its neighbour
+    m_currentRow = m_rows[m_pos];
+}
+
+void Dataset::sortRows(QList<int>& rows) const
+{
+    const DbfTable& t = *m_table;
+    const OrderKey k = orderKey(t, m_order);
+    switch (k.kind) {
+    case OrderKey::Stored:
+        return;
+    case OrderKey::Date:
+    case OrderKey::MonthDay: {
+        std::vector<qint64> keys(rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            keys[i] = k.kind == OrderKey::Date ? dateKey(t, rows[i], k.field) : monthDayKey(t, rows[i], k.field);
+        sortByKeys(rows, keys);
+        return;
+    }
+    case OrderKey::Number: {
+        std::vector<double> keys(rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            keys[i] = numberKey(t, rows[i], k.field);
+        sortByKeys(rows, keys);
+        return;
+    }
+    case OrderKey::Text: {
+        const QCollator& c = czechCollator();
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(rows.size());
+        for (int row : rows)
+            keys.push_back(c.sortKey(t.text(row, k.field)));
+        std::vector<int> idx(rows.size());
+        std::iota(idx.begin(), idx.end(), 0);
+        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+        QList<int> sorted;
+        sorted.reserve(rows.size());
+        for (int i : idx)
+            sorted.append(rows[i]);
+        rows.swap(sorted);
+        return;
+    }
+    case OrderKey::Raw:
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return t.raw(a, k.field) < t.raw(b, k.field); });
+        return;
+    }
+}
+
+bool Dataset::keysEqual(const QByteArray& a, const QByteArray& b) const
+{
+    // Whether a rewrite can leave the view as it is: same deletion flag and
+    // the same bytes in every field the order and the filter read.
+    if (a.at(0) != b.at(0))
+        return false;
+    const DbfTable& t = *m_table;
+    QList<QByteArray> names = m_filter.fieldNames();
+    const OrderKey k = orderKey(t, m_order);
+    if (k.field >= 0)
+        names.append(t.fields()[k.field].name);
+    for (const QByteArray& n : names) {
+        const int i = t.fieldIndex(n);
+        if (i < 0)
+            continue;
+        const DbfField& f = t.fields()[i];
+        if (memcmp(a.constData() + f.offset, b.constData() + f.offset, f.length) != 0)
+            return false;
+    }
+    return true;
+}
+
+// --- navigation -------------------------------------------------------------
+
+int Dataset::recordCount() const
+{
+    ensureView();
+    return int(m_rows.size());
+}
+
+int Dataset::position() const
+{
+    ensureView();
+    return m_pos;
+}
+
+int Dataset::currentRow() const
+{
+    ensureView();
+    return m_currentRow;
+}
+
+bool Dataset::bof() const
+{
+    return recordCount() == 0 || m_bof;
+}
+
+bool Dataset::eof() const
+{
+    return recordCount() == 0 || m_eof;
+}
+
+void Dataset::first()
+{
+    cancel();
+    const int n = recordCount();
+    m_pos = n ? 0 : -1;
+    m_currentRow = n ? m_rows[0] : -1;
+    m_bof = true;
+    m_eof = n == 0;
+}
+
+void Dataset::last()
+{
+    cancel();
+    const int n = recordCount();
+    m_pos = n - 1;
+    m_currentRow = n ? m_rows[m_pos] : -1;
+    m_eof = true;
+    m_bof = n == 0;
+}
+
+void Dataset::next()
+{
+    cancel();
+    const int n = recordCount();
+    if (n == 0)
+        return;
+    if (m_pos < n - 1)
+        ++m_pos;
+    m_currentRow = m_rows[m_pos];
+    m_bof = false;
+    m_eof = m_pos == n - 1;
+}
+
+void Dataset::prior()
+{
+    cancel();
+    const int n = recordCount();
+    if (n == 0)
+        return;
+    if (m_pos > 0)
+        --m_pos;
+    m_currentRow = m_rows[m_pos];
+    m_eof = false;
+    m_bof = m_pos == 0;
+}
+
+bool Dataset::moveTo(int position)
+{
+    const int n = recordCount();
+    if (position < 0 || position >= n)
+        return false;
+    cancel();
+    m_pos = position;
+    m_currentRow = m_rows[m_pos];
+    m_bof = m_eof = false;
+    return true;
+}
+
+bool Dataset::moveToRow(int physicalRow)
+{
+    ensureView();
+    const qsizetype i = m_rows.indexOf(physicalRow);
+    return i >= 0 && moveTo(int(i));
+}
+
+bool Dataset::locate(QByteArrayView field, const QVariant& value)
+{
+    if (!m_table)
+        return false;
+    const Filter::Compiled match = Filter::equal(field, value).compile(*m_table);
+    ensureView();
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (match.passes(*m_table, m_rows[i]))
+            return moveTo(int(i));
+    return false;
+}
+
+// --- values -----------------------------------------------------------------
+
+const char* Dataset::currentBytes() const
+{
+    if (!m_table)
+        return nullptr;
+    if (m_state == State::Edit || m_state == State::Insert)
+        return m_buffer.constData();
+    const int row = currentRow();
+    return row >= 0 ? m_table->record(row) : nullptr;
+}
+
+int Dataset::fieldOrWarn(QByteArrayView field) const
+{
+    if (!m_table)
+        return -1;
+    const int i = m_table->fieldIndex(field);
+    Q_ASSERT_X(i >= 0, "Dataset", "field names come from the table catalogue");
+    return i;
+}
+
+bool Dataset::hasField(QByteArrayView field) const
+{
+    return m_table && m_table->fieldIndex(field) >= 0;
+}
+
+QString Dataset::text(QByteArrayView field) const
+{
+    const int i = fieldOrWarn(field);
+    const char* rec = currentBytes();
+    if (i < 0 || !rec)
+        return {};
+    const DbfField& f = m_table->fields()[i];
+    const char* p = rec + f.offset;
+    switch (f.type) {
+    case 'D':
+        return kratkeDatum(DbfTable::parseDate(p, f.length));
+    case 'N':
+    case 'F': {
+        bool isNull = false;
+        DbfTable::parseNumber(p, f.length, &isNull);
+        return isNull ? QString() : QString::fromLatin1(p, f.length).trimmed();
+    }
+    default: {
+        int e = f.length;
+        while (e > 0 && (p[e - 1] == ' ' || p[e - 1] == '\0'))
+            --e;
+        return Cp1250::decode(p, e);
+    }
+    }
+}
+
+QDate Dataset::date(QByteArrayView field) const
+{
+    const int i = fieldOrWarn(field);
+    const char* rec = currentBytes();
+    if (i < 0 || !rec)
+        return {};
+    const DbfField& f = m_table->fields()[i];
+    return DbfTable::parseDate(rec + f.offset, f.length);
+}
+
+double Dataset::number(QByteArrayView field) const
+{
+    const int i = fieldOrWarn(field);
+    const char* rec = currentBytes();
+    if (i < 0 || !rec)
+        return 0.0;
+    const DbfField& f = m_table->fields()[i];
+    return DbfTable::parseNumber(rec + f.offset, f.length, nullptr);
+}
+
+bool Dataset::isNull(QByteArrayView field) const
+{
+    const int i = fieldOrWarn(field);
+    const char* rec = currentBytes();
+    if (i < 0 || !rec)
+        return true;
+    const DbfField& f = m_table->fields()[i];
+    switch (f.type) {
+    case 'D':
+        return !DbfTable::parseDate(rec + f.offset, f.length).isValid();
+    case 'N':
+    case 'F': {
+        bool n = false;
+        DbfTable::parseNumber(rec + f.offset, f.length, &n);
+        return n;
+    }
+    default:
+        return text(field).isEmpty();
+    }
+}
+
+QVariant Dataset::value(QByteArrayView field) const
+{
+    if (isNull(field))
+        return {};
+    const int i = fieldOrWarn(field);
+    switch (m_table->fields()[i].type) {
+    case 'D':
+        return date(field);
+    case 'N':
+    case 'F':
+        return number(field);
+    default:
+        return text(field);
+    }
+}
+
+bool Dataset::setValue(QByteArrayView field, const QVariant& value, DataError* error)
+{
+    if (m_state != State::Edit && m_state != State::Insert)
+        return failHere(error, DataError::NotOpen,
+                        QStringLiteral("Datová sada %1 není v režimu úprav.").arg(m_name));
+    const int i = m_table->fieldIndex(field);
+    if (i < 0)
+        return failHere(error, DataError::BadField,
+                        QStringLiteral("„%1“: pole %2 neexistuje.").arg(m_table->fileName(), field.toByteArray()));
+    const DbfField& f = m_table->fields()[i];
+    char* out = m_buffer.data() + f.offset;
+    const QString fname = QString::fromLatin1(f.name);
+    auto tooWide = [&](const QString& shown) {
+        return failHere(error, DataError::ValueTooWide,
+                        QStringLiteral("„%1“: hodnota „%2“ se nevejde do pole %3 (%4).")
+                            .arg(m_table->fileName(), shown, fname, fieldDescription(f)));
+    };
+    const bool empty = value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
+
+    switch (f.type) {
+    case 'D': {
+        QDate d;
+        if (!empty) {
+            if (value.typeId() == QMetaType::QDate) {
+                d = value.toDate();
+            } else {
+                d = ctiDatum(value.toString());
+                if (!d.isValid())
+                    return failHere(error, DataError::BadValue,
+                                    QStringLiteral("„%1“ není platné datum.").arg(value.toString()));
+            }
+        }
+        DbfTable::formatDate(d, out);
+        return true;
+    }
+    case 'N':
+    case 'F': {
+        if (empty) {
+            memset(out, ' ', f.length);
+            return true;
+        }
+        double v = 0;
+        if (value.typeId() == QMetaType::QString) {
+            QString why;
+            const auto parsed = ctiCastku(value.toString(), &why);
+            if (!parsed)
+                return failHere(error, DataError::BadValue, why);
+            v = *parsed;
+        } else {
+            bool ok = false;
+            v = value.toDouble(&ok);
+            if (!ok)
+                return failHere(error, DataError::BadValue,
+                                QStringLiteral("„%1“ není číslo.").arg(value.toString()));
+        }
+        if (!DbfTable::formatNumber(v, f, out))
+            return tooWide(castkaText(v));
+        return true;
+    }
+    case 'L':
+        out[0] = empty ? ' ' : (value.toBool() ? 'T' : 'F');
+        return true;
+    default: {
+        QString s = value.toString();
+        while (s.endsWith(QLatin1Char(' ')))
+            s.chop(1);
+        if (s.size() > f.length)
+            return tooWide(s);
+        memset(out, ' ', f.length);
+        Cp1250::encodeInto(s, out, s.size());
+        return true;
+    }
+    }
+}
+
+// --- changes ----------------------------------------------------------------
+
+bool Dataset::append(DataError* error)
+{
+    if (!m_table)
+        return failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 není otevřená.").arg(m_name));
+    cancel();
+    m_buffer = m_table->blankRecord();
+    m_state = State::Insert;
+    return true;
+}
+
+bool Dataset::edit(DataError* error)
+{
+    if (!m_table || currentRow() < 0)
+        return failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 nemá žádný záznam k úpravě.").arg(m_name));
+    if (m_state == State::Edit || m_state == State::Insert)
+        return true;
+    m_buffer = QByteArray(m_table->record(m_currentRow), m_table->recordLength());
+    m_state = State::Edit;
+    return true;
+}
+
+bool Dataset::post(DataError* error)
+{
+    if (m_state == State::Browse || m_state == State::Inactive)
+        return true;
+    DbfTable& t = *m_table;
+    const bool viewWasCurrent = m_viewVersion == t.version();
+    DataError e;
+    if (m_state == State::Insert) {
+        const int row = t.append(m_buffer, &e);
+        if (row < 0)
+            return failHere(error, e.code, e.message);
+        m_state = State::Browse;
+        if (viewWasCurrent) {
+            // Place the one new record without sorting everything again.
+            if (m_compiled.passes(t, row)) {
+                const OrderKey k = orderKey(t, m_order);
+                const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), row,
+                                                 [&](int a, int b) { return rowLess(t, k, a, b); });
+                m_rows.insert(at - m_rows.begin(), row);
+            }
+            markViewCurrent();
+        }
+        m_currentRow = row;
+        ensureView();
+        const qsizetype i = m_rows.indexOf(row);
+        if (i >= 0)
+            m_pos = int(i);
+        else
+            m_pos = qBound(-1, m_pos, int(m_rows.size()) - 1), m_currentRow = m_pos >= 0 ? m_rows[m_pos] : -1;
+        m_bof = m_eof = false;
+        return true;
+    }
+    // Edit
+    const QByteArray before(t.record(m_currentRow), t.recordLength());
+    if (!t.rewrite(m_currentRow, m_buffer, &e))
+        return failHere(error, e.code, e.message);
+    m_state = State::Browse;
+    if (viewWasCurrent && keysEqual(before, m_buffer))
+        markViewCurrent();
+    ensureView();
+    m_bof = m_eof = false;
+    return true;
+}
+
+void Dataset::cancel()
+{
+    if (m_state == State::Edit || m_state == State::Insert) {
+        m_state = State::Browse;
+        m_buffer.clear();
+    }
+}
+
+bool Dataset::remove(DataError* error)
+{
+    cancel();
+    const int row = currentRow();
+    if (!m_table || row < 0)
+        return failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 nemá žádný záznam ke smazání.").arg(m_name));
+    DbfTable& t = *m_table;
+    const bool viewWasCurrent = m_viewVersion == t.version();
+    DataError e;
+    if (!t.markDeleted(row, &e))
+        return failHere(error, e.code, e.message);
+    if (viewWasCurrent) {
+        m_rows.removeAt(m_pos);
+        markViewCurrent();
+        if (m_rows.isEmpty()) {
+            m_pos = m_currentRow = -1;
+        } else {
+            m_pos = qMin(m_pos, int(m_rows.size()) - 1);
+            m_currentRow = m_rows[m_pos];
+        }
+    } else {
+        ensureView();
+    }
+    m_bof = m_eof = m_rows.isEmpty();
+    return true;
+}

@@ -1,0 +1,464 @@
+#include "DbfTable.h"
+
+#include "Cp1250.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kHeaderSize = 32;
+constexpr int kFieldSize = 32;
+constexpr char kFieldEnd = 0x0D;
+constexpr char kFileEnd = 0x1A;
+constexpr unsigned char kLanguageCp1250 = 0xC8; // language driver "Windows EE"
+constexpr qint64 kMaxRecordBytes = qint64(1) << 30;
+
+quint32 le32(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
+}
+
+quint16 le16(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return quint16(u[0] | u[1] << 8);
+}
+
+void putLe32(char* p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+
+void putLe16(char* p, quint16 v)
+{
+    p[0] = char(v & 0xFF);
+    p[1] = char(v >> 8);
+}
+
+// Bytes 1..7 of the header: date of last update and the record count.
+void fillUpdate(char* p, int count)
+{
+    const QDate today = QDate::currentDate();
+    p[0] = char(qBound(0, today.year() - 1900, 255));
+    p[1] = char(today.month());
+    p[2] = char(today.day());
+    putLe32(p + 3, quint32(count));
+}
+
+bool knownVersion(unsigned char v)
+{
+    // dBASE III/IV/V (with or without memo) and FoxPro; dBASE II has another layout.
+    const int low = v & 0x07;
+    return low == 3 || low == 4 || low == 5 || v == 0x30 || v == 0x31 || v == 0x32;
+}
+
+QString quoted(const QString& name)
+{
+    return QStringLiteral("„%1“").arg(name);
+}
+
+} // namespace
+
+DbfTable::~DbfTable() = default;
+
+QString DbfTable::errText(const QString& what) const
+{
+    return quoted(m_name) + QStringLiteral(": ") + what;
+}
+
+std::shared_ptr<DbfTable> DbfTable::openFile(const QString& path, DataError* error)
+{
+    const QString name = QFileInfo(path).fileName();
+    auto file = std::make_unique<QFile>(path);
+    if (!file->exists()) {
+        fail(error, DataError::NotFound, quoted(name) + QStringLiteral(": tabulka neexistuje (%1).").arg(path));
+        return nullptr;
+    }
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)
+        && !file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        fail(error, DataError::ReadFailed, quoted(name) + QStringLiteral(": soubor nelze otevřít (%1).").arg(file->errorString()));
+        return nullptr;
+    }
+    auto table = open(file.get(), name, error);
+    if (table) {
+        table->m_ownedDevice = std::move(file);
+        table->m_path = path;
+    }
+    return table;
+}
+
+std::shared_ptr<DbfTable> DbfTable::open(QIODevice* device, const QString& name, DataError* error, Mode mode)
+{
+    std::shared_ptr<DbfTable> t(new DbfTable);
+    t->m_name = name;
+    t->m_device = device;
+    auto bad = [&](DataError::Code code, const QString& what) {
+        fail(error, code, quoted(name) + QStringLiteral(": ") + what);
+        return std::shared_ptr<DbfTable>();
+    };
+
+    if (!device->seek(0))
+        return bad(DataError::ReadFailed, QStringLiteral("soubor nelze číst."));
+    const QByteArray head = device->read(kHeaderSize);
+    if (head.size() < kHeaderSize)
+        return bad(DataError::BadHeader, QStringLiteral("záhlaví je kratší než 32 bajtů."));
+    const auto version = static_cast<unsigned char>(head[0]);
+    if (!knownVersion(version))
+        return bad(DataError::BadHeader, QStringLiteral("není to tabulka dBASE (verze %1).").arg(version));
+
+    const quint32 count = le32(head.constData() + 4);
+    t->m_headerLength = le16(head.constData() + 8);
+    t->m_recordLength = le16(head.constData() + 10);
+    t->m_clearMdxFlag = head[28] != 0;
+
+    if (t->m_headerLength < kHeaderSize + kFieldSize + 1)
+        return bad(DataError::BadHeader, QStringLiteral("délka záhlaví %1 je příliš malá.").arg(t->m_headerLength));
+    if (t->m_recordLength < 2)
+        return bad(DataError::BadHeader, QStringLiteral("délka záznamu %1 je příliš malá.").arg(t->m_recordLength));
+
+    const QByteArray desc = device->read(t->m_headerLength - kHeaderSize);
+    if (desc.size() < t->m_headerLength - kHeaderSize)
+        return bad(DataError::BadHeader, QStringLiteral("záhlaví je zkrácené."));
+
+    int offset = 1;
+    bool terminated = false;
+    for (qsizetype p = 0; p + kFieldSize <= desc.size(); p += kFieldSize) {
+        const char* d = desc.constData() + p;
+        if (d[0] == kFieldEnd) {
+            terminated = true;
+            break;
+        }
+        DbfField f;
+        const char* nameEnd = static_cast<const char*>(memchr(d, 0, 11));
+        f.name = QByteArray(d, nameEnd ? int(nameEnd - d) : 11).trimmed().toUpper();
+        f.type = char(QChar::toUpper(uint(static_cast<unsigned char>(d[11]))));
+        f.length = static_cast<unsigned char>(d[16]);
+        f.decimals = static_cast<unsigned char>(d[17]);
+        // Clipper and FoxPro keep the high byte of a long text field's width in
+        // the decimals byte.
+        if (f.type == 'C' && f.decimals > 0) {
+            f.length += f.decimals * 256;
+            f.decimals = 0;
+        }
+        f.offset = offset;
+        offset += f.length;
+        t->m_fields.append(f);
+    }
+    if (!terminated && desc.size() % kFieldSize != 1 && !desc.endsWith(kFieldEnd))
+        t->m_warnings.append(QStringLiteral("záhlaví nekončí znakem 0x0D"));
+    if (t->m_fields.isEmpty())
+        return bad(DataError::BadHeader, QStringLiteral("tabulka nemá žádné pole."));
+    if (offset > t->m_recordLength)
+        return bad(DataError::BadHeader, QStringLiteral("pole (%1 bajtů) se nevejdou do záznamu délky %2.")
+                                             .arg(offset)
+                                             .arg(t->m_recordLength));
+    if (offset < t->m_recordLength)
+        t->m_warnings.append(QStringLiteral("záznam má %1 nevyužitých bajtů").arg(t->m_recordLength - offset));
+
+    const qint64 size = device->size();
+    const qint64 available = size > t->m_headerLength ? (size - t->m_headerLength) / t->m_recordLength : 0;
+    qint64 n = count;
+    if (n > available) {
+        const QString what = QStringLiteral("záhlaví udává %1 záznamů, soubor jich obsahuje jen %2.").arg(count).arg(available);
+        if (mode == Mode::Strict)
+            return bad(DataError::BadHeader, what);
+        t->m_warnings.append(what);
+        n = available;
+    } else if (size - t->m_headerLength - n * t->m_recordLength > 1) {
+        // A torn append leaves bytes after the last counted record; they are
+        // not records and the next append overwrites them.
+        t->m_warnings.append(QStringLiteral("za posledním záznamem leží %1 bajtů navíc")
+                                 .arg(size - t->m_headerLength - n * t->m_recordLength));
+    }
+    if (n * t->m_recordLength > kMaxRecordBytes)
+        return bad(DataError::BadHeader, QStringLiteral("tabulka je příliš velká."));
+
+    t->m_count = int(n);
+    t->m_records.resize(qsizetype(n) * t->m_recordLength);
+    if (n > 0) {
+        if (!device->seek(t->m_headerLength))
+            return bad(DataError::ReadFailed, QStringLiteral("soubor nelze číst."));
+        const qint64 got = device->read(t->m_records.data(), t->m_records.size());
+        if (got != t->m_records.size())
+            return bad(DataError::ReadFailed, QStringLiteral("záznamy nelze přečíst."));
+    }
+    return t;
+}
+
+QByteArray DbfTable::emptyTableBytes(const QList<DbfFieldDef>& fields)
+{
+    const int headerLength = kHeaderSize + kFieldSize * int(fields.size()) + 1;
+    int recordLength = 1;
+    for (const auto& f : fields)
+        recordLength += f.length;
+
+    QByteArray b(headerLength + 1, '\0');
+    b[0] = 0x03;
+    fillUpdate(b.data() + 1, 0);
+    putLe16(b.data() + 8, quint16(headerLength));
+    putLe16(b.data() + 10, quint16(recordLength));
+    b[29] = char(kLanguageCp1250);
+    char* d = b.data() + kHeaderSize;
+    for (const auto& f : fields) {
+        qstrncpy(d, f.name, 11);
+        d[11] = f.type;
+        d[16] = char(f.length);
+        d[17] = char(f.decimals);
+        d += kFieldSize;
+    }
+    *d++ = kFieldEnd;
+    *d = kFileEnd;
+    return b;
+}
+
+bool DbfTable::create(const QString& path, const QList<DbfFieldDef>& fields, DataError* error)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(error, file.exists() ? DataError::Exists : DataError::WriteFailed,
+                    quoted(name) + QStringLiteral(": tabulku nelze vytvořit (%1).").arg(file.errorString()));
+    const QByteArray bytes = emptyTableBytes(fields);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return fail(error, DataError::WriteFailed, quoted(name) + QStringLiteral(": tabulku nelze zapsat."));
+    return true;
+}
+
+int DbfTable::fieldIndex(QByteArrayView name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (name.compare(m_fields[i].name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QByteArray DbfTable::raw(int row, int field) const
+{
+    const DbfField& f = m_fields[field];
+    return QByteArray(record(row) + f.offset, f.length);
+}
+
+QString DbfTable::text(int row, int field) const
+{
+    const DbfField& f = m_fields[field];
+    const char* p = record(row) + f.offset;
+    switch (f.type) {
+    case 'D': {
+        const QDate d = parseDate(p, f.length);
+        return d.isValid() ? QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year()) : QString();
+    }
+    case 'N':
+    case 'F': {
+        // The number as the field stores it, without the padding.
+        int b = 0, e = f.length;
+        while (b < e && (p[b] == ' ' || p[b] == '\0'))
+            ++b;
+        while (e > b && (p[e - 1] == ' ' || p[e - 1] == '\0'))
+            --e;
+        bool isNull = false;
+        parseNumber(p, f.length, &isNull);
+        return isNull ? QString() : QString::fromLatin1(p + b, e - b);
+    }
+    case 'L':
+        return (p[0] == 'T' || p[0] == 't' || p[0] == 'Y' || p[0] == 'y') ? QStringLiteral("T")
+               : (p[0] == 'F' || p[0] == 'f' || p[0] == 'N' || p[0] == 'n') ? QStringLiteral("F")
+                                                                              : QString();
+    default: {
+        int e = f.length;
+        while (e > 0 && (p[e - 1] == ' ' || p[e - 1] == '\0'))
+            --e;
+        return Cp1250::decode(p, e);
+    }
+    }
+}
+
+QDate DbfTable::date(int row, int field) const
+{
+    const DbfField& f = m_fields[field];
+    return parseDate(record(row) + f.offset, f.length);
+}
+
+double DbfTable::number(int row, int field, bool* isNull) const
+{
+    const DbfField& f = m_fields[field];
+    return parseNumber(record(row) + f.offset, f.length, isNull);
+}
+
+QDate DbfTable::parseDate(const char* p, int len)
+{
+    // Empty dates are eight blanks in some files and "00000000" in others;
+    // anything that is not a calendar date reads as empty too.
+    if (len < 8)
+        return {};
+    int v[8];
+    for (int i = 0; i < 8; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return {};
+        v[i] = p[i] - '0';
+    }
+    const int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
+    const int m = v[4] * 10 + v[5];
+    const int d = v[6] * 10 + v[7];
+    if (y == 0)
+        return {};
+    return QDate(y, m, d); // invalid for 31.2. and the like
+}
+
+double DbfTable::parseNumber(const char* p, int len, bool* isNull)
+{
+    int b = 0, e = len;
+    while (b < e && (p[b] == ' ' || p[b] == '\0'))
+        ++b;
+    while (e > b && (p[e - 1] == ' ' || p[e - 1] == '\0'))
+        --e;
+    if (isNull)
+        *isNull = true;
+    if (b == e)
+        return 0.0;
+    if (p[b] == '+')
+        ++b;
+    // Some writers put a decimal comma; from_chars wants a point.
+    char buf[64];
+    const int n = e - b;
+    if (n <= 0 || n >= int(sizeof buf))
+        return 0.0;
+    for (int i = 0; i < n; ++i)
+        buf[i] = p[b + i] == ',' ? '.' : p[b + i];
+    double v = 0.0;
+    const auto r = std::from_chars(buf, buf + n, v);
+    if (r.ec != std::errc() || r.ptr != buf + n || !std::isfinite(v))
+        return 0.0; // overflow asterisks or garbage read as empty
+    if (isNull)
+        *isNull = false;
+    return v;
+}
+
+bool DbfTable::formatNumber(double value, const DbfField& f, char* out)
+{
+    if (!std::isfinite(value))
+        return false;
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -f.decimals))
+        value = 0.0; // no "-0.00"
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, f.decimals);
+    if (r.ec != std::errc())
+        return false;
+    const int n = int(r.ptr - buf);
+    if (n > f.length)
+        return false;
+    memset(out, ' ', f.length - n);
+    memcpy(out + (f.length - n), buf, n);
+    return true;
+}
+
+void DbfTable::formatDate(const QDate& d, char* out)
+{
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999) {
+        memset(out, ' ', 8);
+        return;
+    }
+    const QByteArray s = QByteArray::number(d.year()).rightJustified(4, '0')
+                         + QByteArray::number(d.month()).rightJustified(2, '0')
+                         + QByteArray::number(d.day()).rightJustified(2, '0');
+    memcpy(out, s.constData(), 8);
+}
+
+QByteArray DbfTable::blankRecord() const
+{
+    return QByteArray(m_recordLength, ' ');
+}
+
+bool DbfTable::writeAt(qint64 pos, const char* data, qint64 size, DataError* error)
+{
+    if (!m_device->isWritable())
+        return fail(error, DataError::WriteFailed, errText(QStringLiteral("tabulku nelze zapisovat (jen pro čtení).")));
+    if (!m_device->seek(pos) || m_device->write(data, size) != size)
+        return fail(error, DataError::WriteFailed,
+                    errText(QStringLiteral("zápis se nezdařil (%1).").arg(m_device->errorString())));
+    return true;
+}
+
+bool DbfTable::writeCount(int count, DataError* error)
+{
+    char upd[7];
+    fillUpdate(upd, count);
+    if (!writeAt(1, upd, sizeof upd, error))
+        return false;
+    if (m_clearMdxFlag) {
+        // We keep no .mdx; a stale one must not be trusted by other programs.
+        const char zero = 0;
+        if (!writeAt(28, &zero, 1, error))
+            return false;
+        m_clearMdxFlag = false;
+    }
+    return true;
+}
+
+int DbfTable::append(const QByteArray& recordBytes, DataError* error)
+{
+    Q_ASSERT(recordBytes.size() == m_recordLength); // datasets build records from blankRecord()
+    const qint64 pos = m_headerLength + qint64(m_count) * m_recordLength;
+    QByteArray bytes = recordBytes;
+    bytes.append(kFileEnd);
+    // Record first, count after: a kill in between leaves the old count.
+    if (!writeAt(pos, bytes.constData(), bytes.size(), error))
+        return -1;
+    if (!writeCount(m_count + 1, error))
+        return -1;
+    m_records.append(recordBytes);
+    ++m_count;
+    ++m_version;
+    m_lastAppendRow = m_count - 1;
+    m_lastAppendVersion = m_version;
+    return m_count - 1;
+}
+
+bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
+{
+    Q_ASSERT(recordBytes.size() == m_recordLength);
+    Q_ASSERT(row >= 0 && row < m_count);
+    if (!writeAt(m_headerLength + qint64(row) * m_recordLength, recordBytes.constData(), m_recordLength, error))
+        return false;
+    if (!writeCount(m_count, error))
+        return false;
+    memcpy(m_records.data() + qsizetype(row) * m_recordLength, recordBytes.constData(), m_recordLength);
+    ++m_version;
+    return true;
+}
+
+bool DbfTable::markDeleted(int row, DataError* error)
+{
+    Q_ASSERT(row >= 0 && row < m_count);
+    const char flag = '*';
+    if (!writeAt(m_headerLength + qint64(row) * m_recordLength, &flag, 1, error))
+        return false;
+    if (!writeCount(m_count, error))
+        return false;
+    m_records[qsizetype(row) * m_recordLength] = flag;
+    ++m_version;
+    return true;
+}
+
+bool DbfTable::dropLast(DataError* error)
+{
+    if (m_count == 0)
+        return true;
+    // Count first: a kill before the truncation leaves an uncounted tail.
+    if (!writeCount(m_count - 1, error))
+        return false;
+    --m_count;
+    m_records.truncate(qsizetype(m_count) * m_recordLength);
+    ++m_version;
+    const qint64 end = m_headerLength + qint64(m_count) * m_recordLength;
+    if (auto* file = qobject_cast<QFile*>(m_device))
+        file->resize(end + 1);
+    const char eof = kFileEnd;
+    return writeAt(end, &eof, 1, error);
+}
