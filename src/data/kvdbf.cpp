@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -23,7 +24,9 @@ QString csvField(const QString& v)
 
 std::shared_ptr<DbfTable> openReadOnly(const QString& path, DbfTable::Mode mode, QFile& file, QTextStream& err)
 {
-    file.setFileName(path);
+    // Table names are matched without regard to case, as in the data folder.
+    const QFileInfo fi(path);
+    file.setFileName(najdiSoubor(fi.absolutePath(), fi.fileName()));
     if (!file.open(QIODevice::ReadOnly)) {
         err << "kvdbf: " << path << ": " << file.errorString() << Qt::endl;
         return nullptr;

@@ -1,0 +1,187 @@
+// The data folder: first start, per-account and per-car table names,
+// copying templates, and the scratch sums.
+#include "Katalog.h"
+#include "TDataModule1.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestKatalog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void firstStartCreatesTheInstallation();
+    void existingDataFolderIsNotRepaired();
+    void accountTableNames_data();
+    void accountTableNames();
+    void carTableNames_data();
+    void carTableNames();
+    void copyNeverOverwrites();
+    void deleteRemovesTheIndexToo();
+    void scratchSumsRoundAndLeaveNothing_data();
+    void scratchSumsRoundAndLeaveNothing();
+    void dataModulePointsAccountAndCarDatasets();
+};
+
+void TestKatalog::firstStartCreatesTheInstallation()
+{
+    QTemporaryDir app;
+    DataError e;
+    QVERIFY2(Katalog::zalozInstalaci(app.path(), &e), qPrintable(e.message));
+    const QDir data(Katalog::slozkaDat(app.path()));
+    for (const Katalog::Tabulka& t : Katalog::tabulky()) {
+        auto table = DbfTable::openFile(data.filePath(t.soubor), &e);
+        QVERIFY2(table, qPrintable(t.soubor));
+        QCOMPARE(table->physicalCount(), 0);
+        QCOMPARE(table->fields().size(), t.pole.size());
+        for (int i = 0; i < t.pole.size(); ++i) {
+            QCOMPARE(table->fields()[i].name, QByteArray(t.pole[i].name));
+            QCOMPARE(table->fields()[i].length, t.pole[i].length);
+        }
+    }
+    QVERIFY(QFileInfo::exists(QDir(Katalog::slozkaSablon(app.path())).filePath(QStringLiteral("ucet.dbf"))));
+    QVERIFY(QFileInfo::exists(QDir(Katalog::slozkaSablon(app.path())).filePath(QStringLiteral("auto.dbf"))));
+    QVERIFY(QFileInfo::exists(data.filePath(QStringLiteral("uzivatele.DBF"))));
+}
+
+void TestKatalog::existingDataFolderIsNotRepaired()
+{
+    QTemporaryDir app;
+    QVERIFY(QDir(app.path()).mkdir(QStringLiteral("Data")));
+    DataError e;
+    QVERIFY(Katalog::zalozInstalaci(app.path(), &e));
+    QVERIFY(QDir(Katalog::slozkaDat(app.path())).isEmpty());
+    TDataModule1 dm(Katalog::slozkaDat(app.path()));
+    QVERIFY(!dm.Ucty.open(&e));
+    QCOMPARE(e.code, DataError::NotFound);
+}
+
+void TestKatalog::accountTableNames_data()
+{
+    QTest::addColumn<QString>("cislo");
+    QTest::addColumn<QString>("expected"); // empty: refused
+    QTest::newRow("number/bank") << "123456789/0800" << "1234567890800.dbf";
+    QTest::newRow("prefix with dash") << "19-2000145399/0800" << "19-20001453990800.dbf";
+    QTest::newRow("no slash") << "4455667788" << "4455667788.dbf";
+    QTest::newRow("second slash") << "123/456/0800" << "";
+    QTest::newRow("backslash") << "123\\0800" << "";
+    QTest::newRow("parent folder") << "../ucty" << "";
+    QTest::newRow("parent folder without slash") << "..\\x" << "";
+    QTest::newRow("drive") << "C:123" << "";
+    QTest::newRow("empty") << "/" << "";
+}
+
+void TestKatalog::accountTableNames()
+{
+    QFETCH(QString, cislo);
+    QFETCH(QString, expected);
+    DataError e;
+    const auto name = Katalog::tabulkaUctu(cislo, &e);
+    QCOMPARE(name.value_or(QString()), expected);
+    if (expected.isEmpty())
+        QCOMPARE(e.code, DataError::BadName);
+}
+
+void TestKatalog::carTableNames_data()
+{
+    QTest::addColumn<QString>("spz");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("blank kept") << "1A2 3456" << "1A2 3456.dbf";
+    QTest::newRow("padding dropped") << "ABC 12  " << "ABC 12.dbf";
+    QTest::newRow("slash") << "1A/2" << "";
+    QTest::newRow("dots only as part of a name") << "A.B" << "A.B.dbf";
+    QTest::newRow("parent") << ".." << "";
+}
+
+void TestKatalog::carTableNames()
+{
+    QFETCH(QString, spz);
+    QFETCH(QString, expected);
+    QCOMPARE(Katalog::tabulkaAuta(spz).value_or(QString()), expected);
+}
+
+void TestKatalog::copyNeverOverwrites()
+{
+    QTemporaryDir app;
+    DataError e;
+    QVERIFY(Katalog::zalozInstalaci(app.path(), &e));
+    const QDir data(Katalog::slozkaDat(app.path()));
+    const QString sablona = QDir(Katalog::slozkaSablon(app.path())).filePath(Katalog::kSablonaUctu);
+    QFile mdx(QDir(Katalog::slozkaSablon(app.path())).filePath(QStringLiteral("ucet.mdx")));
+    QVERIFY(mdx.open(QIODevice::WriteOnly));
+    mdx.write("index");
+    mdx.close();
+
+    QVERIFY(Katalog::kopirujTabulku(sablona, data.filePath(QStringLiteral("1230800.dbf")), &e));
+    QVERIFY(QFileInfo::exists(data.filePath(QStringLiteral("1230800.mdx"))));
+    // The same name in other letters is the same table.
+    QVERIFY(!Katalog::kopirujTabulku(sablona, data.filePath(QStringLiteral("PENEZENKA.DBF")), &e));
+    QCOMPARE(e.code, DataError::Exists);
+    auto wallet = DbfTable::openFile(data.filePath(Katalog::kPenezenka), &e);
+    QVERIFY(wallet);
+    QCOMPARE(wallet->fields().size(), Katalog::polePenezenky().size());
+}
+
+void TestKatalog::deleteRemovesTheIndexToo()
+{
+    QTemporaryDir dir;
+    for (const char* n : {"AB 12.DBF", "ab 12.mdx"}) {
+        QFile f(dir.filePath(QString::fromLatin1(n)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    DataError e;
+    QVERIFY(Katalog::smazTabulku(dir.filePath(QStringLiteral("AB 12.dbf")), &e));
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QVERIFY(Katalog::smazTabulku(dir.filePath(QStringLiteral("nic.dbf")), &e));
+}
+
+void TestKatalog::scratchSumsRoundAndLeaveNothing_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("rounded to two decimals") << 1234.567 << "1234.57";
+    QTest::newRow("zero") << 0.0 << "0.00";
+    QTest::newRow("float noise") << (0.1 + 0.2) << "0.30";
+    QTest::newRow("negative") << -80.5 << "-80.50";
+}
+
+void TestKatalog::scratchSumsRoundAndLeaveNothing()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QTemporaryDir app;
+    DataError e;
+    QVERIFY(Katalog::zalozInstalaci(app.path(), &e));
+    TDataModule1 dm(Katalog::slozkaDat(app.path()));
+    const QString path = QDir(dm.dataFolder()).filePath(Katalog::kPomocna);
+    const qint64 size = QFileInfo(path).size();
+    QCOMPARE(dm.mezisoucet("U_CELKEM", value, &e).value_or(QStringLiteral("error: ") + e.message), expected);
+    QCOMPARE(dm.mezisoucet("P_CELKEM", value, &e).value_or(QString()), expected);
+    QVERIFY(!dm.Pom.isOpen());
+    QCOMPARE(QFileInfo(path).size(), size);
+    auto t = DbfTable::openFile(path, &e);
+    QCOMPARE(t->physicalCount(), 0);
+}
+
+void TestKatalog::dataModulePointsAccountAndCarDatasets()
+{
+    QTemporaryDir app;
+    DataError e;
+    QVERIFY(Katalog::zalozInstalaci(app.path(), &e));
+    TDataModule1 dm(Katalog::slozkaDat(app.path()));
+    const QString sablona = QDir(Katalog::slozkaSablon(app.path())).filePath(Katalog::kSablonaUctu);
+    QVERIFY(Katalog::kopirujTabulku(sablona, QDir(dm.dataFolder()).filePath(QStringLiteral("1230800.dbf")), &e));
+    QVERIFY(dm.nastavUcet(QStringLiteral("123/0800"), &e));
+    QVERIFY2(dm.U.open(&e), qPrintable(e.message));
+    QVERIFY(dm.U1.open(&e));
+    QCOMPARE(dm.U.table(), dm.U1.table());
+    QVERIFY(!dm.nastavAuto(QStringLiteral("../../etc/x"), &e));
+    QCOMPARE(e.code, DataError::BadName);
+    QVERIFY(dm.nastavAuto(QStringLiteral("1A2 3456"), &e));
+    QCOMPARE(dm.A1.tableName(), QStringLiteral("1A2 3456.dbf"));
+    QVERIFY(!dm.A.open(&e)); // the logbook was never created
+}
+
+QTEST_GUILESS_MAIN(TestKatalog)
+#include "TestKatalog.moc"
