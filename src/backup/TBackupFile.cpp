@@ -625,7 +625,8 @@ bool TBackupFile::Backup(const QStringList& fileSpecs, const QString& archive)
     }
     if (!closeOutput())
         complete = false;
-    fileIdFile.remove();
+    if (!fileIdFile.fileName().isEmpty())
+        fileIdFile.remove();
     progress(100);
     finish();
     return complete && m_error == NoError;

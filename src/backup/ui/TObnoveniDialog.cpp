@@ -1,0 +1,7 @@
+#include "TObnoveniDialog.h"
+
+TObnoveniDialog::TObnoveniDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TObnoveniDialog"));
+    setWindowTitle(QStringLiteral("Obnovení databází"));
+}

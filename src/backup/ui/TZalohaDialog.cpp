@@ -1,0 +1,7 @@
+#include "TZalohaDialog.h"
+
+TZalohaDialog::TZalohaDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TZalohaDialog"));
+    setWindowTitle(QStringLiteral("Záloha databází"));
+}
