@@ -1,0 +1,90 @@
+#pragma once
+
+#include "DataError.h"
+#include "Filter.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class Dataset;
+
+// The rules of the Family module, without any window.
+namespace Rodina {
+
+// The four texts of the nearest-birthday panels; all empty when nobody has a
+// date of birth.
+struct NejblizsiNarozeniny
+{
+    QString jmeno;
+    QString datumNarozeni; // d.M.yyyy
+    QString vek;           // the age reached on that birthday
+    QString dni;           // days until then, or "DNES"
+    bool operator==(const NejblizsiNarozeniny&) const = default;
+};
+
+// The birthday of someone born on `narozen` in year `rok`. A 29 February
+// birthday falls on 28 February in a year without that day, everywhere.
+QDate narozeninyVRoce(const QDate& narozen, int rok);
+// The next birthday counted from `dnes` (today itself included).
+QDate pristiNarozeniny(const QDate& narozen, const QDate& dnes);
+
+// Computes the nearest birthday over every member of rodina.dbf in
+// dataFolder, whatever filter a page has, and stores each member's next
+// birthday in POMOCNA (empty for members without a date of birth). Among
+// equal dates the member stored first wins. Nothing and *error on a table error.
+std::optional<NejblizsiNarozeniny> spocitejNejblizsi(const QString& dataFolder, const QDate& dnes,
+                                                      DataError* error = nullptr);
+
+// What a user sees on the Family page: everything for the administrator,
+// otherwise only the member of his own name (compared as a value).
+Filter filtrViditelnosti(const QString& uzivatel);
+
+// A member as the add and edit dialogs enter it.
+struct Clen
+{
+    QString osoba, pohlavi, narozeniny, svatek, poznamky;
+    QString op, pas, rodne, ridicak;
+    QString karta[4], pin[4];
+};
+
+// Why the member cannot be stored, or empty. Name and date of birth are
+// required; a date of birth that is no d.M.yyyy date is named in the message.
+QString overClena(const Clen& clen);
+
+// Writes the member into the dataset's current record (which must be in
+// append or edit state) with DEN and MESIC, posts it, and makes sure the
+// users table has a user of that name. Returns false and sets *error on a
+// table error (the record then stays unposted).
+bool ulozClena(Dataset& rodina, Dataset& uzivatele, const Clen& clen, DataError* error = nullptr);
+// The member at the dataset's current record.
+Clen nactiClena(const Dataset& rodina);
+
+// The filter dialog's choices.
+struct Kriteria
+{
+    enum class Datum { Rok, Den, Rozmezi };
+    bool podleData = false;
+    Datum volba = Datum::Rok;
+    int rok = 0; // 0: not chosen
+    QDate den, od, do_;
+    bool podleOsoby = false; // only the administrator may tick it
+    QString osoba;
+};
+
+// Whether "Vybrat" may be pressed: something ticked and every ticked
+// criterion complete (a range needs "od" not later than "do").
+bool lzeVybrat(const Kriteria& k);
+
+struct Vyber
+{
+    Filter filtr;
+    QString jmeno = QStringLiteral("bez výběru");         // the "jméno" line
+    QString datumNarozeni = QStringLiteral("bez výběru"); // the "datum narození" line
+};
+// The filter of the chosen criteria, joined with the visibility filter of a
+// user who is not the administrator.
+Vyber sestavVyber(const Kriteria& k, const QString& uzivatel);
+
+} // namespace Rodina

@@ -1,0 +1,277 @@
+// Family rules: the nearest birthday, members and their users, what a user
+// sees, and the family filter.
+#include "Dataset.h"
+#include "Katalog.h"
+#include "Nastaveni.h"
+#include "RodinaLogika.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Rodina;
+
+Q_DECLARE_METATYPE(Rodina::NejblizsiNarozeniny)
+Q_DECLARE_METATYPE(Rodina::Kriteria)
+
+namespace {
+
+struct Instalace
+{
+    Instalace()
+    {
+        Nastaveni::useFile(app.filePath(QStringLiteral("KV2004.ini")));
+        DataError e;
+        QVERIFY2(Katalog::zalozInstalaci(app.path(), &e), qPrintable(e.message));
+        data = Katalog::slozkaDat(app.path());
+        rodina.setFolder(data);
+        uzivatele.setFolder(data);
+        QVERIFY(rodina.open(&e) && uzivatele.open(&e));
+    }
+    void pridej(const QString& jmeno, const QString& narozen)
+    {
+        Clen c;
+        c.osoba = jmeno;
+        c.narozeniny = narozen;
+        DataError e;
+        QVERIFY(rodina.append(&e));
+        if (narozen.isEmpty()) { // older tables have members without a date
+            QVERIFY(rodina.setValue("OSOBA", jmeno, &e) && rodina.post(&e));
+            return;
+        }
+        QVERIFY2(ulozClena(rodina, uzivatele, c, &e), qPrintable(e.message));
+    }
+    QStringList jmena(const Filter& f)
+    {
+        Dataset d(QStringLiteral("R"), Katalog::kRodina);
+        d.setFolder(data);
+        d.setOrder(QStringLiteral("OSOBA"));
+        d.setFilter(f);
+        d.open();
+        QStringList out;
+        d.forEachRow([&](int row) { out << d.table()->text(row, 0); });
+        return out;
+    }
+    QTemporaryDir app;
+    QString data;
+    Dataset rodina{QStringLiteral("R"), Katalog::kRodina};
+    Dataset uzivatele{QStringLiteral("Table1"), Katalog::kUzivatele};
+};
+
+} // namespace
+
+class TestRodinaLogika : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void nearestBirthday_data();
+    void nearestBirthday();
+    void nextBirthdayIsStoredForEveryMember();
+    void membersBecomeUsers();
+    void badDateOfBirthIsRefusedAndNothingStored();
+    void visibility();
+    void filterEnabling_data();
+    void filterEnabling();
+    void filterJoinsTheUsersOwnName();
+};
+
+void TestRodinaLogika::nearestBirthday_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QStringList>("members"); // name=date of birth, in stored order
+    QTest::addColumn<NejblizsiNarozeniny>("expected");
+    const QDate jun15(2004, 6, 15);
+    QTest::newRow("birthday today") << jun15 << QStringList{"Jan=15.6.1970"}
+                                    << NejblizsiNarozeniny{"Jan", "15.6.1970", "34", "DNES"};
+    QTest::newRow("yesterday's is a year away") << jun15 << QStringList{"Eva=14.6.1980"}
+                                                << NejblizsiNarozeniny{"Eva", "14.6.1980", "25", "364"};
+    QTest::newRow("new year") << jun15 << QStringList{"Ema=1.1.2000"}
+                              << NejblizsiNarozeniny{"Ema", "1.1.2000", "5", "200"};
+    QTest::newRow("today beats tomorrow") << jun15 << QStringList{"Eva=16.6.1980", "Ema=1.1.2000", "Jan=15.6.1970"}
+                                          << NejblizsiNarozeniny{"Jan", "15.6.1970", "34", "DNES"};
+    QTest::newRow("31 December, born 1 January") << QDate(2004, 12, 31) << QStringList{"Ema=1.1.2000", "Eva=30.12.1990"}
+                                                 << NejblizsiNarozeniny{"Ema", "1.1.2000", "5", "1"};
+    QTest::newRow("29 February in a common year") << QDate(2005, 2, 28) << QStringList{"Leo=29.2.2000"}
+                                                  << NejblizsiNarozeniny{"Leo", "29.2.2000", "5", "DNES"};
+    QTest::newRow("29 February just passed") << QDate(2005, 3, 1) << QStringList{"Leo=29.2.2000"}
+                                             << NejblizsiNarozeniny{"Leo", "29.2.2000", "6", "364"};
+    QTest::newRow("29 February in a leap year") << QDate(2008, 2, 28) << QStringList{"Leo=29.2.2000"}
+                                                << NejblizsiNarozeniny{"Leo", "29.2.2000", "8", "1"};
+    QTest::newRow("empty table") << jun15 << QStringList{} << NejblizsiNarozeniny{};
+    QTest::newRow("nobody with a date") << jun15 << QStringList{"Petr="} << NejblizsiNarozeniny{};
+    QTest::newRow("member without a date is left out") << jun15 << QStringList{"Petr=", "Ema=1.1.2000"}
+                                                       << NejblizsiNarozeniny{"Ema", "1.1.2000", "5", "200"};
+    QTest::newRow("twins: the one stored first") << jun15 << QStringList{"Tom=20.6.1999", "Bob=20.6.1999"}
+                                                 << NejblizsiNarozeniny{"Tom", "20.6.1999", "5", "5"};
+}
+
+void TestRodinaLogika::nearestBirthday()
+{
+    QFETCH(QDate, today);
+    QFETCH(QStringList, members);
+    QFETCH(NejblizsiNarozeniny, expected);
+    Instalace i;
+    for (const QString& m : members)
+        i.pridej(m.section(QLatin1Char('='), 0, 0), m.section(QLatin1Char('='), 1));
+    DataError e;
+    const auto n = spocitejNejblizsi(i.data, today, &e);
+    QVERIFY2(n, qPrintable(e.message));
+    QCOMPARE(n->jmeno, expected.jmeno);
+    QCOMPARE(n->datumNarozeni, expected.datumNarozeni);
+    QCOMPARE(n->vek, expected.vek);
+    QCOMPARE(n->dni, expected.dni);
+}
+
+void TestRodinaLogika::nextBirthdayIsStoredForEveryMember()
+{
+    Instalace i;
+    i.pridej(QStringLiteral("Jan"), QStringLiteral("15.6.1970"));
+    i.pridej(QStringLiteral("Petr"), QString());
+    i.pridej(QStringLiteral("Eva"), QStringLiteral("14.6.1980"));
+    // The page's own filter does not narrow the computation.
+    i.rodina.setFilter(Filter::equal("OSOBA", QStringLiteral("Petr")));
+    QVERIFY(spocitejNejblizsi(i.data, QDate(2004, 6, 15)));
+    Dataset all(QStringLiteral("R1"), Katalog::kRodina);
+    all.setFolder(i.data);
+    all.setOrder(QLatin1String(Dataset::kPomocna));
+    QVERIFY(all.open());
+    QStringList seen;
+    for (all.first(); !all.isEmpty(); all.next()) {
+        seen << all.text("OSOBA") + QLatin1Char(' ') + all.text("POMOCNA");
+        if (all.eof())
+            break;
+    }
+    QCOMPARE(seen, (QStringList{"Petr ", "Jan 15.6.2004", "Eva 14.6.2005"}));
+    QCOMPARE(i.rodina.text("OSOBA"), QStringLiteral("Petr"));
+}
+
+void TestRodinaLogika::membersBecomeUsers()
+{
+    Instalace i;
+    i.pridej(QStringLiteral("Jana"), QStringLiteral("5.3.1975"));
+    QCOMPARE(i.rodina.text("DEN"), QStringLiteral("5"));
+    QCOMPARE(i.rodina.text("MESIC"), QStringLiteral("3"));
+    i.pridej(QStringLiteral("Jana"), QStringLiteral("11.11.2001")); // a second member of the same name
+    QCOMPARE(i.rodina.text("MESIC"), QStringLiteral("11"));
+    QCOMPARE(i.uzivatele.recordCount(), 1);
+    // Renaming adds a user with the new name and keeps the old one.
+    DataError e;
+    Clen c = nactiClena(i.rodina);
+    c.osoba = QStringLiteral("Jana ml.");
+    QVERIFY(i.rodina.edit(&e));
+    QVERIFY(ulozClena(i.rodina, i.uzivatele, c, &e));
+    QCOMPARE(i.uzivatele.recordCount(), 2);
+    QVERIFY(i.uzivatele.locate("UZIVATEL", QStringLiteral("Jana ml.")));
+    QVERIFY(i.uzivatele.text("HESLO").isEmpty());
+    QVERIFY(i.uzivatele.locate("UZIVATEL", QStringLiteral("Jana")));
+    QCOMPARE(nactiClena(i.rodina).narozeniny, QStringLiteral("11.11.2001"));
+}
+
+void TestRodinaLogika::badDateOfBirthIsRefusedAndNothingStored()
+{
+    Instalace i;
+    Clen c;
+    c.osoba = QStringLiteral("Adam");
+    c.narozeniny = QStringLiteral("31.2.1990");
+    QVERIFY(overClena(c).contains(QStringLiteral("„31.2.1990“")));
+    DataError e;
+    QVERIFY(i.rodina.append(&e));
+    QVERIFY(!ulozClena(i.rodina, i.uzivatele, c, &e));
+    QVERIFY(e.message.contains(QStringLiteral("31.2.1990")));
+    i.rodina.cancel();
+    QCOMPARE(i.rodina.recordCount(), 0);
+    QCOMPARE(i.uzivatele.recordCount(), 0);
+    c.narozeniny.clear();
+    QVERIFY(!overClena(c).isEmpty());
+    c.narozeniny = QStringLiteral("1.2.1990");
+    c.osoba = QStringLiteral("  ");
+    QVERIFY(!overClena(c).isEmpty());
+}
+
+void TestRodinaLogika::visibility()
+{
+    Instalace i;
+    i.pridej(QStringLiteral("Jan"), QStringLiteral("1.1.1970"));
+    i.pridej(QStringLiteral("Eva"), QStringLiteral("1.1.1971"));
+    i.pridej(QStringLiteral("x' OR OSOBA<>'"), QStringLiteral("1.1.1972"));
+    QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("administrátor"))).size(), 3);
+    QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("Eva"))), QStringList{"Eva"});
+    QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("x' OR OSOBA<>'"))), QStringList{"x' OR OSOBA<>'"});
+    QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("Administrátor"))), QStringList{}); // exact name only
+}
+
+void TestRodinaLogika::filterEnabling_data()
+{
+    QTest::addColumn<Kriteria>("k");
+    QTest::addColumn<bool>("enabled");
+    Kriteria nic;
+    QTest::newRow("nothing ticked") << nic << false;
+    Kriteria rok;
+    rok.podleData = true;
+    QTest::newRow("year not chosen") << rok << false;
+    rok.rok = 1975;
+    QTest::newRow("year chosen") << rok << true;
+    Kriteria den;
+    den.podleData = true;
+    den.volba = Kriteria::Datum::Den;
+    QTest::newRow("date empty") << den << false;
+    den.den = QDate(1975, 3, 5);
+    QTest::newRow("date filled") << den << true;
+    Kriteria rozmezi;
+    rozmezi.podleData = true;
+    rozmezi.volba = Kriteria::Datum::Rozmezi;
+    rozmezi.od = QDate(1980, 1, 1);
+    QTest::newRow("range half filled") << rozmezi << false;
+    rozmezi.do_ = QDate(1979, 12, 31);
+    QTest::newRow("range backwards") << rozmezi << false;
+    rozmezi.do_ = QDate(1980, 1, 1);
+    QTest::newRow("range of one day") << rozmezi << true;
+    rozmezi.podleOsoby = true;
+    QTest::newRow("person ticked, no name") << rozmezi << false;
+    rozmezi.osoba = QStringLiteral("Jan");
+    QTest::newRow("both complete") << rozmezi << true;
+}
+
+void TestRodinaLogika::filterEnabling()
+{
+    QFETCH(Kriteria, k);
+    QFETCH(bool, enabled);
+    QCOMPARE(lzeVybrat(k), enabled);
+}
+
+void TestRodinaLogika::filterJoinsTheUsersOwnName()
+{
+    Instalace i;
+    i.pridej(QStringLiteral("Jan"), QStringLiteral("1.5.1970"));
+    i.pridej(QStringLiteral("Eva"), QStringLiteral("2.5.1970"));
+    i.pridej(QStringLiteral("Ema"), QStringLiteral("3.5.1971"));
+    Kriteria k;
+    k.podleData = true;
+    k.rok = 1970;
+    Vyber v = sestavVyber(k, QStringLiteral("administrátor"));
+    QCOMPARE(i.jmena(v.filtr), (QStringList{"Eva", "Jan"}));
+    QCOMPARE(v.datumNarozeni, QStringLiteral("1970"));
+    QCOMPARE(v.jmeno, QStringLiteral("bez výběru"));
+    // A non-administrator filtering by year sees only himself, if at all.
+    QCOMPARE(i.jmena(sestavVyber(k, QStringLiteral("Jan")).filtr), QStringList{"Jan"});
+    QCOMPARE(i.jmena(sestavVyber(k, QStringLiteral("Ema")).filtr), QStringList{});
+    // The person criterion is the administrator's alone.
+    k = Kriteria();
+    k.podleOsoby = true;
+    k.osoba = QStringLiteral("Eva");
+    v = sestavVyber(k, QStringLiteral("administrátor"));
+    QCOMPARE(i.jmena(v.filtr), QStringList{"Eva"});
+    QCOMPARE(v.jmeno, QStringLiteral("Eva"));
+    QCOMPARE(v.datumNarozeni, QStringLiteral("bez výběru"));
+    QCOMPARE(i.jmena(sestavVyber(k, QStringLiteral("Jan")).filtr), QStringList{"Jan"});
+    k = Kriteria();
+    k.podleData = true;
+    k.volba = Kriteria::Datum::Rozmezi;
+    k.od = QDate(1970, 5, 2);
+    k.do_ = QDate(1971, 5, 3);
+    v = sestavVyber(k, QStringLiteral("administrátor"));
+    QCOMPARE(i.jmena(v.filtr), (QStringList{"Ema", "Eva"}));
+    QCOMPARE(v.datumNarozeni, QStringLiteral("od 2.5.1970 do 3.5.1971"));
+}
+
+QTEST_GUILESS_MAIN(TestRodinaLogika)
+#include "TestRodinaLogika.moc"
