@@ -102,6 +102,9 @@ Popis popis(Klic klic)
     case Klic::Pomocnik1: return {"Nastaveni", "Pomocnik1", ""};
     case Klic::Nabidky: return {"Nastaveni", "Nabidky", "1"};
     case Klic::Kontrola: return {"Nastaveni", "Kontrola", "0"};
+    // Tables written under one passphrase are read only under the same one.
+    case Klic::Sifra: return {"Nastaveni", "Sifra", "MR 6817"};
+    case Klic::PrvniHeslo: return {"Nastaveni", "PrvniHeslo", "kvelbor"};
     case Klic::RodinaRazeni: return {"Rodina", "Razeni", ""};
     case Klic::UctyRazeni: return {"Ucty", "Razeni", ""};
     case Klic::UctyDefault: return {"Ucty", "Default", ""};

@@ -22,6 +22,8 @@ enum class Klic {
     Pomocnik1,        // [Nastaveni] character file name
     Nabidky,          // [Nastaveni] integer, 0 = side panel groups open at once
     Kontrola,         // [Nastaveni] integer, written 0 on every normal end
+    Sifra,            // [Nastaveni] passphrase of the password cipher
+    PrvniHeslo,       // [Nastaveni] password of "administrátor" in a new installation
     RodinaRazeni,     // [Rodina] Razeni
     UctyRazeni,       // [Ucty] Razeni
     UctyDefault,      // [Ucty] Default: account opened on entering the page
