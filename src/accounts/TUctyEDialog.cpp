@@ -1,0 +1,7 @@
+#include "TUctyEDialog.h"
+
+TUctyEDialog::TUctyEDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TUctyEDialog"));
+    setWindowTitle(QStringLiteral("Editace záznamu"));
+}

@@ -1,0 +1,7 @@
+#include "TUctySDialog.h"
+
+TUctySDialog::TUctySDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TUctySDialog"));
+    setWindowTitle(QStringLiteral("Statistika"));
+}

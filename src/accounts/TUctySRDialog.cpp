@@ -1,0 +1,7 @@
+#include "TUctySRDialog.h"
+
+TUctySRDialog::TUctySRDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TUctySRDialog"));
+    setWindowTitle(QStringLiteral("Statistika"));
+}

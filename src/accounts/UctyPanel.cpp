@@ -1,0 +1,48 @@
+#include "UctyPanel.h"
+
+#include "Okna.h"
+#include "UctyStranka.h"
+#include "TUctyEDialog.h"
+#include "TUctyKDialog.h"
+#include "TUctyODialog.h"
+#include "TUctySDialog.h"
+#include "TUctySRDialog.h"
+#include "TUctyTDialog.h"
+#include "TUctyZDialog.h"
+
+UctyPanel::UctyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(uctyStranka(), data, parent)
+{
+}
+
+KvDialog* UctyPanel::dialogNovy()
+{
+    return Okna::dej<TUctyZDialog>();
+}
+
+KvDialog* UctyPanel::dialogEditace()
+{
+    return Okna::dej<TUctyEDialog>();
+}
+
+KvDialog* UctyPanel::dialogOdstraneni()
+{
+    return Okna::dej<TUctyODialog>();
+}
+
+KvDialog* UctyPanel::dialogVyberu()
+{
+    return Okna::dej<TUctyKDialog>();
+}
+
+KvDialog* UctyPanel::dialogCtvrty(const QString& prikaz)
+{
+    if (prikaz == QStringLiteral("Měsíční pohyby"))
+        return Okna::dej<TUctySDialog>();
+    if (prikaz == QStringLiteral("Roční pohyby"))
+        return Okna::dej<TUctySRDialog>();
+    if (prikaz == QStringLiteral("Náhled"))
+        return Okna::dej<TUctyTDialog>();
+    if (prikaz == QLatin1String("Tisk"))
+        return Okna::dej<TUctyTDialog>();
+    return nullptr;
+}

@@ -1,0 +1,31 @@
+#include "UctyStranka.h"
+
+StrankaPopis uctyStranka()
+{
+    StrankaPopis p;
+    p.id = StrankaId::Ucty;
+    p.nazev = QStringLiteral("Účty");
+    p.panel = QStringLiteral("UctyPanel");
+    p.datasetMrizky = QStringLiteral("U");
+    p.datasetProhledavani = QStringLiteral("U1");
+    p.sekce = QStringLiteral("Ucty");
+    p.kriteria = {QStringLiteral("datum"), QStringLiteral("částka"), QStringLiteral("text")};
+    p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 80, true},
+                 {QString(), QString()},
+                 {QStringLiteral("Textový popis"), QStringLiteral("POPIS"), 280},
+                 {QStringLiteral("Částka"), QStringLiteral("CASTKA"), 90, true}};
+    p.razeni = {{{}, {}, {}, QStringLiteral("Řadit dle datumu")},
+                {{}, {}, {}, QStringLiteral("Řadit dle částky")},
+                {{}, {}, {}, QStringLiteral("Řadit dle textu")}};
+    p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"), QStringLiteral("Řadit dle částky"),
+                        QStringLiteral("Řadit dle textu"), Stranka::kZrusitVyber, Stranka::kProvestVyber};
+    p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");
+    p.ctvrte = {{QStringLiteral("Měsíční pohyby")},
+                {QStringLiteral("Roční pohyby")},
+                {QStringLiteral("Náhled")},
+                {QStringLiteral("Tisk"), StavPrikazu::Druh::CtvrtaVzdy}};
+    p.ctvrtePopup = {QStringLiteral("Měsíční pohyby"), QStringLiteral("Roční pohyby"), Stranka::kOddelovac,
+                     QStringLiteral("Náhled"), QStringLiteral("Tisk")};
+    p.maKryt = true;
+    return p;
+}

@@ -1,0 +1,279 @@
+#include "HlavniPanel.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "DatasetModel.h"
+#include "DomovskeTabulky.h"
+#include "MrizkaZaznamu.h"
+#include "Vzhled.h"
+
+namespace {
+
+QLabel* tucny(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+HlavniPanel::HlavniPanel(DomovskeTabulky& tabulky, QWidget* parent) : QWidget(parent), m_tabulky(tabulky)
+{
+    setObjectName(QStringLiteral("HlavniPanel"));
+    setAutoFillBackground(true);
+    QPalette bila = palette();
+    bila.setColor(QPalette::Window, Qt::white);
+    setPalette(bila);
+
+    auto* vodorovne = new QHBoxLayout(this);
+    vodorovne->setContentsMargins(0, 0, 0, 0);
+    vodorovne->setSpacing(0);
+    vodorovne->addWidget(postavListu());
+
+    auto* prava = new QVBoxLayout;
+    prava->setContentsMargins(0, 0, 0, 6);
+    prava->setSpacing(6);
+    vodorovne->addLayout(prava, 1);
+    prava->addWidget(Vzhled::titulek(QStringLiteral("Úvodní strana"), this));
+
+    auto* mrizka = new QGridLayout;
+    mrizka->setContentsMargins(10, 0, 10, 0);
+    mrizka->setHorizontalSpacing(14);
+    mrizka->setVerticalSpacing(8);
+    mrizka->addWidget(postavSeznam(Clenove, QStringLiteral("Seznam členů domácnosti :"),
+                                   QStringLiteral("Počet členů domácnosti"), QStringLiteral("Přidat člena"),
+                                   QStringLiteral("Odstranit člena")),
+                      0, 0);
+    mrizka->addWidget(postavSeznam(Ucty, QStringLiteral("Seznam evidovaných bankovních účtů :"),
+                                   QStringLiteral("Počet evidovaných účtů"), QStringLiteral("Přidat účet"),
+                                   QStringLiteral("Odstranit účet")),
+                      0, 1);
+    mrizka->addWidget(postavSeznam(Auta, QStringLiteral("Seznam evidovaných automobilů :"),
+                                   QStringLiteral("Počet evidovaných automobilů"), QStringLiteral("Přidat auto"),
+                                   QStringLiteral("Odstranit auto")),
+                      1, 0);
+    mrizka->addWidget(postavSeznam(Penezenka, QStringLiteral("Seznam příjmů a výdajů v peněžence :"),
+                                   QStringLiteral("Počet záznamů v peněžence"), QStringLiteral("Přidat záznam"),
+                                   QStringLiteral("Odstranit záznam")),
+                      1, 1);
+    prava->addLayout(mrizka, 1);
+
+    auto* spodek = new QHBoxLayout;
+    spodek->setContentsMargins(10, 0, 10, 0);
+    auto* narozeniny = new QFrame(this);
+    narozeniny->setFrameShape(QFrame::StyledPanel);
+    narozeniny->setAutoFillBackground(true);
+    QPalette modra = narozeniny->palette();
+    modra.setColor(QPalette::Window, Vzhled::kPanel);
+    narozeniny->setPalette(modra);
+    auto* nf = new QGridLayout(narozeniny);
+    nf->setContentsMargins(8, 4, 8, 4);
+    nf->setVerticalSpacing(1);
+    const QStringList popisky{QStringLiteral("V nejbližších dnech má narozeniny :"),
+                              QStringLiteral("datum narození:"), QStringLiteral("věk :"),
+                              QStringLiteral("za kolik dní má narozeniny?")};
+    for (int i = 0; i < 4; ++i) {
+        nf->addWidget(i == 0 ? tucny(popisky[i], narozeniny) : new QLabel(popisky[i], narozeniny), i, 0);
+        m_narozeniny[i] = tucny(QString(), narozeniny);
+        nf->addWidget(m_narozeniny[i], i, 1);
+    }
+    nf->setColumnStretch(1, 1);
+    spodek->addWidget(narozeniny, 1);
+    auto* uzivatel = new QVBoxLayout;
+    uzivatel->addStretch(1);
+    uzivatel->addWidget(new QLabel(QStringLiteral("Přihlášený uživatel :"), this));
+    m_uzivatel = tucny(QString(), this);
+    m_uzivatel->setObjectName(QStringLiteral("uzivatel"));
+    uzivatel->addWidget(m_uzivatel);
+    spodek->addLayout(uzivatel);
+    prava->addLayout(spodek);
+}
+
+QWidget* HlavniPanel::postavListu()
+{
+    m_lista = new QToolBox(this);
+    m_lista->setObjectName(QStringLiteral("lista"));
+    m_lista->setFixedWidth(168);
+    m_lista->setAutoFillBackground(true);
+    QPalette p = m_lista->palette();
+    p.setColor(QPalette::Window, Vzhled::kPanel);
+    m_lista->setPalette(p);
+
+    struct Polozka
+    {
+        const char* text;
+        const char* ikona;
+    };
+    auto skupina = [this](const QString& nazev, const QList<Polozka>& polozky) {
+        auto* strana = new QWidget(m_lista);
+        auto* svisle = new QVBoxLayout(strana);
+        svisle->setContentsMargins(4, 4, 4, 4);
+        svisle->setSpacing(2);
+        for (const Polozka& p : polozky) {
+            if (!p.text) {
+                auto* cara = new QFrame(strana);
+                cara->setFrameShape(QFrame::HLine);
+                cara->setFrameShadow(QFrame::Sunken);
+                cara->setEnabled(false);
+                svisle->addWidget(cara);
+                continue;
+            }
+            const QString text = QString::fromUtf8(p.text);
+            auto* t = new QToolButton(strana);
+            t->setObjectName(text);
+            t->setText(text);
+            t->setIcon(Vzhled::ikona(p.ikona));
+            t->setIconSize(QSize(32, 32));
+            t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            t->setAutoRaise(true);
+            t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            connect(t, &QToolButton::clicked, this, [this, text]() { Q_EMIT prikaz(text); });
+            m_tlacitka.append(t);
+            svisle->addWidget(t);
+        }
+        svisle->addStretch(1);
+        m_lista->addItem(strana, nazev);
+    };
+    skupina(QStringLiteral("Seznam modulů"), {{"Rodina", "system-users"},
+                                              {"Automobil", "media-playback-start"},
+                                              {"Účty", "x-office-spreadsheet"},
+                                              {"Záruky", "x-office-document"},
+                                              {"Peněženka", "accessories-calculator"},
+                                              {"Energie", "weather-clear"}});
+    skupina(QStringLiteral("Nástroje"), {{"Vybrat pomocníka", "face-smile"},
+                                         {"Záloha databází", "document-save"},
+                                         {"Vysouvat nabídky", "go-down"},
+                                         {nullptr, nullptr},
+                                         {nullptr, nullptr},
+                                         {"Obnovení databází", "document-revert"},
+                                         {"Nevysouvat nabídky", "go-bottom"},
+                                         {"Upravit uživatele", "system-users"},
+                                         {"Odhlásit uživatele", "system-log-out"},
+                                         {nullptr, nullptr}});
+    skupina(QStringLiteral("Nápověda"), {{"Zobrazit pomocníka", "face-smile"},
+                                         {"Nápověda", "help-browser"},
+                                         {nullptr, nullptr},
+                                         {"O programu", "help-about"}});
+    // The tool group holds more buttons than fit with large icons.
+    for (QToolButton* t : m_tlacitka) {
+        if (t->parentWidget() != m_lista->widget(0)) {
+            t->setIconSize(QSize(22, 22));
+            t->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
+    }
+    return m_lista;
+}
+
+QWidget* HlavniPanel::postavSeznam(Seznam s, const QString& titulek, const QString& popisPoctu,
+                                   const QString& pridatText, const QString& odstranitText)
+{
+    static const QList<Sloupec> sloupce[4] = {
+        {{QString(), QStringLiteral("OSOBA")}},
+        {{QString(), QStringLiteral("CISLO")}},
+        {{QString(), QStringLiteral("SPZ"), 90}, {QString(), QStringLiteral("DRUH")}},
+        {{QString(), QStringLiteral("DATUM"), 80, true}, {QString(), QString()}, {QString(), QStringLiteral("CASTKA")}},
+    };
+    Dataset* datasety[4] = {&m_tabulky.Table4, &m_tabulky.Table1, &m_tabulky.Table3, &m_tabulky.Table2};
+
+    auto* blok = new QWidget(this);
+    auto* svisle = new QVBoxLayout(blok);
+    svisle->setContentsMargins(0, 0, 0, 0);
+    svisle->setSpacing(2);
+    svisle->addWidget(tucny(titulek, blok));
+    m_seznamy[s] = new MrizkaZaznamu(datasety[s], sloupce[s], MrizkaZaznamu::Styl::Domov, blok);
+    m_seznamy[s]->setFixedHeight(92);
+    m_seznamy[s]->installEventFilter(this);
+    svisle->addWidget(m_seznamy[s]);
+    auto* pocet = new QHBoxLayout;
+    pocet->addWidget(new QLabel(popisPoctu + QStringLiteral(" :"), blok));
+    m_pocty[s] = tucny(QStringLiteral("0"), blok);
+    pocet->addWidget(m_pocty[s], 1);
+    svisle->addLayout(pocet);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->setSpacing(3);
+    m_podrobnosti[s] = new QPushButton(QStringLiteral("Zobrazit podrobnosti"), blok);
+    m_pridat[s] = new QPushButton(pridatText, blok);
+    m_odstranit[s] = new QPushButton(odstranitText, blok);
+    for (QPushButton* b : {m_podrobnosti[s], m_pridat[s], m_odstranit[s]}) {
+        b->setObjectName(b->text());
+        tlacitka->addWidget(b);
+    }
+    m_podrobnosti[s]->setEnabled(false);
+    m_odstranit[s]->setEnabled(false);
+    svisle->addLayout(tlacitka);
+
+    connect(m_podrobnosti[s], &QPushButton::clicked, this, [this, s]() { Q_EMIT podrobnostiSeznamu(s); });
+    connect(m_pridat[s], &QPushButton::clicked, this, [this, s]() { Q_EMIT pridatDoSeznamu(s); });
+    connect(m_odstranit[s], &QPushButton::clicked, this, [this, s]() { Q_EMIT odstranitZeSeznamu(s); });
+    connect(m_seznamy[s], &MrizkaZaznamu::dvojklik, this, [this, s]() {
+        if (m_podrobnosti[s]->isEnabled())
+            Q_EMIT podrobnostiSeznamu(s);
+    });
+    return blok;
+}
+
+QToolButton* HlavniPanel::tlacitko(const QString& popisek) const
+{
+    for (QToolButton* t : m_tlacitka) {
+        if (t->text() == popisek)
+            return t;
+    }
+    return nullptr;
+}
+
+void HlavniPanel::obnovSeznamy()
+{
+    for (int s = 0; s < 4; ++s) {
+        m_seznamy[s]->obnov(true);
+        const Dataset* d = m_seznamy[s]->zaznamy()->dataset();
+        m_pocty[s]->setText(QString::number(d->isOpen() ? d->recordCount() : 0));
+    }
+}
+
+QString HlavniPanel::pocet(Seznam s) const
+{
+    return m_pocty[s]->text();
+}
+
+void HlavniPanel::setUzivatel(const QString& jmeno)
+{
+    m_uzivatel->setText(jmeno);
+}
+
+void HlavniPanel::setNarozeniny(const QString& jmeno, const QString& datum, const QString& vek, const QString& dny)
+{
+    const QString texty[4] = {jmeno, datum, vek, dny};
+    for (int i = 0; i < 4; ++i)
+        m_narozeniny[i]->setText(texty[i]);
+}
+
+void HlavniPanel::vstupDoSeznamu(Seznam s)
+{
+    for (int i = 0; i < 4; ++i) {
+        const Dataset* d = m_seznamy[i]->zaznamy()->dataset();
+        const bool povolit = i == s && d->isOpen() && d->recordCount() > 0;
+        m_podrobnosti[i]->setEnabled(povolit);
+        m_odstranit[i]->setEnabled(povolit);
+    }
+}
+
+bool HlavniPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (int s = 0; s < 4; ++s) {
+            if (watched == m_seznamy[s])
+                vstupDoSeznamu(Seznam(s));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+
+class DomovskeTabulky;
+class MrizkaZaznamu;
+class QLabel;
+class QPushButton;
+class QToolBox;
+class QToolButton;
+
+// The home page under the module pages: the module bar with its three
+// groups, the four lists of the home tables with their counts and buttons,
+// the nearest birthday and the logged-in user.
+class HlavniPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Seznam { Clenove, Ucty, Auta, Penezenka };
+
+    HlavniPanel(DomovskeTabulky& tabulky, QWidget* parent = nullptr);
+
+    QToolBox* lista() const { return m_lista; }
+    // A button of the module bar by its caption.
+    QToolButton* tlacitko(const QString& popisek) const;
+    QPushButton* podrobnosti(Seznam s) const { return m_podrobnosti[s]; }
+    QPushButton* pridat(Seznam s) const { return m_pridat[s]; }
+    QPushButton* odstranit(Seznam s) const { return m_odstranit[s]; }
+    MrizkaZaznamu* seznam(Seznam s) const { return m_seznamy[s]; }
+
+    void obnovSeznamy(); // rows and the four counts from the home tables
+    QString pocet(Seznam s) const;
+    void setUzivatel(const QString& jmeno);
+    void setNarozeniny(const QString& jmeno, const QString& datum, const QString& vek, const QString& dny);
+
+Q_SIGNALS:
+    void prikaz(const QString& popisek); // a module bar button was pressed
+    void podrobnostiSeznamu(HlavniPanel::Seznam s);
+    void pridatDoSeznamu(HlavniPanel::Seznam s);
+    void odstranitZeSeznamu(HlavniPanel::Seznam s);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* postavListu();
+    QWidget* postavSeznam(Seznam s, const QString& titulek, const QString& popisPoctu, const QString& pridatText,
+                          const QString& odstranitText);
+    void vstupDoSeznamu(Seznam s);
+
+    DomovskeTabulky& m_tabulky;
+    QToolBox* m_lista = nullptr;
+    QList<QToolButton*> m_tlacitka;
+    MrizkaZaznamu* m_seznamy[4] = {};
+    QLabel* m_pocty[4] = {};
+    QPushButton* m_podrobnosti[4] = {};
+    QPushButton* m_pridat[4] = {};
+    QPushButton* m_odstranit[4] = {};
+    QLabel* m_narozeniny[4] = {};
+    QLabel* m_uzivatel = nullptr;
+};

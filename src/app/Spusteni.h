@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Splash;
+class TDataModule1;
+class THlavniDialog;
+
+// The start-up: the data module, then every window of the program once, in
+// a fixed order, with the splash's gauge and status text following.
+namespace Spusteni {
+
+// Called after each window (and the data module) exists, with its class
+// name, once the splash shows the step.
+using Pozorovatel = std::function<void(const QString& trida)>;
+
+struct Vysledek
+{
+    std::unique_ptr<TDataModule1> data;
+    THlavniDialog* hlavni = nullptr; // owns the windows created after it
+};
+
+int pocetKroku();
+
+// Points the settings at appFolder/KV2004.ini, creates the installation set
+// in a folder without Data, and creates the windows. Runs no event loop.
+Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozorovatel = {});
+
+} // namespace Spusteni

@@ -1,0 +1,305 @@
+#include "THlavniDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "AutaPanel.h"
+#include "EnergiePanel.h"
+#include "HlavniPanel.h"
+#include "ManualPanel.h"
+#include "Nastaveni.h"
+#include "PenezenkaPanel.h"
+#include "Pomocne.h"
+#include "PrechodStranek.h"
+#include "RodinaPanel.h"
+#include "TDataModule1.h"
+#include "TOProgramuDialog.h"
+#include "TObnoveniDialog.h"
+#include "TPrihlaseniDialog.h"
+#include "TVybratDialog.h"
+#include "TZalohaDialog.h"
+#include "TZmenaDialog.h"
+#include "UctyPanel.h"
+#include "Vzhled.h"
+#include "ZarukyPanel.h"
+#include "Zpravy.h"
+
+namespace {
+
+// The assistant's file name comes from the settings file; only a plain name
+// inside the Pomocnik folder is accepted, so the file cannot point elsewhere.
+bool jeHoleJmeno(const QString& jmeno)
+{
+    return !jmeno.isEmpty() && !jmeno.contains(QLatin1Char('/')) && !jmeno.contains(QLatin1Char('\\')) &&
+           jmeno != QLatin1String(".") && jmeno != QLatin1String("..") && !jmeno.contains(QLatin1Char(':'));
+}
+
+template <class T>
+void ukaz()
+{
+    if (T* okno = Okna::dej<T>()) {
+        okno->show();
+        okno->raise();
+        okno->activateWindow();
+    }
+}
+
+} // namespace
+
+THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidget* parent)
+    : QMainWindow(parent), m_appFolder(appFolder), m_data(data), m_tabulky(data->dataFolder())
+{
+    setObjectName(QStringLiteral("THlavniDialog"));
+    setWindowTitle(Vzhled::kProgram);
+    m_dnes = kratkeDatum(Hodiny::dnes());
+
+    QMenu* napoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
+    QAction* napovedaAkce = napoveda->addAction(Vzhled::ikona("help-browser"), QStringLiteral("Nápověda"));
+    connect(napovedaAkce, &QAction::triggered, this, [this]() { prikazListy(QStringLiteral("Nápověda")); });
+
+    auto* plocha = new QWidget(this);
+    plocha->setFixedSize(kSirka, kVyska - kStavovyRadek);
+    setCentralWidget(plocha);
+    m_domov = new HlavniPanel(m_tabulky, plocha);
+    m_domov->setGeometry(plocha->rect());
+    m_stranky = {new RodinaPanel(data, plocha),    new UctyPanel(data, plocha),   new PenezenkaPanel(data, plocha),
+                 new AutaPanel(data, plocha),      new ZarukyPanel(data, plocha), new EnergiePanel(data, plocha)};
+    for (ModulovaStranka* s : m_stranky) {
+        s->setGeometry(plocha->rect());
+        s->hide();
+    }
+    m_manual = new ManualPanel(plocha);
+    m_manual->setGeometry(0, 0, 200, plocha->height());
+    m_manual->hide();
+
+    QStatusBar* radek = statusBar();
+    radek->setSizeGripEnabled(false);
+    radek->setFixedHeight(kStavovyRadek);
+    auto* internet = new QLabel(QStringLiteral("Internet : <a href=\"https://www.orvanta.cz\">www.orvanta.cz</a>"), radek);
+    internet->setOpenExternalLinks(true);
+    internet->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    radek->addWidget(internet, 1);
+    radek->addWidget(new QLabel(QStringLiteral("Přihlášený uživatel :"), radek));
+    m_stavUzivatel = new QLabel(radek);
+    m_stavUzivatel->setObjectName(QStringLiteral("stavUzivatel"));
+    m_stavUzivatel->setMinimumWidth(120);
+    radek->addWidget(m_stavUzivatel);
+    auto* datum = new QLabel(QStringLiteral("Dnešní datum : ") + m_dnes, radek);
+    datum->setObjectName(QStringLiteral("dnesniDatum"));
+    radek->addWidget(datum);
+
+    connect(m_domov, &HlavniPanel::prikaz, this, &THlavniDialog::prikazListy);
+
+    nastavPomocnika();
+    // A missing key counts as sliding.
+    m_animace = Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Nabidky"), 1) != 0 ? 5 : 0;
+    for (ModulovaStranka* s : m_stranky)
+        s->setAnimace(m_animace);
+
+    m_casovac.setInterval(kIntervalMs);
+    connect(&m_casovac, &QTimer::timeout, this, &THlavniDialog::tik);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &THlavniDialog::obnovCasovac);
+
+    setFixedSize(kSirka, kVyska + menuBar()->sizeHint().height());
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+THlavniDialog::~THlavniDialog() = default;
+
+void THlavniDialog::nastavPomocnika()
+{
+    // The character itself comes later; here only whether its file is there.
+    const QString soubor = Nastaveni::text(Nastaveni::Klic::Pomocnik1);
+    const bool existuje = jeHoleJmeno(soubor) &&
+                          QFileInfo::exists(najdiSoubor(m_appFolder + QStringLiteral("/Pomocnik"), soubor));
+    QToolButton* tlacitko = m_domov->tlacitko(QStringLiteral("Zobrazit pomocníka"));
+    tlacitko->setEnabled(existuje);
+    if (existuje && Nastaveni::cislo(Nastaveni::Klic::Pomocnik) == 1)
+        tlacitko->setText(QStringLiteral("Skrýt pomocníka"));
+}
+
+ModulovaStranka* THlavniDialog::stranka(StrankaId id) const
+{
+    return m_stranky.value(int(id));
+}
+
+ModulovaStranka* THlavniDialog::viditelnaStranka() const
+{
+    for (ModulovaStranka* s : m_stranky) {
+        if (s->isVisibleTo(centralWidget()))
+            return s;
+    }
+    return nullptr;
+}
+
+void THlavniDialog::nastavUzivatele(const QString& jmeno)
+{
+    m_uzivatel = jmeno;
+    m_domov->setUzivatel(jmeno);
+    m_stavUzivatel->setText(jmeno);
+}
+
+void THlavniDialog::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_zobrazeno) {
+        m_zobrazeno = true;
+        prvniZobrazeni();
+    }
+}
+
+void THlavniDialog::prvniZobrazeni()
+{
+    if (m_splash) {
+        m_splash->hide();
+        m_splash->deleteLater();
+    }
+    DataError chyba;
+    bool ok = m_tabulky.otevri(DomovskeTabulky::Kam::Posledni, &chyba);
+    m_domov->obnovSeznamy();
+    if (ok) {
+        m_data->Ucty.setOrder(QStringLiteral("CISLO"));
+        m_data->Auta.setOrder(QStringLiteral("SPZ"));
+        m_data->P.setOrder(QStringLiteral("DATUM"));
+        ok = m_data->Ucty.open(&chyba) && m_data->Auta.open(&chyba) && m_data->P.open(&chyba);
+        if (ok) {
+            m_data->Ucty.first();
+            m_data->Auta.first();
+            m_data->P.last();
+        }
+    }
+    if (!ok)
+        Zpravy::obecnaChyba(chyba.message);
+}
+
+void THlavniDialog::obnovPocty()
+{
+    m_domov->obnovSeznamy();
+}
+
+void THlavniDialog::ukazUvod()
+{
+    m_manual->hide();
+    DataError chyba;
+    const bool ok = PrechodStranek::domu(*m_data, m_tabulky, &chyba);
+    m_domov->obnovSeznamy();
+    for (ModulovaStranka* s : m_stranky) {
+        s->setKryta(true);
+        s->hide();
+    }
+    obnovCasovac();
+    if (!ok)
+        Zpravy::obecnaChyba(chyba.message);
+}
+
+void THlavniDialog::ukazStranku(StrankaId id)
+{
+    ModulovaStranka* cil = stranka(id);
+    m_manual->hide();
+    Zpravy::provedu();
+    for (ModulovaStranka* s : m_stranky) {
+        s->setKryta(true);
+        if (s != cil)
+            s->hide();
+    }
+    if (!cil->vstup(m_tabulky)) {
+        obnovCasovac();
+        return;
+    }
+    cil->show();
+    cil->raise();
+    cil->obnovStav();
+    obnovCasovac();
+}
+
+void THlavniDialog::ukazManual(StrankaId id)
+{
+    m_manual->otevri(id);
+}
+
+void THlavniDialog::setVysouvat(bool vysouvat)
+{
+    m_animace = vysouvat ? 5 : 0;
+    for (ModulovaStranka* s : m_stranky)
+        s->setAnimace(m_animace);
+    DataError chyba;
+    if (!Nastaveni::nastav(Nastaveni::Klic::Nabidky, vysouvat ? 1 : 0, &chyba))
+        Zpravy::obecnaChyba(chyba.message);
+}
+
+void THlavniDialog::prikazListy(const QString& popisek)
+{
+    StrankaId id;
+    if (Stranka::stranka(popisek, &id)) {
+        ukazStranku(id);
+    } else if (popisek == QLatin1String("Vysouvat nabídky")) {
+        setVysouvat(true);
+    } else if (popisek == QLatin1String("Nevysouvat nabídky")) {
+        setVysouvat(false);
+    } else if (popisek == QLatin1String("Vybrat pomocníka")) {
+        Zpravy::provedu();
+        ukaz<TVybratDialog>();
+    } else if (popisek == QLatin1String("Záloha databází")) {
+        Zpravy::provedu();
+        ukaz<TZalohaDialog>();
+    } else if (popisek == QLatin1String("Obnovení databází")) {
+        Zpravy::provedu();
+        ukaz<TObnoveniDialog>();
+    } else if (popisek == QLatin1String("Upravit uživatele")) {
+        ukaz<TZmenaDialog>();
+    } else if (popisek == QLatin1String("Odhlásit uživatele")) {
+        ukaz<TPrihlaseniDialog>();
+    } else if (popisek == QLatin1String("O programu")) {
+        Zpravy::provedu();
+        ukaz<TOProgramuDialog>();
+    }
+    // "Nápověda" and the assistant's own buttons come with the assistant.
+}
+
+void THlavniDialog::obnovCasovac()
+{
+    // The timer only serves a visible module page, and never while the program is in the background.
+    const bool bezi = viditelnaStranka() && QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (bezi && !m_casovac.isActive())
+        m_casovac.start();
+    else if (!bezi)
+        m_casovac.stop();
+}
+
+void THlavniDialog::tik()
+{
+    if (ModulovaStranka* s = viditelnaStranka()) {
+        s->obnovStav();
+        s->tik();
+    } else {
+        m_casovac.stop();
+    }
+}
+
+void THlavniDialog::closeEvent(QCloseEvent* event)
+{
+    if (!m_zavreno) {
+        m_zavreno = true;
+        m_casovac.stop();
+        m_tabulky.zavri();
+        m_data->Ucty.close();
+        m_data->Auta.close();
+        if (TPrihlaseniDialog* prihlaseni = Okna::dej<TPrihlaseniDialog>())
+            prihlaseni->hide();
+        DataError chyba;
+        // The program ends even when the file refuses the key.
+        if (!Nastaveni::nastav(Nastaveni::Klic::Kontrola, 0, &chyba))
+            Zpravy::obecnaChyba(chyba.message);
+    }
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DomovskeTabulky.h"
+#include "Okna.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+class HlavniPanel;
+class ManualPanel;
+class ModulovaStranka;
+class QLabel;
+class TDataModule1;
+
+// The main window: the home page underneath, the six module pages and the
+// manual panel over it, the status bar, and the start and end of a session.
+class THlavniDialog : public QMainWindow, public HlavniOkno
+{
+    Q_OBJECT
+public:
+    static constexpr int kSirka = 742;
+    static constexpr int kVyska = 523;     // client area, status bar included
+    static constexpr int kStavovyRadek = 19;
+    static constexpr int kIntervalMs = 250; // the command-state timer
+
+    THlavniDialog(const QString& appFolder, TDataModule1* data, QWidget* parent = nullptr);
+    ~THlavniDialog() override;
+
+    // HlavniOkno
+    QWidget* okno() override { return this; }
+    QString uzivatel() const override { return m_uzivatel; }
+    void nastavUzivatele(const QString& jmeno) override;
+    void ukazUvod() override;
+    void ukazStranku(StrankaId id) override;
+    void ukazManual(StrankaId id) override;
+    void obnovPocty() override;
+    int animaceSkupin() const override { return m_animace; }
+
+    // "Vysouvat nabídky" / "Nevysouvat nabídky": stored at once, in effect at once.
+    void setVysouvat(bool vysouvat);
+
+    ModulovaStranka* stranka(StrankaId id) const;
+    ModulovaStranka* viditelnaStranka() const; // nullptr on the home page
+    HlavniPanel* domov() const { return m_domov; }
+    ManualPanel* manual() const { return m_manual; }
+    DomovskeTabulky& tabulky() { return m_tabulky; }
+    QString dnesniDatum() const { return m_dnes; }
+    QTimer& casovac() { return m_casovac; }
+
+    // The splash goes when the window is first shown.
+    void nastavSplash(QWidget* splash) { m_splash = splash; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void prvniZobrazeni();
+    void prikazListy(const QString& popisek);
+    void tik();
+    void obnovCasovac();
+    void nastavPomocnika();
+
+    QString m_appFolder;
+    TDataModule1* m_data;
+    DomovskeTabulky m_tabulky;
+    HlavniPanel* m_domov = nullptr;
+    ManualPanel* m_manual = nullptr;
+    QList<ModulovaStranka*> m_stranky; // in the order of StrankaId
+    QLabel* m_stavUzivatel = nullptr;
+    QString m_uzivatel;
+    QString m_dnes;
+    int m_animace = 5;
+    QTimer m_casovac;
+    QPointer<QWidget> m_splash;
+    bool m_zobrazeno = false;
+    bool m_zavreno = false;
+};

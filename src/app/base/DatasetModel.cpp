@@ -1,0 +1,97 @@
+#include "DatasetModel.h"
+
+#include "Dataset.h"
+#include "Pomocne.h"
+
+DatasetModel::DatasetModel(Dataset* dataset, const QList<Sloupec>& sloupce, QObject* parent)
+    : QAbstractTableModel(parent), m_dataset(dataset), m_sloupce(sloupce)
+{
+}
+
+DatasetModel::Podpis DatasetModel::podpis() const
+{
+    Podpis p;
+    if (!m_dataset || !m_dataset->isOpen())
+        return p;
+    p.tabulka = m_dataset->table();
+    p.verze = m_dataset->table()->version();
+    p.razeni = m_dataset->order();
+    p.pocet = m_dataset->recordCount();
+    p.filtr = m_dataset->isFiltered();
+    return p;
+}
+
+bool DatasetModel::obnov(bool vzdy)
+{
+    const Podpis novy = podpis();
+    if (!vzdy && novy == m_podpis)
+        return false;
+    beginResetModel();
+    m_podpis = novy;
+    m_radky.clear();
+    m_poleSloupcu.clear();
+    if (m_dataset && m_dataset->isOpen()) {
+        m_dataset->forEachRow([this](int row) { m_radky.append(row); });
+        for (const Sloupec& s : m_sloupce)
+            m_poleSloupcu.append(s.pole.isEmpty() ? -1 : m_dataset->table()->fieldIndex(s.pole.toLatin1()));
+    }
+    endResetModel();
+    return true;
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_radky.size());
+}
+
+int DatasetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_sloupce.size());
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_radky.size())
+        return {};
+    const Sloupec& s = m_sloupce[index.column()];
+    if (role == Qt::TextAlignmentRole) {
+        if (s.vpravo)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (s.naStred)
+            return int(Qt::AlignCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    const int pole = m_poleSloupcu.value(index.column(), -1);
+    if (pole < 0 || !m_dataset->isOpen())
+        return {};
+    const DbfTable* t = m_dataset->table();
+    const int radek = m_radky[index.row()];
+    if (radek >= t->physicalCount())
+        return {};
+    switch (t->fields()[pole].type) {
+    case 'D':
+        return kratkeDatum(t->date(radek, pole));
+    case 'N':
+    case 'F': {
+        bool prazdne = false;
+        const double n = t->number(radek, pole, &prazdne);
+        return prazdne ? QString() : castkaText(n);
+    }
+    default:
+        return t->text(radek, pole);
+    }
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_sloupce.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const Sloupec& s = m_sloupce[section];
+    if (role == Qt::DisplayRole)
+        return s.titulek;
+    if (role == Qt::TextAlignmentRole)
+        return int((s.vpravo ? Qt::AlignRight : s.naStred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    return {};
+}

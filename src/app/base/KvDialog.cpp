@@ -1,0 +1,44 @@
+#include "KvDialog.h"
+
+#include <QShowEvent>
+
+#include "Dataset.h"
+#include "Okna.h"
+
+namespace {
+// Blocking dialogs shown right now; a picker opened from a dialog must not
+// give the main window its input back when it closes.
+int g_blokujicich = 0;
+} // namespace
+
+KvDialog::KvDialog(QWidget* parent, bool blokujeHlavni) : QDialog(parent), m_blokujeHlavni(blokujeHlavni)
+{
+}
+
+void KvDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    HlavniOkno* hlavni = Okna::hlavni();
+    if (m_blokujeHlavni && !m_blokuje) {
+        m_blokuje = true;
+        ++g_blokujicich;
+    }
+    if (m_blokujeHlavni && hlavni && hlavni->okno() != this) {
+        hlavni->okno()->setEnabled(false);
+        // Disabling a window reaches its child windows too; this one must stay usable.
+        setEnabled(true);
+    }
+}
+
+void KvDialog::hideEvent(QHideEvent* event)
+{
+    if (m_dataset && (m_dataset->state() == Dataset::State::Edit || m_dataset->state() == Dataset::State::Insert))
+        m_dataset->cancel();
+    HlavniOkno* hlavni = Okna::hlavni();
+    if (m_blokuje && !event->spontaneous()) {
+        m_blokuje = false;
+        if (--g_blokujicich == 0 && hlavni)
+            hlavni->okno()->setEnabled(true);
+    }
+    QDialog::hideEvent(event);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class Dataset;
+
+// Base of every window besides the main window. It is created once at
+// start-up and only shown and hidden afterwards. While a blocking dialog is
+// shown the main window takes no input; closing it in any way gives the
+// input back and drops a record change that was not posted.
+class KvDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit KvDialog(QWidget* parent = nullptr, bool blokujeHlavni = true);
+
+    // The dataset whose unposted change is cancelled when the dialog closes.
+    void zrusPriZavreni(Dataset* dataset) { m_dataset = dataset; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool m_blokujeHlavni;
+    bool m_blokuje = false; // counted among the blocking dialogs shown
+    Dataset* m_dataset = nullptr;
+};

@@ -1,0 +1,461 @@
+#include "ModulovaStranka.h"
+
+#include <QAction>
+#include <functional>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "Dataset.h"
+#include "KvDialog.h"
+#include "MrizkaZaznamu.h"
+#include "Okna.h"
+#include "PrechodStranek.h"
+#include "SkupinaPanel.h"
+#include "TDataModule1.h"
+#include "Vzhled.h"
+#include "Zpravy.h"
+
+namespace {
+
+const char* ikonaPrikazu(const QString& prikaz, StavPrikazu::Druh druh)
+{
+    static const QHash<QString, const char*> ikony{
+        {QStringLiteral("První záznam"), "go-first"},
+        {QStringLiteral("Předchozí záznam"), "go-previous"},
+        {QStringLiteral("Následující záznam"), "go-next"},
+        {QStringLiteral("Poslední záznam"), "go-last"},
+        {QStringLiteral("Nový záznam"), "document-new"},
+        {QStringLiteral("Odstranit záznam"), "edit-delete"},
+        {QStringLiteral("Editovat záznam"), "document-properties"},
+        {QStringLiteral("Zrušit výběr"), "edit-clear"},
+        {QStringLiteral("Provést výběr"), "edit-find"},
+        {QStringLiteral("Úvodní strana"), "go-home"},
+        {QStringLiteral("Automobil"), "media-playback-start"},
+        {QStringLiteral("Rodina"), "system-users"},
+        {QStringLiteral("Peněženka"), "accessories-calculator"},
+        {QStringLiteral("Účty"), "x-office-spreadsheet"},
+        {QStringLiteral("Záruky"), "x-office-document"},
+        {QStringLiteral("Energie"), "weather-clear"},
+        {QStringLiteral("Konec programu"), "application-exit"},
+        {QStringLiteral("Náhled"), "document-print-preview"},
+        {QStringLiteral("Tisk"), "document-print"},
+        {QStringLiteral("Manuál"), "help-browser"},
+    };
+    if (const char* i = ikony.value(prikaz))
+        return i;
+    if (druh == StavPrikazu::Druh::Razeni)
+        return "view-sort-ascending";
+    return "x-office-calendar";
+}
+
+} // namespace
+
+ModulovaStranka::ModulovaStranka(const StrankaPopis& popis, TDataModule1* data, QWidget* parent)
+    : QWidget(parent), m_popis(popis), m_data(data),
+      m_mrizkaDataset(PrechodStranek::dataset(*data, popis.datasetMrizky)),
+      m_prohledavaci(PrechodStranek::dataset(*data, popis.datasetProhledavani))
+{
+    Q_ASSERT(m_mrizkaDataset && m_prohledavaci); // the descriptions name datasets of the data module
+    setObjectName(popis.panel);
+    setAutoFillBackground(true);
+    QPalette bila = palette();
+    bila.setColor(QPalette::Window, Qt::white);
+    setPalette(bila);
+
+    auto* svisle = new QVBoxLayout(this);
+    svisle->setContentsMargins(0, 0, 0, 0);
+    svisle->setSpacing(0);
+    svisle->addWidget(Vzhled::titulek(popis.nazev, this));
+
+    auto* vodorovne = new QHBoxLayout;
+    vodorovne->setContentsMargins(8, 6, 6, 6);
+    vodorovne->setSpacing(8);
+    svisle->addLayout(vodorovne, 1);
+
+    auto* levy = new QVBoxLayout;
+    levy->setSpacing(4);
+    vodorovne->addLayout(levy, 1);
+    m_horni = new QVBoxLayout;
+    m_horni->setSpacing(2);
+    levy->addLayout(m_horni);
+
+    auto* oblast = new QWidget(this);
+    auto* vrstvy = new QStackedLayout(oblast);
+    vrstvy->setStackingMode(QStackedLayout::StackAll);
+    levy->addWidget(oblast, 1);
+
+    auto* zaznamy = new QWidget(oblast);
+    auto* zSvisle = new QVBoxLayout(zaznamy);
+    zSvisle->setContentsMargins(0, 0, 0, 0);
+    zSvisle->setSpacing(3);
+    auto* popisky = new QGridLayout;
+    popisky->setHorizontalSpacing(6);
+    popisky->setVerticalSpacing(0);
+    auto* razeni = new QLabel(QStringLiteral("Řazení :"), zaznamy);
+    QFont tucne = razeni->font();
+    tucne.setBold(true);
+    razeni->setFont(tucne);
+    popisky->addWidget(razeni, 0, 0);
+    m_razeni = new QLabel(zaznamy);
+    m_razeni->setObjectName(QStringLiteral("textRazeni"));
+    popisky->addWidget(m_razeni, 0, 1, 1, 2);
+    auto* vyber = new QLabel(QStringLiteral("Použitý výběr :"), zaznamy);
+    vyber->setFont(tucne);
+    popisky->addWidget(vyber, 1, 0, Qt::AlignTop);
+    for (int i = 0; i < popis.kriteria.size(); ++i) {
+        popisky->addWidget(new QLabel(popis.kriteria[i] + QStringLiteral(" :"), zaznamy), 1 + i, 1);
+        auto* hodnota = new QLabel(Stranka::kBezVyberu, zaznamy);
+        m_vyber.append(hodnota);
+        popisky->addWidget(hodnota, 1 + i, 2);
+    }
+    popisky->setColumnStretch(2, 1);
+    zSvisle->addLayout(popisky);
+
+    m_mrizka = new MrizkaZaznamu(m_mrizkaDataset, popis.sloupce, MrizkaZaznamu::Styl::Modul, zaznamy);
+    m_mrizka->setObjectName(QStringLiteral("mrizka"));
+    m_mrizka->setContextMenuPolicy(Qt::CustomContextMenu);
+    zSvisle->addWidget(m_mrizka, 1);
+    m_podMrizkou = new QVBoxLayout;
+    zSvisle->addLayout(m_podMrizkou);
+    vrstvy->addWidget(zaznamy);
+
+    if (popis.maKryt) {
+        m_kryt = new QWidget(oblast);
+        m_kryt->setObjectName(popis.panel.left(popis.panel.size() - 5) + QStringLiteral("KPanel"));
+        m_kryt->setAutoFillBackground(true);
+        m_kryt->setPalette(bila);
+        vrstvy->addWidget(m_kryt);
+        m_kryt->raise();
+    }
+
+    auto* bok = new QWidget(this);
+    bok->setFixedWidth(176);
+    vodorovne->addWidget(bok);
+    postavBok(bok);
+    postavPopup();
+
+    connect(m_mrizka, &MrizkaZaznamu::presunuto, this, &ModulovaStranka::obnovStav);
+    connect(m_mrizka, &MrizkaZaznamu::dvojklik, this, [this]() {
+        if (jeKryta() || !m_mrizkaDataset->isOpen())
+            return;
+        if (m_mrizkaDataset->isEmpty())
+            novyZaznam();
+        else
+            editovatZaznam();
+        obnovMrizku();
+    });
+    connect(m_mrizka, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& kde) { m_popup->popup(m_mrizka->viewport()->mapToGlobal(kde)); });
+    obnovStav();
+}
+
+ModulovaStranka::~ModulovaStranka() = default;
+
+QAction* ModulovaStranka::vytvorAkci(const QString& prikaz)
+{
+    auto* a = new QAction(Vzhled::ikona(ikonaPrikazu(prikaz, Stranka::druhPrikazu(m_popis, prikaz))), prikaz, this);
+    a->setObjectName(prikaz);
+    connect(a, &QAction::triggered, this, [this, prikaz]() { spust(prikaz); });
+    m_akce.insert(prikaz, a);
+    m_poradi.append(prikaz);
+    return a;
+}
+
+void ModulovaStranka::postavBok(QWidget* bok)
+{
+    auto* svisle = new QVBoxLayout(bok);
+    svisle->setContentsMargins(0, 0, 0, 0);
+    svisle->setSpacing(4);
+    auto* manual = new QPushButton(bok);
+    QAction* manualAkce = vytvorAkci(kManual);
+    manual->setText(kManual);
+    manual->setIcon(manualAkce->icon());
+    connect(manual, &QPushButton::clicked, manualAkce, &QAction::trigger);
+    connect(manualAkce, &QAction::enabledChanged, manual, &QWidget::setEnabled);
+    svisle->addWidget(manual);
+
+    auto skupina = [&](const QString& titulek, const QStringList& prikazy) {
+        auto* s = new SkupinaPanel(titulek, bok);
+        for (const QString& p : prikazy)
+            s->pridejPrikaz(vytvorAkci(p));
+        connect(s, &SkupinaPanel::aktivovana, this, &ModulovaStranka::sbalOstatni);
+        m_skupiny.append(s);
+        svisle->addWidget(s);
+    };
+    skupina(QStringLiteral("Nástroje"), Stranka::nastroje());
+    skupina(QStringLiteral("Řazení a výběry"), m_popis.razeniTlacitka);
+    QStringList ctvrte;
+    for (const CtvrtyPrikaz& c : m_popis.ctvrte)
+        ctvrte << c.text;
+    if (!m_popis.ctvrtaSkupina.isEmpty())
+        skupina(m_popis.ctvrtaSkupina, ctvrte);
+    skupina(QStringLiteral("Přechod do jiného modulu"), Stranka::prechody());
+    svisle->addStretch(1);
+
+    for (SkupinaPanel* s : m_skupiny)
+        s->setOtevrena(s->titulek() == QLatin1String("Přechod do jiného modulu"));
+}
+
+void ModulovaStranka::postavPopup()
+{
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("popup"));
+    std::function<void(QMenu*, const QList<Stranka::PolozkaMenu>&)> napln = [&](QMenu* menu,
+                                                                                 const QList<Stranka::PolozkaMenu>& polozky) {
+        for (const Stranka::PolozkaMenu& p : polozky) {
+            switch (p.druh) {
+            case Stranka::PolozkaMenu::Druh::Oddelovac:
+                menu->addSeparator();
+                break;
+            case Stranka::PolozkaMenu::Druh::Podmenu:
+                napln(menu->addMenu(p.text), p.polozky);
+                break;
+            case Stranka::PolozkaMenu::Druh::Prikaz: {
+                QAction* prikaz = m_akce.value(p.prikaz);
+                Q_ASSERT(prikaz); // every popup entry has its side panel twin
+                if (p.text == p.prikaz) {
+                    menu->addAction(prikaz);
+                } else {
+                    QAction* dvojnik = menu->addAction(prikaz->icon(), p.text);
+                    connect(dvojnik, &QAction::triggered, prikaz, &QAction::trigger);
+                    m_dvojnici[p.prikaz].append(dvojnik);
+                }
+                break;
+            }
+            }
+        }
+    };
+    napln(m_popup, Stranka::popup(m_popis));
+}
+
+SkupinaPanel* ModulovaStranka::skupina(const QString& titulek) const
+{
+    for (SkupinaPanel* s : m_skupiny) {
+        if (s->titulek() == titulek)
+            return s;
+    }
+    return nullptr;
+}
+
+void ModulovaStranka::setAnimace(int kroky)
+{
+    for (SkupinaPanel* s : m_skupiny)
+        s->setAnimace(kroky);
+}
+
+void ModulovaStranka::sbalOstatni(SkupinaPanel* otevrena)
+{
+    for (SkupinaPanel* s : m_skupiny) {
+        if (s != otevrena)
+            s->setOtevrena(false);
+    }
+}
+
+bool ModulovaStranka::jeKryta() const
+{
+    return m_kryt && m_kryt->isVisibleTo(const_cast<ModulovaStranka*>(this));
+}
+
+void ModulovaStranka::setKryta(bool kryta)
+{
+    if (!m_kryt)
+        return;
+    m_kryt->setVisible(kryta);
+    if (kryta)
+        m_kryt->raise();
+    obnovStav();
+}
+
+QString ModulovaStranka::textRazeni() const
+{
+    return m_razeni->text();
+}
+
+void ModulovaStranka::setTextRazeni(const QString& text)
+{
+    m_razeni->setText(text);
+}
+
+QStringList ModulovaStranka::popisVyberu() const
+{
+    QStringList texty;
+    for (const QLabel* l : m_vyber)
+        texty << l->text();
+    return texty;
+}
+
+void ModulovaStranka::setPopisVyberu(int radek, const QString& text)
+{
+    if (radek >= 0 && radek < m_vyber.size())
+        m_vyber[radek]->setText(text);
+}
+
+void ModulovaStranka::vynulujVyber()
+{
+    for (QLabel* l : m_vyber)
+        l->setText(Stranka::kBezVyberu);
+}
+
+bool ModulovaStranka::vstup(DomovskeTabulky& domov)
+{
+    QString text;
+    DataError chyba;
+    if (!PrechodStranek::vstup(*m_data, domov, m_popis, &text, &chyba)) {
+        Zpravy::obecnaChyba(chyba.message);
+        return false;
+    }
+    if (!text.isEmpty())
+        setTextRazeni(text);
+    vynulujVyber();
+    vstupModulu();
+    m_mrizka->obnov(true);
+    obnovStav();
+    return true;
+}
+
+void ModulovaStranka::obnovStav()
+{
+    m_mrizka->obnov();
+    const bool otevrena = m_mrizkaDataset->isOpen();
+    const StavPrikazu::Pozice pozice =
+        StavPrikazu::pozice(!otevrena || m_mrizkaDataset->bof(), !otevrena || m_mrizkaDataset->eof());
+    const bool kryta = jeKryta();
+    for (auto it = m_akce.cbegin(); it != m_akce.cend(); ++it) {
+        const StavPrikazu::Druh druh =
+            it.key() == kManual ? StavPrikazu::Druh::Manual : Stranka::druhPrikazu(m_popis, it.key());
+        const bool povolen = StavPrikazu::povolen(druh, pozice, kryta);
+        it.value()->setEnabled(povolen);
+        for (QAction* d : m_dvojnici.value(it.key()))
+            d->setEnabled(povolen);
+    }
+    for (SkupinaPanel* s : m_skupiny)
+        s->setEnabled(!kryta || s->titulek() == QLatin1String("Přechod do jiného modulu"));
+}
+
+void ModulovaStranka::obnovMrizku()
+{
+    obnovStav();
+}
+
+void ModulovaStranka::spust(const QString& prikaz)
+{
+    QAction* a = m_akce.value(prikaz);
+    if (!a || !a->isEnabled())
+        return;
+    const QStringList n = Stranka::nastroje();
+    Dataset* d = m_mrizkaDataset;
+    StrankaId cil;
+    if (prikaz == n[0])
+        d->first();
+    else if (prikaz == n[1])
+        d->prior();
+    else if (prikaz == n[2])
+        d->next();
+    else if (prikaz == n[3])
+        d->last();
+    else if (prikaz == n[4])
+        novyZaznam();
+    else if (prikaz == n[5])
+        odstranitZaznam();
+    else if (prikaz == n[6])
+        editovatZaznam();
+    else if (prikaz == Stranka::kZrusitVyber)
+        zrusitVyber();
+    else if (prikaz == Stranka::kProvestVyber)
+        provestVyber();
+    else if (prikaz == kManual) {
+        if (HlavniOkno* h = Okna::hlavni())
+            h->ukazManual(m_popis.id);
+    } else if (const RazeniVolba* r = Stranka::razeniPrikazu(m_popis, prikaz)) {
+        if (!r->kod.isEmpty())
+            seradit(*r);
+    } else if (Stranka::druhPrikazu(m_popis, prikaz) != StavPrikazu::Druh::Prechod) {
+        ctvrtyPrikaz(prikaz);
+    } else if (prikaz == Stranka::kUvod) {
+        if (HlavniOkno* h = Okna::hlavni())
+            h->ukazUvod();
+        return;
+    } else if (prikaz == Stranka::kKonec) {
+        if (HlavniOkno* h = Okna::hlavni())
+            h->okno()->close();
+        return;
+    } else if (Stranka::stranka(prikaz, &cil)) {
+        if (HlavniOkno* h = Okna::hlavni())
+            h->ukazStranku(cil);
+        return;
+    }
+    obnovMrizku();
+}
+
+void ModulovaStranka::seradit(const RazeniVolba& volba)
+{
+    DataError chyba;
+    const bool zapsano = PrechodStranek::seradit(*m_mrizkaDataset, m_popis, volba, &chyba);
+    setTextRazeni(volba.text);
+    obnovMrizku();
+    if (!zapsano)
+        Zpravy::obecnaChyba(chyba.message);
+}
+
+void ModulovaStranka::ukazDialog(KvDialog* dialog)
+{
+    if (!dialog)
+        return;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void ModulovaStranka::novyZaznam()
+{
+    KvDialog* dialog = dialogNovy();
+    if (!dialog || !m_mrizkaDataset->isOpen())
+        return;
+    DataError chyba;
+    if (!m_mrizkaDataset->append(&chyba)) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    dialog->zrusPriZavreni(m_mrizkaDataset);
+    ukazDialog(dialog);
+}
+
+void ModulovaStranka::editovatZaznam()
+{
+    KvDialog* dialog = dialogEditace();
+    if (!dialog || !m_mrizkaDataset->isOpen())
+        return;
+    DataError chyba;
+    if (!m_mrizkaDataset->edit(&chyba)) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    dialog->zrusPriZavreni(m_mrizkaDataset);
+    ukazDialog(dialog);
+}
+
+void ModulovaStranka::odstranitZaznam()
+{
+    ukazDialog(dialogOdstraneni());
+}
+
+void ModulovaStranka::provestVyber()
+{
+    ukazDialog(dialogVyberu());
+}
+
+void ModulovaStranka::zrusitVyber()
+{
+    m_mrizkaDataset->clearFilter();
+    vynulujVyber();
+}
+
+void ModulovaStranka::ctvrtyPrikaz(const QString& prikaz)
+{
+    ukazDialog(dialogCtvrty(prikaz));
+}

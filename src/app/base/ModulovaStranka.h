@@ -1,0 +1,122 @@
+#pragma once
+
+#include "StrankaPopis.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+class Dataset;
+class DomovskeTabulky;
+class KvDialog;
+class MrizkaZaznamu;
+class QAction;
+class QGridLayout;
+class QLabel;
+class QMenu;
+class QVBoxLayout;
+class SkupinaPanel;
+class TDataModule1;
+
+// A module page of the main window, built from its description: title,
+// sort line, filter description, the record grid with its popup menu, the
+// "Manuál" button and the side panel groups with the commands. A module
+// derives from it to name its dialogs and add its own entry steps and
+// widgets; the commands themselves behave alike on every page.
+class ModulovaStranka : public QWidget
+{
+    Q_OBJECT
+public:
+    static inline const QString kManual = QStringLiteral("Manuál");
+
+    ModulovaStranka(const StrankaPopis& popis, TDataModule1* data, QWidget* parent = nullptr);
+    ~ModulovaStranka() override;
+
+    const StrankaPopis& popis() const { return m_popis; }
+    Dataset* mrizkaDataset() const { return m_mrizkaDataset; }
+    Dataset* prohledavaciDataset() const { return m_prohledavaci; }
+    MrizkaZaznamu* mrizka() const { return m_mrizka; }
+
+    // The command with this side panel caption (or "Manuál"); nullptr if the page has none.
+    QAction* akce(const QString& prikaz) const { return m_akce.value(prikaz); }
+    QStringList prikazy() const { return m_poradi; }
+    // Runs a command as its button would, if it is enabled.
+    void spust(const QString& prikaz);
+
+    QMenu* popupMenu() const { return m_popup; }
+    QList<SkupinaPanel*> skupiny() const { return m_skupiny; }
+    SkupinaPanel* skupina(const QString& titulek) const;
+    void setAnimace(int kroky);
+
+    // The cover over the record area of the accounts and cars pages.
+    bool maKryt() const { return m_kryt != nullptr; }
+    bool jeKryta() const;
+    void setKryta(bool kryta);
+
+    QString textRazeni() const;
+    void setTextRazeni(const QString& text);
+    QStringList popisVyberu() const;
+    void setPopisVyberu(int radek, const QString& text);
+    void vynulujVyber(); // every line "bez výběru"
+
+    // Entering the page without the parts the main window does: datasets,
+    // remembered order, filter off, the module's own steps. Shows the error
+    // and returns false when a table cannot be opened.
+    bool vstup(DomovskeTabulky& domov);
+
+    // Enables the commands from the grid dataset's position; cheap enough
+    // for the main window's timer.
+    void obnovStav();
+    virtual void tik() {}
+
+protected:
+    // The module's own entry steps and dialogs; the defaults have none.
+    virtual void vstupModulu() {}
+    virtual KvDialog* dialogNovy() { return nullptr; }
+    virtual KvDialog* dialogEditace() { return nullptr; }
+    virtual KvDialog* dialogOdstraneni() { return nullptr; }
+    virtual KvDialog* dialogVyberu() { return nullptr; }
+    virtual KvDialog* dialogCtvrty(const QString& prikaz)
+    {
+        Q_UNUSED(prikaz);
+        return nullptr;
+    }
+
+    virtual void novyZaznam();
+    virtual void editovatZaznam();
+    virtual void odstranitZaznam();
+    virtual void provestVyber();
+    virtual void zrusitVyber();
+    virtual void ctvrtyPrikaz(const QString& prikaz);
+    void seradit(const RazeniVolba& volba);
+
+    // Places for the module's own widgets: above the record area (outside
+    // the cover) and below the grid.
+    QVBoxLayout* horniOblast() const { return m_horni; }
+    QVBoxLayout* podMrizkou() const { return m_podMrizkou; }
+    TDataModule1* data() const { return m_data; }
+
+private:
+    QAction* vytvorAkci(const QString& prikaz);
+    void postavBok(QWidget* bok);
+    void postavPopup();
+    void sbalOstatni(SkupinaPanel* otevrena);
+    void obnovMrizku();
+    static void ukazDialog(KvDialog* dialog);
+
+    StrankaPopis m_popis;
+    TDataModule1* m_data;
+    Dataset* m_mrizkaDataset;
+    Dataset* m_prohledavaci;
+    MrizkaZaznamu* m_mrizka = nullptr;
+    QHash<QString, QAction*> m_akce;
+    QHash<QString, QList<QAction*>> m_dvojnici; // popup entries spelled unlike their command
+    QStringList m_poradi;
+    QList<SkupinaPanel*> m_skupiny;
+    QMenu* m_popup = nullptr;
+    QWidget* m_kryt = nullptr;
+    QLabel* m_razeni = nullptr;
+    QList<QLabel*> m_vyber;
+    QVBoxLayout* m_horni = nullptr;
+    QVBoxLayout* m_podMrizkou = nullptr;
+};

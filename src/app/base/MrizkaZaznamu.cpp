@@ -1,0 +1,108 @@
+#include "MrizkaZaznamu.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "DatasetModel.h"
+#include "Dataset.h"
+#include "Vzhled.h"
+
+namespace {
+
+class KresleniRadku : public QStyledItemDelegate
+{
+public:
+    explicit KresleniRadku(MrizkaZaznamu* mrizka) : QStyledItemDelegate(mrizka), m_mrizka(mrizka) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        const bool aktualni = index.row() == m_mrizka->aktualniRadek();
+        if (aktualni)
+            option->font.setBold(true);
+        const QColor text = option->palette.color(QPalette::WindowText);
+        option->palette.setColor(QPalette::Text, text);
+        if (m_mrizka->styl() == MrizkaZaznamu::Styl::Modul)
+            option->backgroundBrush = index.row() % 2 == 1 ? QBrush(Vzhled::kSudyRadek) : QBrush(Qt::white);
+        else if (aktualni)
+            option->backgroundBrush = option->palette.color(QPalette::Button);
+    }
+
+private:
+    MrizkaZaznamu* m_mrizka;
+};
+
+} // namespace
+
+MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, Styl styl, QWidget* parent)
+    : QTableView(parent), m_model(new DatasetModel(dataset, sloupce, this)), m_styl(styl)
+{
+    setModel(m_model);
+    setItemDelegate(new KresleniRadku(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setShowGrid(styl == Styl::Modul);
+    setGridStyle(Qt::DotLine);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    if (styl == Styl::Domov)
+        horizontalHeader()->hide();
+    for (int i = 0; i < sloupce.size(); ++i) {
+        if (sloupce[i].pole.isEmpty())
+            setColumnWidth(i, 5);
+        else if (sloupce[i].sirka > 0)
+            setColumnWidth(i, sloupce[i].sirka);
+    }
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_sledujeDataset || !current.isValid())
+                    return;
+                if (m_model->dataset()->moveTo(current.row())) {
+                    m_aktualni = current.row();
+                    viewport()->update();
+                    Q_EMIT presunuto();
+                }
+            });
+}
+
+void MrizkaZaznamu::obnov(bool vzdy)
+{
+    m_sledujeDataset = true;
+    const bool znovu = m_model->obnov(vzdy);
+    const Dataset* d = m_model->dataset();
+    // Only a real change moves the view, so a user scrolling the grid is left alone.
+    if (znovu || (d->isOpen() ? d->position() : -1) != m_aktualni)
+        ukazAktualni();
+    m_sledujeDataset = false;
+}
+
+void MrizkaZaznamu::ukazAktualni()
+{
+    const Dataset* d = m_model->dataset();
+    const int pozice = d->isOpen() ? d->position() : -1;
+    m_aktualni = pozice;
+    if (pozice >= 0 && pozice < m_model->rowCount()) {
+        const QModelIndex i = m_model->index(pozice, 0);
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(i);
+    } else {
+        selectionModel()->clear();
+    }
+    viewport()->update();
+}
+
+void MrizkaZaznamu::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT dvojklik();
+}

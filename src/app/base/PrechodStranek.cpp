@@ -1,0 +1,64 @@
+#include "PrechodStranek.h"
+
+#include "DomovskeTabulky.h"
+#include "Nastaveni.h"
+#include "TDataModule1.h"
+
+namespace PrechodStranek {
+
+Dataset* dataset(TDataModule1& data, const QString& jmeno)
+{
+    for (Dataset* d : data.vsechny()) {
+        if (d->name() == jmeno)
+            return d;
+    }
+    return nullptr;
+}
+
+bool vstup(TDataModule1& data, DomovskeTabulky& domov, const StrankaPopis& popis, QString* textRazeni,
+           DataError* error)
+{
+    if (!domov.otevri(DomovskeTabulky::Kam::Prvni, error))
+        return false;
+    for (Dataset* d : {&data.U, &data.U1, &data.P, &data.P1, &data.A, &data.A1, &data.R, &data.R1, &data.Z, &data.Z1})
+        d->close();
+
+    Dataset* mrizka = dataset(data, popis.datasetMrizky);
+    Dataset* prohledavani = dataset(data, popis.datasetProhledavani);
+    Q_ASSERT(mrizka && prohledavani); // the page descriptions name datasets of the data module
+
+    const QString kod = Nastaveni::ctiText(popis.sekce, QStringLiteral("Razeni"), QString());
+    if (const RazeniVolba* r = Stranka::najdiRazeni(popis, kod)) {
+        mrizka->setOrder(r->pole);
+        if (textRazeni)
+            *textRazeni = r->text;
+    }
+    mrizka->clearFilter();
+
+    if (mrizka->tableName().isEmpty())
+        return true;
+    for (Dataset* d : {mrizka, prohledavani}) {
+        d->setFolder(data.dataFolder());
+        if (!d->open(error))
+            return false;
+    }
+    mrizka->last();
+    return true;
+}
+
+bool domu(TDataModule1& data, DomovskeTabulky& domov, DataError* error)
+{
+    const bool ok = domov.otevri(DomovskeTabulky::Kam::Posledni, error);
+    for (Dataset* d : {&data.U, &data.U1, &data.P, &data.P1, &data.A, &data.A1, &data.R, &data.R1, &data.Z})
+        d->close();
+    return ok;
+}
+
+bool seradit(Dataset& mrizka, const StrankaPopis& popis, const RazeniVolba& volba, DataError* error)
+{
+    const bool zapsano = Nastaveni::zapisText(popis.sekce, QStringLiteral("Razeni"), volba.kod, error);
+    mrizka.setOrder(volba.pole);
+    return zapsano;
+}
+
+} // namespace PrechodStranek

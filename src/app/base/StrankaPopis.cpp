@@ -1,0 +1,145 @@
+#include "StrankaPopis.h"
+
+namespace Stranka {
+
+QStringList nastroje()
+{
+    return {QStringLiteral("První záznam"), QStringLiteral("Předchozí záznam"),
+            QStringLiteral("Následující záznam"), QStringLiteral("Poslední záznam"),
+            QStringLiteral("Nový záznam"), QStringLiteral("Odstranit záznam"),
+            QStringLiteral("Editovat záznam")};
+}
+
+QStringList prechody()
+{
+    return {kUvod,
+            QStringLiteral("Automobil"),
+            QStringLiteral("Rodina"),
+            QStringLiteral("Peněženka"),
+            QStringLiteral("Účty"),
+            QStringLiteral("Záruky"),
+            QStringLiteral("Energie"),
+            kKonec};
+}
+
+bool stranka(const QString& prikaz, StrankaId* id)
+{
+    static const struct
+    {
+        const char* text;
+        StrankaId id;
+    } mapa[] = {
+        {"Automobil", StrankaId::Auta},   {"Rodina", StrankaId::Rodina}, {"Peněženka", StrankaId::Penezenka},
+        {"Účty", StrankaId::Ucty},        {"Záruky", StrankaId::Zaruky}, {"Energie", StrankaId::Energie},
+    };
+    for (const auto& m : mapa) {
+        if (prikaz == QString::fromUtf8(m.text)) {
+            *id = m.id;
+            return true;
+        }
+    }
+    return false;
+}
+
+const RazeniVolba* najdiRazeni(const StrankaPopis& popis, const QString& kod)
+{
+    if (kod.isEmpty())
+        return nullptr;
+    for (const RazeniVolba& r : popis.razeni) {
+        if (r.kod == kod)
+            return &r;
+    }
+    return nullptr;
+}
+
+const RazeniVolba* razeniPrikazu(const StrankaPopis& popis, const QString& prikaz)
+{
+    for (const RazeniVolba& r : popis.razeni) {
+        if (!r.prikaz.isEmpty() && r.prikaz == prikaz)
+            return &r;
+    }
+    return nullptr;
+}
+
+StavPrikazu::Druh druhPrikazu(const StrankaPopis& popis, const QString& prikaz)
+{
+    using StavPrikazu::Druh;
+    const QStringList n = nastroje();
+    if (prikaz == n[0] || prikaz == n[1])
+        return Druh::Zpet;
+    if (prikaz == n[2] || prikaz == n[3])
+        return Druh::Vpred;
+    if (prikaz == n[4])
+        return Druh::Novy;
+    if (prikaz == n[5] || prikaz == n[6])
+        return Druh::Zaznam;
+    if (prikaz == kZrusitVyber || prikaz == kProvestVyber)
+        return Druh::Vyber;
+    if (razeniPrikazu(popis, prikaz))
+        return Druh::Razeni;
+    for (const CtvrtyPrikaz& c : popis.ctvrte) {
+        if (c.text == prikaz)
+            return c.druh;
+    }
+    return Druh::Prechod;
+}
+
+namespace {
+
+PolozkaMenu prikaz(const QString& text, const QString& prikaz = {})
+{
+    PolozkaMenu p;
+    p.text = text;
+    p.prikaz = prikaz.isEmpty() ? text : prikaz;
+    return p;
+}
+
+PolozkaMenu oddelovac()
+{
+    PolozkaMenu p;
+    p.druh = PolozkaMenu::Druh::Oddelovac;
+    return p;
+}
+
+PolozkaMenu podmenu(const QString& text, const QList<PolozkaMenu>& polozky)
+{
+    PolozkaMenu p;
+    p.druh = PolozkaMenu::Druh::Podmenu;
+    p.text = text;
+    p.polozky = polozky;
+    return p;
+}
+
+} // namespace
+
+QList<PolozkaMenu> popup(const StrankaPopis& popis)
+{
+    const QStringList n = nastroje();
+    QList<PolozkaMenu> menu{prikaz(n[0]), prikaz(n[1]), prikaz(n[2]), prikaz(n[3]), oddelovac(),
+                            prikaz(n[4]), prikaz(n[5]), prikaz(n[6]), oddelovac()};
+
+    QList<PolozkaMenu> razeni;
+    for (const RazeniVolba& r : popis.razeni) {
+        if (!r.prikaz.isEmpty())
+            razeni << prikaz(r.popup.isEmpty() ? r.prikaz : r.popup, r.prikaz);
+    }
+    razeni << oddelovac() << prikaz(kZrusitVyber) << prikaz(kProvestVyber);
+    menu << podmenu(QStringLiteral("Řazení a výběry"), razeni);
+
+    if (!popis.ctvrtaSkupina.isEmpty()) {
+        QList<PolozkaMenu> ctvrta;
+        for (const QString& t : popis.ctvrtePopup)
+            ctvrta << (t == kOddelovac ? oddelovac() : prikaz(t));
+        menu << podmenu(popis.ctvrtaSkupina, ctvrta);
+    }
+
+    menu << oddelovac();
+    menu << podmenu(QStringLiteral("Přechod"),
+                    {prikaz(kUvod), oddelovac(), prikaz(QStringLiteral("Automobil")),
+                     prikaz(QStringLiteral("Energie")), prikaz(QStringLiteral("Peněženka")),
+                     prikaz(QStringLiteral("Rodina")), prikaz(QStringLiteral("Účty")),
+                     prikaz(QStringLiteral("Záruky"))});
+    return menu;
+}
+
+} // namespace Stranka

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Nastaveni.h"
+#include "StavPrikazu.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What makes one module page differ from the others: its dataset, its
+// settings section, its columns, sort orders and commands. The page widget
+// is built once from this, so every page follows the same pattern.
+
+enum class StrankaId { Rodina, Ucty, Penezenka, Auta, Zaruky, Energie };
+
+struct Sloupec
+{
+    QString titulek{};
+    QString pole{};    // empty: a narrow spacer column
+    int sirka = 0;     // pixels; 0 = as wide as the contents need
+    bool vpravo = false; // right-aligned (title too)
+    bool naStred = false;
+};
+
+// One sort order of a page.
+struct RazeniVolba
+{
+    QString kod{};    // written to "Razeni"; empty while the module has not defined it
+    QString pole{};   // order of the grid dataset
+    QString text{};   // the sort line's wording
+    QString prikaz{}; // caption of its command; empty when only read from the file
+    QString popup{};  // popup entry text when it differs from the command's
+};
+
+struct CtvrtyPrikaz
+{
+    QString text{};
+    StavPrikazu::Druh druh = StavPrikazu::Druh::Ctvrta;
+};
+
+struct StrankaPopis
+{
+    StrankaId id = StrankaId::Rodina;
+    QString nazev;            // the page title: "Rodina", "Účty", ...
+    QString panel;            // "RodinaPanel", ...
+    QString datasetMrizky;    // "R"
+    QString datasetProhledavani; // "R1"
+    QString sekce;            // settings section of "Razeni"
+    QStringList kriteria;     // filter description lines
+    QList<Sloupec> sloupce;
+    QList<RazeniVolba> razeni; // in the order of the popup's sort entries
+    QStringList razeniTlacitka; // side panel order of "Řazení a výběry", sort captions and the two filter commands
+    QString ctvrtaSkupina;    // empty: no fourth group
+    QList<CtvrtyPrikaz> ctvrte;
+    QStringList ctvrtePopup;  // popup order; "-" is a separator
+    bool maKryt = false;      // the record area is covered until an account or car is chosen
+};
+
+namespace Stranka {
+
+inline const QString kOddelovac = QStringLiteral("-");
+inline const QString kBezVyberu = QStringLiteral("bez výběru");
+inline const QString kUvod = QStringLiteral("Úvodní strana");
+inline const QString kKonec = QStringLiteral("Konec programu");
+inline const QString kZrusitVyber = QStringLiteral("Zrušit výběr");
+inline const QString kProvestVyber = QStringLiteral("Provést výběr");
+
+// "Nástroje" of every page, in order.
+QStringList nastroje();
+// "Přechod do jiného modulu" of every page, in order.
+QStringList prechody();
+// Page names of the switching commands ("Automobil" -> Auta, ...).
+bool stranka(const QString& prikaz, StrankaId* id);
+
+// The sort order stored under code kod, or nullptr when the page has none
+// (a value outside the page's codes counts as a missing key).
+const RazeniVolba* najdiRazeni(const StrankaPopis& popis, const QString& kod);
+// The sort order run by a command caption, or nullptr.
+const RazeniVolba* razeniPrikazu(const StrankaPopis& popis, const QString& prikaz);
+
+// How each command's enabled state is decided.
+StavPrikazu::Druh druhPrikazu(const StrankaPopis& popis, const QString& prikaz);
+
+// The popup menu of a page's grid.
+struct PolozkaMenu
+{
+    enum class Druh { Prikaz, Oddelovac, Podmenu };
+    Druh druh = Druh::Prikaz;
+    QString text;   // what the entry shows
+    QString prikaz; // the side panel command it runs
+    QList<PolozkaMenu> polozky; // of a submenu
+};
+QList<PolozkaMenu> popup(const StrankaPopis& popis);
+
+} // namespace Stranka

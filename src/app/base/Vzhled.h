@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+class QApplication;
+class QLabel;
+class QWidget;
+
+// The program's look: colours, fonts, the icon theme and the title strip
+// shared by the pages and dialogs.
+namespace Vzhled {
+
+inline const QColor kNavy{0, 0, 128};
+inline const QColor kSudyRadek{230, 230, 255}; // every second grid row
+inline const QColor kPanel{238, 241, 248};     // side column and bars
+inline const QColor kTitulekSkupiny{52, 74, 140};
+
+inline const QString kProgram = QStringLiteral("Kvelbor 2004");
+inline const QString kVyrobce = QStringLiteral("Orvanta");
+
+// Style, palette, font and icon theme for the whole application.
+void nastav(QApplication& app);
+
+QIcon ikona(const char* jmeno);
+
+// Title strip of a page or dialog: the name in large navy type, the program
+// and maker at the right, a gradient line below.
+QWidget* titulek(const QString& nazev, QWidget* parent);
+
+} // namespace Vzhled

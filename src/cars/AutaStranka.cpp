@@ -1,0 +1,47 @@
+#include "AutaStranka.h"
+
+StrankaPopis autaStranka()
+{
+    StrankaPopis p;
+    p.id = StrankaId::Auta;
+    p.nazev = QStringLiteral("Automobil");
+    p.panel = QStringLiteral("AutaPanel");
+    p.datasetMrizky = QStringLiteral("A");
+    p.datasetProhledavani = QStringLiteral("A1");
+    p.sekce = QStringLiteral("Automobil");
+    p.kriteria = {QStringLiteral("datum"), QStringLiteral("řidič"), QStringLiteral("popis")};
+    const QString nic;
+    p.sloupce = {{QStringLiteral("Datum od"), QStringLiteral("DATUM"), 0, true},
+                 {nic, nic},
+                 {QStringLiteral("Datum do"), QStringLiteral("DATUM_DO"), 0, true},
+                 {nic, nic},
+                 {QStringLiteral("Textový popis"), QStringLiteral("POPIS"), 195},
+                 {QStringLiteral("Ujeté km"), QStringLiteral("KM"), 65},
+                 {nic, nic},
+                 {QStringLiteral("Řidič"), QStringLiteral("OSOBA"), 76},
+                 {QStringLiteral("Čas od"), QStringLiteral("CAS"), 45, true},
+                 {nic, nic},
+                 {QStringLiteral("Čas do"), QStringLiteral("CAS_DO"), 45, true},
+                 {nic, nic},
+                 {QStringLiteral("Tank. l"), QStringLiteral("TANKOVANI"), 55},
+                 {nic, nic},
+                 {QStringLiteral("Tank. Kč"), QStringLiteral("CENA"), 60}};
+    p.razeni = {{{}, {}, {}, QStringLiteral("Řadit dle datumu")},
+                {{}, {}, {}, QStringLiteral("Řadit dle ujet. km")},
+                {{}, {}, {}, QStringLiteral("Řadit dle řidiče")},
+                {{}, {}, {}, QStringLiteral("Řadit dle textu")}};
+    p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"), QStringLiteral("Řadit dle ujet. km"),
+                        QStringLiteral("Řadit dle řidiče"), Stranka::kZrusitVyber,
+                        Stranka::kProvestVyber,              QStringLiteral("Řadit dle textu")};
+    p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");
+    p.ctvrte = {{QStringLiteral("Měsíční tankování")},
+                {QStringLiteral("Roční tankování")},
+                {QStringLiteral("Průměrná spotřeba")},
+                {QStringLiteral("Náhled")},
+                {QStringLiteral("Tisk")}};
+    p.ctvrtePopup = {QStringLiteral("Měsíční tankování"), QStringLiteral("Roční tankování"),
+                     QStringLiteral("Průměrná spotřeba"), Stranka::kOddelovac, QStringLiteral("Náhled"),
+                     QStringLiteral("Tisk")};
+    p.maKryt = true;
+    return p;
+}

@@ -1,0 +1,7 @@
+#include "TAutaEDialog.h"
+
+TAutaEDialog::TAutaEDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TAutaEDialog"));
+    setWindowTitle(QStringLiteral("Editace záznamu"));
+}

@@ -1,0 +1,7 @@
+#include "TAutaPSDialog.h"
+
+TAutaPSDialog::TAutaPSDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TAutaPSDialog"));
+    setWindowTitle(QStringLiteral("Statistika"));
+}

@@ -1,0 +1,7 @@
+#include "TAutaSDialog.h"
+
+TAutaSDialog::TAutaSDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TAutaSDialog"));
+    setWindowTitle(QStringLiteral("Statistika"));
+}

@@ -1,0 +1,7 @@
+#include "TAutaSRDialog.h"
+
+TAutaSRDialog::TAutaSRDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TAutaSRDialog"));
+    setWindowTitle(QStringLiteral("Statistika"));
+}

@@ -1,0 +1,7 @@
+#include "TAutaZDialog.h"
+
+TAutaZDialog::TAutaZDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TAutaZDialog"));
+    setWindowTitle(QStringLiteral("Přidání záznamu"));
+}

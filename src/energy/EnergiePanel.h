@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ModulovaStranka.h"
+
+// The Energie page.
+class EnergiePanel : public ModulovaStranka
+{
+    Q_OBJECT
+public:
+    explicit EnergiePanel(TDataModule1* data, QWidget* parent = nullptr);
+
+protected:
+    KvDialog* dialogNovy() override;
+    KvDialog* dialogEditace() override;
+    KvDialog* dialogOdstraneni() override;
+    KvDialog* dialogVyberu() override;
+    KvDialog* dialogCtvrty(const QString& prikaz) override;
+};

@@ -1,0 +1,31 @@
+#include "EnergieStranka.h"
+
+StrankaPopis energieStranka()
+{
+    StrankaPopis p;
+    p.id = StrankaId::Energie;
+    p.nazev = QStringLiteral("Energie");
+    p.panel = QStringLiteral("EnergiePanel");
+    p.datasetMrizky = QStringLiteral("E");
+    p.datasetProhledavani = QStringLiteral("E1");
+    p.sekce = QStringLiteral("Energie");
+    p.kriteria = {QStringLiteral("datum odečtu"), QStringLiteral("druh energie"), QStringLiteral("spotřeba")};
+    p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 70, true},
+                 {QString(), QString()},
+                 {QStringLiteral("Druh energie"), QStringLiteral("ENERGIE"), 180},
+                 {QStringLiteral("Spotřeba"), QStringLiteral("SPOTREBA"), 80, false, true},
+                 {QStringLiteral("Cena za jednotku"), QStringLiteral("CENA"), 0},
+                 {QStringLiteral("Platba za zařízení"), QStringLiteral("PEVNA"), 0},
+                 {QStringLiteral("Zaplacené zálohy"), QStringLiteral("ZALOHA"), 0}};
+    p.razeni = {{{}, {}, {}, QStringLiteral("Řadit dle data")},
+                {{}, {}, {}, QStringLiteral("Řadit dle energie")},
+                {{}, {}, {}, QStringLiteral("Řadit dle spotřeby")}};
+    p.razeniTlacitka = {QStringLiteral("Řadit dle data"), Stranka::kZrusitVyber, Stranka::kProvestVyber,
+                        QStringLiteral("Řadit dle energie"), QStringLiteral("Řadit dle spotřeby")};
+    p.ctvrtaSkupina = QStringLiteral("Statistika");
+    p.ctvrte = {{QStringLiteral("Měsíční spotřeba")}, {QStringLiteral("Roční spotřeba")},
+                {QStringLiteral("Vybrané období")}};
+    p.ctvrtePopup = {QStringLiteral("Vybrané období"), Stranka::kOddelovac, QStringLiteral("Měsíční spotřeba"),
+                     QStringLiteral("Roční spotřeba")};
+    return p;
+}

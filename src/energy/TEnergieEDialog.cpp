@@ -1,0 +1,7 @@
+#include "TEnergieEDialog.h"
+
+TEnergieEDialog::TEnergieEDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TEnergieEDialog"));
+    setWindowTitle(QStringLiteral("Editace záznamu"));
+}

@@ -1,0 +1,7 @@
+#include "TEnergieNDialog.h"
+
+TEnergieNDialog::TEnergieNDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TEnergieNDialog"));
+    setWindowTitle(QStringLiteral("Přidání záznamu"));
+}

@@ -1,0 +1,7 @@
+#include "TEnergieODialog.h"
+
+TEnergieODialog::TEnergieODialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TEnergieODialog"));
+    setWindowTitle(QStringLiteral("Odstranění záznamu"));
+}

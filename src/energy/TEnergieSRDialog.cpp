@@ -1,0 +1,7 @@
+#include "TEnergieSRDialog.h"
+
+TEnergieSRDialog::TEnergieSRDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TEnergieSRDialog"));
+    setWindowTitle(QStringLiteral("Roční spotřeba"));
+}

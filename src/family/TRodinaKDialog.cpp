@@ -1,0 +1,7 @@
+#include "TRodinaKDialog.h"
+
+TRodinaKDialog::TRodinaKDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TRodinaKDialog"));
+    setWindowTitle(QStringLiteral("Výběr záznamu"));
+}

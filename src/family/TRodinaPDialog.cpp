@@ -1,0 +1,7 @@
+#include "TRodinaPDialog.h"
+
+TRodinaPDialog::TRodinaPDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TRodinaPDialog"));
+    setWindowTitle(QStringLiteral("Podrobnosti záznamu"));
+}

@@ -1,0 +1,7 @@
+#include "TVybratDialog.h"
+
+TVybratDialog::TVybratDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TVybratDialog"));
+    setWindowTitle(QStringLiteral("Výběr pomocníka"));
+}

@@ -1,0 +1,7 @@
+#include "TPrihlaseniDialog.h"
+
+TPrihlaseniDialog::TPrihlaseniDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TPrihlaseniDialog"));
+    setWindowTitle(QStringLiteral("Přihlášení uživatele"));
+}

@@ -1,0 +1,7 @@
+#include "TZmenaDialog.h"
+
+TZmenaDialog::TZmenaDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TZmenaDialog"));
+    setWindowTitle(QStringLiteral("Změna uživatele"));
+}

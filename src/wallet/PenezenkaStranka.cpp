@@ -1,0 +1,37 @@
+#include "PenezenkaStranka.h"
+
+StrankaPopis penezenkaStranka()
+{
+    StrankaPopis p;
+    p.id = StrankaId::Penezenka;
+    p.nazev = QStringLiteral("Peněženka");
+    p.panel = QStringLiteral("PenezenkaPanel");
+    p.datasetMrizky = QStringLiteral("P");
+    p.datasetProhledavani = QStringLiteral("P1");
+    p.sekce = QStringLiteral("Penezenka");
+    p.kriteria = {QStringLiteral("datum"), QStringLiteral("částka"), QStringLiteral("text"), QStringLiteral("osoba")};
+    p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 75, true},
+                 {QString(), QString()},
+                 {QStringLiteral("Textový popis"), QStringLiteral("POPIS"), 130},
+                 {QString(), QString()},
+                 {QStringLiteral("Podrobný popis"), QStringLiteral("POZNAMKA"), 120},
+                 {QString(), QString()},
+                 {QStringLiteral("Částka"), QStringLiteral("CASTKA"), 70, true},
+                 {QString(), QString()},
+                 {QStringLiteral("Osoba"), QStringLiteral("OSOBA"), 80}};
+    p.razeni = {{{}, {}, {}, QStringLiteral("Řadit dle datumu")},
+                {{}, {}, {}, QStringLiteral("Řadit dle částky")},
+                {{}, {}, {}, QStringLiteral("Řadit dle textu")},
+                {{}, {}, {}, QStringLiteral("Řadit dle osoby")}};
+    p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"), QStringLiteral("Řadit dle částky"),
+                        QStringLiteral("Řadit dle textu"),  Stranka::kZrusitVyber,
+                        Stranka::kProvestVyber,              QStringLiteral("Řadit dle osoby")};
+    p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");
+    p.ctvrte = {{QStringLiteral("Měsíční pohyby")},
+                {QStringLiteral("Roční pohyby")},
+                {QStringLiteral("Náhled")},
+                {QStringLiteral("Tisk"), StavPrikazu::Druh::CtvrtaVzdy}};
+    p.ctvrtePopup = {QStringLiteral("Měsíční pohyby"), QStringLiteral("Roční pohyby"), Stranka::kOddelovac,
+                     QStringLiteral("Náhled"), QStringLiteral("Tisk")};
+    return p;
+}

@@ -1,0 +1,7 @@
+#include "TPenezenkaEDialog.h"
+
+TPenezenkaEDialog::TPenezenkaEDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TPenezenkaEDialog"));
+    setWindowTitle(QStringLiteral("Editace záznamu"));
+}

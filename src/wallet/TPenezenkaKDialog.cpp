@@ -1,0 +1,7 @@
+#include "TPenezenkaKDialog.h"
+
+TPenezenkaKDialog::TPenezenkaKDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TPenezenkaKDialog"));
+    setWindowTitle(QStringLiteral("Výběr záznamu"));
+}

@@ -1,0 +1,7 @@
+#include "TPenezenkaNDialog.h"
+
+TPenezenkaNDialog::TPenezenkaNDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TPenezenkaNDialog"));
+    setWindowTitle(QStringLiteral("Přidání záznamu"));
+}

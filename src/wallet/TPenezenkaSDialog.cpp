@@ -1,0 +1,7 @@
+#include "TPenezenkaSDialog.h"
+
+TPenezenkaSDialog::TPenezenkaSDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TPenezenkaSDialog"));
+    setWindowTitle(QStringLiteral("Statistika"));
+}

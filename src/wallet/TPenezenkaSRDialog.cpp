@@ -1,0 +1,7 @@
+#include "TPenezenkaSRDialog.h"
+
+TPenezenkaSRDialog::TPenezenkaSRDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TPenezenkaSRDialog"));
+    setWindowTitle(QStringLiteral("Statistika"));
+}

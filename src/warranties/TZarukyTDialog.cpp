@@ -1,0 +1,7 @@
+#include "TZarukyTDialog.h"
+
+TZarukyTDialog::TZarukyTDialog(QWidget* parent) : KvDialog(parent)
+{
+    setObjectName(QStringLiteral("TZarukyTDialog"));
+    setWindowTitle(QStringLiteral("Tisk / náhled"));
+}

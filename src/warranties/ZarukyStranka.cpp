@@ -1,0 +1,31 @@
+#include "ZarukyStranka.h"
+
+StrankaPopis zarukyStranka()
+{
+    StrankaPopis p;
+    p.id = StrankaId::Zaruky;
+    p.nazev = QStringLiteral("Záruky");
+    p.panel = QStringLiteral("ZarukyPanel");
+    p.datasetMrizky = QStringLiteral("Z");
+    p.datasetProhledavani = QStringLiteral("Z1");
+    p.sekce = QStringLiteral("Zaruky");
+    p.kriteria = {QStringLiteral("datum pořízení"), QStringLiteral("popis"), QStringLiteral("pořizovací cena")};
+    p.sloupce = {{QStringLiteral("Pořízení"), QStringLiteral("DATUM"), 80, true},
+                 {QString(), QString()},
+                 {QStringLiteral("Název"), QStringLiteral("NAZEV"), 260},
+                 {QStringLiteral("Záruka"), QStringLiteral("ZARUKA"), 80, true},
+                 {QString(), QString()}};
+    p.razeni = {{QStringLiteral("1"), QStringLiteral("DATUM"), QStringLiteral("řazeno dle pořízení"),
+                 QStringLiteral("Řadit dle pořízení")},
+                {QStringLiteral("2"), QStringLiteral("ZARUKA"), QStringLiteral("řazeno dle záruky"), QString()},
+                {QStringLiteral("3"), QStringLiteral("NAZEV"), QStringLiteral("řazeno dle popisu"),
+                 QStringLiteral("Řadit dle popisu")},
+                {QStringLiteral("4"), QStringLiteral("CENA"), QStringLiteral("řazeno dle poř. ceny"),
+                 QStringLiteral("Řadit dle poř. ceny"), QStringLiteral("Řadit dle poř.ceny")}};
+    p.razeniTlacitka = {QStringLiteral("Řadit dle pořízení"), Stranka::kZrusitVyber, Stranka::kProvestVyber,
+                        QStringLiteral("Řadit dle popisu"), QStringLiteral("Řadit dle poř. ceny")};
+    p.ctvrtaSkupina = QStringLiteral("Tisk");
+    p.ctvrte = {{QStringLiteral("Náhled")}, {QStringLiteral("Tisk")}};
+    p.ctvrtePopup = {Stranka::kOddelovac, QStringLiteral("Náhled"), QStringLiteral("Tisk")};
+    return p;
+}
