@@ -145,18 +145,18 @@ QWidget* HlavniPanel::postavListu()
         m_lista->addItem(strana, nazev);
     };
     skupina(QStringLiteral("Seznam modulů"), {{"Rodina", "system-users"},
-                                              {"Automobil", "media-playback-start"},
+                                              {"Automobil", "kv-auto"},
                                               {"Účty", "x-office-spreadsheet"},
-                                              {"Záruky", "x-office-document"},
+                                              {"Záruky", "security-high"},
                                               {"Peněženka", "accessories-calculator"},
-                                              {"Energie", "weather-clear"}});
-    skupina(QStringLiteral("Nástroje"), {{"Vybrat pomocníka", "face-smile"},
+                                              {"Energie", "ac-adapter"}});
+    skupina(QStringLiteral("Nástroje"), {{"Vybrat pomocníka", "face-smile-big"},
                                          {"Záloha databází", "document-save"},
                                          {"Vysouvat nabídky", "go-down"},
                                          {nullptr, nullptr},
                                          {nullptr, nullptr},
                                          {"Obnovení databází", "document-revert"},
-                                         {"Nevysouvat nabídky", "go-bottom"},
+                                         {"Nevysouvat nabídky", "go-top"},
                                          {"Upravit uživatele", "system-users"},
                                          {"Odhlásit uživatele", "system-log-out"},
                                          {nullptr, nullptr}});
@@ -190,27 +190,35 @@ QWidget* HlavniPanel::postavSeznam(Seznam s, const QString& titulek, const QStri
     svisle->setContentsMargins(0, 0, 0, 0);
     svisle->setSpacing(2);
     svisle->addWidget(tucny(titulek, blok));
+    auto* radek = new QHBoxLayout;
+    radek->setSpacing(4);
     m_seznamy[s] = new MrizkaZaznamu(datasety[s], sloupce[s], MrizkaZaznamu::Styl::Domov, blok);
-    m_seznamy[s]->setFixedHeight(92);
+    m_seznamy[s]->setFixedHeight(96);
     m_seznamy[s]->installEventFilter(this);
-    svisle->addWidget(m_seznamy[s]);
+    m_seznamy[s]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    radek->addWidget(m_seznamy[s], 1, Qt::AlignTop);
+    auto* tlacitka = new QVBoxLayout;
+    tlacitka->setSpacing(3);
+    m_podrobnosti[s] = new QPushButton(Vzhled::ikona("document-properties"), QStringLiteral("Zobrazit podrobnosti"), blok);
+    m_pridat[s] = new QPushButton(Vzhled::ikona("list-add"), pridatText, blok);
+    m_odstranit[s] = new QPushButton(Vzhled::ikona("list-remove"), odstranitText, blok);
+    for (QPushButton* b : {m_podrobnosti[s], m_pridat[s], m_odstranit[s]}) {
+        b->setObjectName(b->text());
+        b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 6px;"));
+        b->setFixedWidth(142);
+        tlacitka->addWidget(b);
+    }
+    tlacitka->addStretch(1);
+    m_podrobnosti[s]->setEnabled(false);
+    m_odstranit[s]->setEnabled(false);
+    radek->addLayout(tlacitka);
+    svisle->addLayout(radek);
     auto* pocet = new QHBoxLayout;
     pocet->addWidget(new QLabel(popisPoctu + QStringLiteral(" :"), blok));
     m_pocty[s] = tucny(QStringLiteral("0"), blok);
     pocet->addWidget(m_pocty[s], 1);
     svisle->addLayout(pocet);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->setSpacing(3);
-    m_podrobnosti[s] = new QPushButton(QStringLiteral("Zobrazit podrobnosti"), blok);
-    m_pridat[s] = new QPushButton(pridatText, blok);
-    m_odstranit[s] = new QPushButton(odstranitText, blok);
-    for (QPushButton* b : {m_podrobnosti[s], m_pridat[s], m_odstranit[s]}) {
-        b->setObjectName(b->text());
-        tlacitka->addWidget(b);
-    }
-    m_podrobnosti[s]->setEnabled(false);
-    m_odstranit[s]->setEnabled(false);
-    svisle->addLayout(tlacitka);
+    svisle->addStretch(1);
 
     connect(m_podrobnosti[s], &QPushButton::clicked, this, [this, s]() { Q_EMIT podrobnostiSeznamu(s); });
     connect(m_pridat[s], &QPushButton::clicked, this, [this, s]() { Q_EMIT pridatDoSeznamu(s); });

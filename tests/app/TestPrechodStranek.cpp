@@ -1,0 +1,184 @@
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "DomovskeTabulky.h"
+#include "Katalog.h"
+#include "Nastaveni.h"
+#include "PrechodStranek.h"
+#include "RodinaStranka.h"
+#include "TDataModule1.h"
+#include "UctyStranka.h"
+#include "ZarukyStranka.h"
+
+// Entering a page and going home, seen from the datasets and the settings file.
+class TestPrechodStranek : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void ulozeneRazeniZaruk_data();
+    void ulozeneRazeniZaruk();
+    void razeniPrezijeRestart();
+    void vstupZaviraModulyAVypinaFiltr();
+    void strankaBezTabulkyZustaneZavrena();
+    void domuNechavaEnergiiAZ1();
+    void chybejiciTabulkaZastaviVstup();
+
+private:
+    void pridejZaruku(Dataset& z, const QString& nazev, double cena, const QDate& zaruka);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_app;
+};
+
+void TestPrechodStranek::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_app = m_dir->path();
+    DataError chyba;
+    QVERIFY2(Katalog::zalozInstalaci(m_app, &chyba), qPrintable(chyba.message));
+    Nastaveni::useFile(m_app + QStringLiteral("/KV2004.ini"));
+}
+
+void TestPrechodStranek::pridejZaruku(Dataset& z, const QString& nazev, double cena, const QDate& zaruka)
+{
+    DataError chyba;
+    QVERIFY(z.append(&chyba));
+    QVERIFY(z.setValue("NAZEV", nazev, &chyba));
+    QVERIFY(z.setValue("CENA", cena, &chyba));
+    QVERIFY(z.setValue("ZARUKA", zaruka, &chyba));
+    QVERIFY2(z.post(&chyba), qPrintable(chyba.message));
+}
+
+void TestPrechodStranek::ulozeneRazeniZaruk_data()
+{
+    QTest::addColumn<QString>("razeni"); // null: no key at all
+    QTest::addColumn<QString>("prvni");  // NAZEV of the first record in the grid
+    QTest::addColumn<QString>("text");
+
+    // Stored order: Myčka (cena 9000, záruka 2006), Fén (500, 2005), Televize (12000, 2004).
+    QTest::newRow("no key") << QString() << "Myčka" << "původní";
+    QTest::newRow("1 purchase date") << "1" << "Myčka" << "řazeno dle pořízení";
+    QTest::newRow("2 end of warranty, only ever read") << "2" << "Televize" << "řazeno dle záruky";
+    QTest::newRow("3 description") << "3" << "Fén" << "řazeno dle popisu";
+    QTest::newRow("4 price") << "4" << "Fén" << "řazeno dle poř. ceny";
+    QTest::newRow("a code the page has not") << "7" << "Myčka" << "původní";
+    QTest::newRow("not a number") << "x" << "Myčka" << "původní";
+}
+
+void TestPrechodStranek::ulozeneRazeniZaruk()
+{
+    QFETCH(QString, razeni);
+    QFETCH(QString, prvni);
+    QFETCH(QString, text);
+
+    TDataModule1 data(Katalog::slozkaDat(m_app));
+    DataError chyba;
+    QVERIFY(data.Z.open(&chyba));
+    pridejZaruku(data.Z, QStringLiteral("Myčka"), 9000, QDate(2006, 1, 1));
+    pridejZaruku(data.Z, QStringLiteral("Fén"), 500, QDate(2005, 1, 1));
+    pridejZaruku(data.Z, QStringLiteral("Televize"), 12000, QDate(2004, 1, 1));
+    if (!razeni.isNull())
+        QVERIFY(Nastaveni::zapisText(QStringLiteral("Zaruky"), QStringLiteral("Razeni"), razeni));
+
+    DomovskeTabulky domov(data.dataFolder());
+    QString textRazeni = QStringLiteral("původní");
+    QVERIFY2(PrechodStranek::vstup(data, domov, zarukyStranka(), &textRazeni, &chyba), qPrintable(chyba.message));
+    QCOMPARE(textRazeni, text);
+    QVERIFY(data.Z.isOpen());
+    QVERIFY(data.Z.eof()); // the grid starts at its last record
+    data.Z.first();
+    QCOMPARE(data.Z.text("NAZEV"), prvni);
+}
+
+void TestPrechodStranek::razeniPrezijeRestart()
+{
+    const StrankaPopis rodina = rodinaStranka();
+    {
+        TDataModule1 data(Katalog::slozkaDat(m_app));
+        DomovskeTabulky domov(data.dataFolder());
+        QString text;
+        QVERIFY(PrechodStranek::vstup(data, domov, rodina, &text));
+        QVERIFY(text.isEmpty()); // nothing remembered yet
+        const RazeniVolba* narozeniny = Stranka::razeniPrikazu(rodina, QStringLiteral("Řadit dle narozenin"));
+        QVERIFY(narozeniny);
+        QVERIFY(PrechodStranek::seradit(data.R, rodina, *narozeniny));
+        QCOMPARE(data.R.order(), QStringLiteral("NAROZENINY"));
+    }
+    QCOMPARE(Nastaveni::ctiText(QStringLiteral("Rodina"), QStringLiteral("Razeni"), QString()), QStringLiteral("2"));
+
+    // A new start knows nothing but the settings file.
+    TDataModule1 data(Katalog::slozkaDat(m_app));
+    QCOMPARE(data.R.order(), QStringLiteral("MESIC"));
+    DomovskeTabulky domov(data.dataFolder());
+    QString text;
+    QVERIFY(PrechodStranek::vstup(data, domov, rodina, &text));
+    QCOMPARE(text, QStringLiteral("řazeno dle narození"));
+    QCOMPARE(data.R.order(), QStringLiteral("NAROZENINY"));
+}
+
+void TestPrechodStranek::vstupZaviraModulyAVypinaFiltr()
+{
+    TDataModule1 data(Katalog::slozkaDat(m_app));
+    DataError chyba;
+    QVERIFY(data.Z.open(&chyba));
+    pridejZaruku(data.Z, QStringLiteral("Fén"), 500, QDate(2005, 1, 1));
+    pridejZaruku(data.Z, QStringLiteral("Myčka"), 9000, QDate(2006, 1, 1));
+    data.Z.setFilter(Filter::equal("NAZEV", QStringLiteral("Fén")));
+    QCOMPARE(data.Z.recordCount(), 1);
+    QVERIFY(data.P.open(&chyba));
+    QVERIFY(data.E.open(&chyba));
+
+    DomovskeTabulky domov(data.dataFolder());
+    QVERIFY(PrechodStranek::vstup(data, domov, zarukyStranka(), nullptr, &chyba));
+    QVERIFY(!data.Z.isFiltered());
+    QCOMPARE(data.Z.recordCount(), 2);
+    QVERIFY(data.Z1.isOpen());
+    QVERIFY(!data.P.isOpen());
+    QVERIFY(data.E.isOpen()); // the energy datasets stay open once opened
+    QVERIFY(domov.Table4.isOpen());
+    QVERIFY(domov.Table4.bof()); // home tables at their first records while a page is shown
+}
+
+void TestPrechodStranek::strankaBezTabulkyZustaneZavrena()
+{
+    TDataModule1 data(Katalog::slozkaDat(m_app));
+    DomovskeTabulky domov(data.dataFolder());
+    DataError chyba;
+    QVERIFY2(PrechodStranek::vstup(data, domov, uctyStranka(), nullptr, &chyba), qPrintable(chyba.message));
+    QVERIFY(!data.U.isOpen());
+    QVERIFY(!data.U1.isOpen());
+}
+
+void TestPrechodStranek::domuNechavaEnergiiAZ1()
+{
+    TDataModule1 data(Katalog::slozkaDat(m_app));
+    DataError chyba;
+    for (Dataset* d : {&data.P, &data.P1, &data.R, &data.R1, &data.Z, &data.Z1, &data.E, &data.E1})
+        QVERIFY2(d->open(&chyba), qPrintable(chyba.message));
+    DomovskeTabulky domov(data.dataFolder());
+    QVERIFY(PrechodStranek::domu(data, domov, &chyba));
+    for (Dataset* d : {&data.P, &data.P1, &data.R, &data.R1, &data.Z})
+        QVERIFY2(!d->isOpen(), qPrintable(d->name()));
+    QVERIFY(data.Z1.isOpen());
+    QVERIFY(data.E.isOpen());
+    QVERIFY(data.E1.isOpen());
+    QVERIFY(domov.Table2.isOpen());
+    QVERIFY(domov.Table2.eof()); // at their last records on the home page
+}
+
+void TestPrechodStranek::chybejiciTabulkaZastaviVstup()
+{
+    QVERIFY(QFile::remove(Katalog::slozkaDat(m_app) + QStringLiteral("/zaruky.dbf")));
+    TDataModule1 data(Katalog::slozkaDat(m_app));
+    DomovskeTabulky domov(data.dataFolder());
+    DataError chyba;
+    QVERIFY(!PrechodStranek::vstup(data, domov, zarukyStranka(), nullptr, &chyba));
+    QVERIFY(chyba.message.contains(QStringLiteral("zaruky.dbf"), Qt::CaseInsensitive));
+    QVERIFY(!data.Z.isOpen());
+}
+
+QTEST_GUILESS_MAIN(TestPrechodStranek)
+#include "TestPrechodStranek.moc"
