@@ -193,7 +193,7 @@ QWidget* HlavniPanel::postavSeznam(Seznam s, const QString& titulek, const QStri
     auto* radek = new QHBoxLayout;
     radek->setSpacing(4);
     m_seznamy[s] = new MrizkaZaznamu(datasety[s], sloupce[s], MrizkaZaznamu::Styl::Domov, blok);
-    m_seznamy[s]->setFixedHeight(96);
+    m_seznamy[s]->setFixedHeight(118);
     m_seznamy[s]->installEventFilter(this);
     m_seznamy[s]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     radek->addWidget(m_seznamy[s], 1, Qt::AlignTop);
@@ -204,8 +204,8 @@ QWidget* HlavniPanel::postavSeznam(Seznam s, const QString& titulek, const QStri
     m_odstranit[s] = new QPushButton(Vzhled::ikona("list-remove"), odstranitText, blok);
     for (QPushButton* b : {m_podrobnosti[s], m_pridat[s], m_odstranit[s]}) {
         b->setObjectName(b->text());
-        b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 6px;"));
-        b->setFixedWidth(142);
+        b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 4px;"));
+        b->setFixedWidth(154);
         tlacitka->addWidget(b);
     }
     tlacitka->addStretch(1);

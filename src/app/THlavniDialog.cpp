@@ -241,22 +241,22 @@ void THlavniDialog::prikazListy(const QString& popisek)
     StrankaId id;
     if (Stranka::stranka(popisek, &id)) {
         ukazStranku(id);
-    } else if (popisek == QLatin1String("Vysouvat nabídky")) {
+    } else if (popisek == QStringLiteral("Vysouvat nabídky")) {
         setVysouvat(true);
-    } else if (popisek == QLatin1String("Nevysouvat nabídky")) {
+    } else if (popisek == QStringLiteral("Nevysouvat nabídky")) {
         setVysouvat(false);
-    } else if (popisek == QLatin1String("Vybrat pomocníka")) {
+    } else if (popisek == QStringLiteral("Vybrat pomocníka")) {
         Zpravy::provedu();
         ukaz<TVybratDialog>();
-    } else if (popisek == QLatin1String("Záloha databází")) {
+    } else if (popisek == QStringLiteral("Záloha databází")) {
         Zpravy::provedu();
         ukaz<TZalohaDialog>();
-    } else if (popisek == QLatin1String("Obnovení databází")) {
+    } else if (popisek == QStringLiteral("Obnovení databází")) {
         Zpravy::provedu();
         ukaz<TObnoveniDialog>();
-    } else if (popisek == QLatin1String("Upravit uživatele")) {
+    } else if (popisek == QStringLiteral("Upravit uživatele")) {
         ukaz<TZmenaDialog>();
-    } else if (popisek == QLatin1String("Odhlásit uživatele")) {
+    } else if (popisek == QStringLiteral("Odhlásit uživatele")) {
         ukaz<TPrihlaseniDialog>();
     } else if (popisek == QLatin1String("O programu")) {
         Zpravy::provedu();

@@ -134,7 +134,7 @@ ModulovaStranka::ModulovaStranka(const StrankaPopis& popis, TDataModule1* data, 
     }
 
     auto* bok = new QWidget(this);
-    bok->setFixedWidth(176);
+    bok->setFixedWidth(190);
     vodorovne->addWidget(bok);
     postavBok(bok);
     postavPopup();
@@ -198,7 +198,7 @@ void ModulovaStranka::postavBok(QWidget* bok)
     svisle->addStretch(1);
 
     for (SkupinaPanel* s : m_skupiny)
-        s->setOtevrena(s->titulek() == QLatin1String("Přechod do jiného modulu"));
+        s->setOtevrena(s->titulek() == QStringLiteral("Přechod do jiného modulu"));
 }
 
 void ModulovaStranka::postavPopup()
@@ -334,7 +334,7 @@ void ModulovaStranka::obnovStav()
             d->setEnabled(povolen);
     }
     for (SkupinaPanel* s : m_skupiny)
-        s->setEnabled(!kryta || s->titulek() == QLatin1String("Přechod do jiného modulu"));
+        s->setEnabled(!kryta || s->titulek() == QStringLiteral("Přechod do jiného modulu"));
 }
 
 void ModulovaStranka::obnovMrizku()

@@ -47,6 +47,7 @@ SkupinaPanel::SkupinaPanel(const QString& titulek, QWidget* parent) : QFrame(par
     m_titulek = new QLabel(titulek, m_hlavicka);
     QFont tucne = m_titulek->font();
     tucne.setBold(true);
+    tucne.setPointSizeF(8);
     m_titulek->setFont(tucne);
     QPalette bila = m_titulek->palette();
     bila.setColor(QPalette::WindowText, Qt::white);
