@@ -597,6 +597,12 @@ bool Dataset::setValue(QByteArrayView field, const QVariant& value, DataError* e
             s.chop(1);
         if (s.size() > f.length)
             return tooWide(s);
+        // A character the code page has no byte for would come back as '?'.
+        for (QChar c : s)
+            if (!Cp1250::representable(QString(c)))
+                return failHere(error, DataError::BadValue,
+                                QStringLiteral("„%1“: znak „%2“ v hodnotě „%3“ nelze do tabulky uložit.")
+                                    .arg(m_table->fileName(), QString(c), s));
         memset(out, ' ', f.length);
         Cp1250::encodeInto(s, out, s.size());
         return true;

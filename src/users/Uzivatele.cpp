@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString kSekce = QStringLiteral("Nastaveni");
 constexpr char kPoleJmeno[] = "UZIVATEL";
 constexpr char kPoleHeslo[] = "HESLO";
 constexpr int kSirkaHesla = 254; // HESLO is C(254)
@@ -37,12 +36,12 @@ bool overHeslo(const QString& heslo, DataError* error)
 
 QString Uzivatele::heslovaFraze()
 {
-    return Nastaveni::ctiText(kSekce, QStringLiteral("Sifra"), kVychoziFraze);
+    return Nastaveni::text(Nastaveni::Klic::Sifra);
 }
 
 QString Uzivatele::prvniHeslo()
 {
-    const QString heslo = Nastaveni::ctiText(kSekce, QStringLiteral("PrvniHeslo"), kVychoziPrvniHeslo);
+    const QString heslo = Nastaveni::text(Nastaveni::Klic::PrvniHeslo);
     // "administrátor" must always have a password.
     return heslo.isEmpty() ? kVychoziPrvniHeslo : heslo;
 }

@@ -360,6 +360,8 @@ void TestDataset::valuesThatDoNotFitAreRefused()
     QVERIFY(!d->setValue("DATUM", QStringLiteral("31.2.2004"), &e));
     QVERIFY(!d->setValue("POPIS", QString(51, QLatin1Char('x')), &e));
     QCOMPARE(e.code, DataError::ValueTooWide);
+    QVERIFY(!d->setValue("POPIS", QStringLiteral("Москва"), &e));
+    QCOMPARE(e.code, DataError::BadValue);
     QVERIFY(d->setValue("POPIS", QString(50, QLatin1Char('x')), &e));
     QVERIFY(d->post(&e));
     QCOMPARE(d->text("CASTKA"), QStringLiteral("999999999999.99"));
