@@ -166,7 +166,7 @@ Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozo
         if (text)
             splash.krok(QString::fromUtf8(text));
         if (pozorovatel)
-            pozorovatel(QString::fromLatin1(trida));
+            pozorovatel(QString::fromLatin1(trida), splash);
     };
 
     Nastaveni::useFile(appFolder + QStringLiteral("/KV2004.ini"));

@@ -15,7 +15,7 @@ namespace Spusteni {
 
 // Called after each window (and the data module) exists, with its class
 // name, once the splash shows the step.
-using Pozorovatel = std::function<void(const QString& trida)>;
+using Pozorovatel = std::function<void(const QString& trida, const Splash& splash)>;
 
 struct Vysledek
 {

@@ -1,0 +1,480 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "Dataset.h"
+#include "HlavniPanel.h"
+#include "ManualPanel.h"
+#include "ModulovaStranka.h"
+#include "MrizkaZaznamu.h"
+#include "SkupinaPanel.h"
+#include "Spusteny.h"
+#include "TRodinaEDialog.h"
+#include "TRodinaNDialog.h"
+#include "ZpravySkript.h"
+
+Q_DECLARE_METATYPE(StrankaId)
+
+// The main window and the module pages as a user drives them.
+class TestHlavni : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void prepinaniStranekAKryty();
+    void popupPrechodZKazdeStranky();
+    void stavPrikazu_data();
+    void stavPrikazu();
+    void popupRozvrh_data();
+    void popupRozvrh();
+    void popupSpoustiPrikazyBocnihoPanelu();
+    void razeniPrezijeRestart();
+    void vysouvatNabidky();
+    void akordeonSkupin();
+    void konecProgramuZapiseKontrolu();
+    void chybaTabulkyUkonciAkci();
+    void dialogBlokujeHlavniOkno();
+
+private:
+    void start(const QByteArray& ini = {});
+    void pridejCleny(int pocet);
+    QToolButton* tlacitkoListy(const QString& text) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Spusteny> m_program;
+};
+
+void TestHlavni::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestHlavni::cleanup()
+{
+    m_program.reset();
+    m_dir.reset();
+}
+
+void TestHlavni::start(const QByteArray& ini)
+{
+    m_program.reset();
+    m_program = std::make_unique<Spusteny>(m_dir->path(), ini);
+    m_program->hlavni()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_program->hlavni()));
+}
+
+void TestHlavni::pridejCleny(int pocet)
+{
+    // Written straight into the table before the start, in name order Adam < Bára < Cyril.
+    DataError chyba;
+    QVERIFY(Katalog::zalozInstalaci(m_dir->path(), &chyba));
+    Dataset r(QStringLiteral("R"), Katalog::kRodina);
+    r.setFolder(Katalog::slozkaDat(m_dir->path()));
+    QVERIFY(r.open(&chyba));
+    const QStringList jmena{QStringLiteral("Cyril"), QStringLiteral("Adam"), QStringLiteral("Bára")};
+    const QList<QDate> narozeni{QDate(1970, 3, 1), QDate(1980, 1, 5), QDate(1960, 7, 9)};
+    for (int i = 0; i < pocet; ++i) {
+        QVERIFY(r.append(&chyba));
+        QVERIFY(r.setValue("OSOBA", jmena[i], &chyba));
+        QVERIFY(r.setValue("NAROZENINY", narozeni[i], &chyba));
+        QVERIFY2(r.post(&chyba), qPrintable(chyba.message));
+    }
+}
+
+QToolButton* TestHlavni::tlacitkoListy(const QString& text) const
+{
+    return m_program->hlavni()->domov()->tlacitko(text);
+}
+
+void TestHlavni::prepinaniStranekAKryty()
+{
+    start();
+    THlavniDialog* h = m_program->hlavni();
+    QCOMPARE(h->viditelnaStranka(), nullptr);
+    const QList<QPair<QString, StrankaId>> moduly{{QStringLiteral("Rodina"), StrankaId::Rodina},
+                                                  {QStringLiteral("Automobil"), StrankaId::Auta},
+                                                  {QStringLiteral("Účty"), StrankaId::Ucty},
+                                                  {QStringLiteral("Záruky"), StrankaId::Zaruky},
+                                                  {QStringLiteral("Peněženka"), StrankaId::Penezenka},
+                                                  {QStringLiteral("Energie"), StrankaId::Energie}};
+    for (const auto& [text, id] : moduly) {
+        h->ukazUvod();
+        QTest::mouseClick(tlacitkoListy(text), Qt::LeftButton);
+        QCOMPARE(h->viditelnaStranka(), h->stranka(id));
+        ModulovaStranka* s = h->stranka(id);
+        const bool kryta = id == StrankaId::Ucty || id == StrankaId::Auta;
+        QCOMPARE(s->jeKryta(), kryta);
+        QCOMPARE(h->casovac().isActive() || QGuiApplication::applicationState() != Qt::ApplicationActive, true);
+        if (kryta) {
+            // Nothing but switching pages and the manual until an account or car is chosen.
+            for (const QString& p : s->prikazy()) {
+                const bool prechod = Stranka::prechody().contains(p) || p == ModulovaStranka::kManual;
+                QCOMPARE(s->akce(p)->isEnabled(), prechod);
+            }
+            for (SkupinaPanel* g : s->skupiny())
+                QCOMPARE(g->isEnabled(), g->titulek() == QStringLiteral("Přechod do jiného modulu"));
+        }
+    }
+
+    // A chosen account uncovers the page; leaving it covers it again.
+    ModulovaStranka* ucty = h->stranka(StrankaId::Ucty);
+    h->ukazStranku(StrankaId::Ucty);
+    ucty->setKryta(false);
+    QVERIFY(ucty->akce(QStringLiteral("Nový záznam"))->isEnabled());
+    ucty->spust(QStringLiteral("Rodina"));
+    QCOMPARE(h->viditelnaStranka(), h->stranka(StrankaId::Rodina));
+    QVERIFY(ucty->jeKryta());
+
+    h->stranka(StrankaId::Rodina)->spust(QStringLiteral("Úvodní strana"));
+    QCOMPARE(h->viditelnaStranka(), nullptr);
+    QVERIFY(h->domov()->isVisible());
+    QVERIFY(h->stranka(StrankaId::Auta)->jeKryta());
+    QVERIFY(!h->casovac().isActive()); // nothing to watch on the home page
+    QVERIFY(!m_program->data()->R.isOpen());
+}
+
+void TestHlavni::popupPrechodZKazdeStranky()
+{
+    start();
+    THlavniDialog* h = m_program->hlavni();
+    for (StrankaId id : {StrankaId::Rodina, StrankaId::Ucty, StrankaId::Penezenka, StrankaId::Auta,
+                         StrankaId::Zaruky, StrankaId::Energie}) {
+        h->ukazStranku(id);
+        QMenu* prechod = nullptr;
+        for (QAction* a : h->stranka(id)->popupMenu()->actions()) {
+            if (a->menu() && a->text() == QStringLiteral("Přechod"))
+                prechod = a->menu();
+        }
+        QVERIFY(prechod);
+        for (QAction* a : prechod->actions()) {
+            if (a->text() == QStringLiteral("Energie"))
+                a->trigger();
+        }
+        QCOMPARE(h->viditelnaStranka(), h->stranka(StrankaId::Energie));
+    }
+}
+
+void TestHlavni::stavPrikazu_data()
+{
+    QTest::addColumn<int>("clenu");
+    QTest::addColumn<QString>("pohyb");     // a command run after entering the page, or none
+    QTest::addColumn<QStringList>("zapnute"); // of the page's record and sort commands
+
+    const QString prvni = QStringLiteral("První záznam"), predchozi = QStringLiteral("Předchozí záznam"),
+                  nasledujici = QStringLiteral("Následující záznam"), posledni = QStringLiteral("Poslední záznam"),
+                  novy = QStringLiteral("Nový záznam"), odstranit = QStringLiteral("Odstranit záznam"),
+                  editovat = QStringLiteral("Editovat záznam"), jmeno = QStringLiteral("Řadit dle jména"),
+                  narozeniny = QStringLiteral("Řadit dle narozenin"), zrusit = QStringLiteral("Zrušit výběr"),
+                  provest = QStringLiteral("Provést výběr");
+    const QStringList vzdy{novy, zrusit, provest};
+    const QStringList zaznam{odstranit, editovat, jmeno, narozeniny};
+
+    QTest::newRow("empty") << 0 << QString() << vzdy;
+    QTest::newRow("empty, Poslední") << 0 << posledni << vzdy;
+    QTest::newRow("one, entered at its end") << 1 << QString() << vzdy + zaznam + QStringList{prvni, predchozi};
+    QTest::newRow("one, První") << 1 << prvni << vzdy + zaznam + QStringList{nasledujici, posledni};
+    QTest::newRow("three, entered at the end") << 3 << QString() << vzdy + zaznam + QStringList{prvni, predchozi};
+    QTest::newRow("three, Předchozí") << 3 << predchozi
+                                      << vzdy + zaznam + QStringList{prvni, predchozi, nasledujici, posledni};
+    QTest::newRow("three, První") << 3 << prvni << vzdy + zaznam + QStringList{nasledujici, posledni};
+}
+
+void TestHlavni::stavPrikazu()
+{
+    QFETCH(int, clenu);
+    QFETCH(QString, pohyb);
+    QFETCH(QStringList, zapnute);
+
+    pridejCleny(clenu);
+    start();
+    THlavniDialog* h = m_program->hlavni();
+    h->ukazStranku(StrankaId::Rodina);
+    ModulovaStranka* s = h->stranka(StrankaId::Rodina);
+    QCOMPARE(s->mrizka()->model()->rowCount(), clenu);
+    if (!pohyb.isEmpty())
+        s->akce(pohyb)->trigger();
+
+    QList<QAction*> popupAkce;
+    std::function<void(QMenu*)> sber = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->menu())
+                sber(a->menu());
+            else if (!a->isSeparator())
+                popupAkce.append(a);
+        }
+    };
+    sber(s->popupMenu());
+
+    for (const QString& p : s->prikazy()) {
+        const bool prechod = Stranka::prechody().contains(p) || p == ModulovaStranka::kManual;
+        const bool ocekavane = prechod || zapnute.contains(p);
+        QVERIFY2(s->akce(p)->isEnabled() == ocekavane, qPrintable(p));
+    }
+    for (QAction* a : popupAkce) {
+        const bool ocekavane = Stranka::prechody().contains(a->text()) || zapnute.contains(a->text());
+        QVERIFY2(a->isEnabled() == ocekavane, qPrintable(a->text()));
+    }
+    // The current record is the one the grid shows in bold.
+    QCOMPARE(s->mrizka()->aktualniRadek(), m_program->data()->R.position());
+}
+
+void TestHlavni::popupRozvrh_data()
+{
+    QTest::addColumn<StrankaId>("id");
+    QTest::addColumn<QString>("rozvrh");
+
+    const QString zacatek = QStringLiteral(
+        "První záznam|Předchozí záznam|Následující záznam|Poslední záznam|-|Nový záznam|Odstranit záznam|"
+        "Editovat záznam|-|");
+    const QString prechod =
+        QStringLiteral("|-|Přechod[Úvodní strana|-|Automobil|Energie|Peněženka|Rodina|Účty|Záruky]");
+    QTest::newRow("Rodina") << StrankaId::Rodina
+                            << zacatek +
+                                   QStringLiteral("Řazení a výběry[Řadit dle jména|Řadit dle narozenin|-|Zrušit výběr|"
+                                                  "Provést výběr]") +
+                                   prechod;
+    QTest::newRow("Účty") << StrankaId::Ucty
+                          << zacatek +
+                                 QStringLiteral("Řazení a výběry[Řadit dle datumu|Řadit dle částky|Řadit dle textu|-|"
+                                                "Zrušit výběr|Provést výběr]|Statistika a tisk[Měsíční pohyby|"
+                                                "Roční pohyby|-|Náhled|Tisk]") +
+                                 prechod;
+    QTest::newRow("Peněženka") << StrankaId::Penezenka
+                               << zacatek +
+                                      QStringLiteral("Řazení a výběry[Řadit dle datumu|Řadit dle částky|Řadit dle textu|"
+                                                     "Řadit dle osoby|-|Zrušit výběr|Provést výběr]|Statistika a "
+                                                     "tisk[Měsíční pohyby|Roční pohyby|-|Náhled|Tisk]") +
+                                      prechod;
+    QTest::newRow("Automobil") << StrankaId::Auta
+                               << zacatek +
+                                      QStringLiteral("Řazení a výběry[Řadit dle datumu|Řadit dle ujet. km|Řadit dle "
+                                                     "řidiče|Řadit dle textu|-|Zrušit výběr|Provést výběr]|Statistika "
+                                                     "a tisk[Měsíční tankování|Roční tankování|Průměrná spotřeba|-|"
+                                                     "Náhled|Tisk]") +
+                                      prechod;
+    QTest::newRow("Záruky") << StrankaId::Zaruky
+                            << zacatek +
+                                   QStringLiteral("Řazení a výběry[Řadit dle pořízení|Řadit dle popisu|Řadit dle "
+                                                  "poř.ceny|-|Zrušit výběr|Provést výběr]|Tisk[-|Náhled|Tisk]") +
+                                   prechod;
+    QTest::newRow("Energie") << StrankaId::Energie
+                             << zacatek +
+                                    QStringLiteral("Řazení a výběry[Řadit dle data|Řadit dle energie|Řadit dle "
+                                                   "spotřeby|-|Zrušit výběr|Provést výběr]|Statistika[Vybrané období|"
+                                                   "-|Měsíční spotřeba|Roční spotřeba]") +
+                                    prechod;
+}
+
+void TestHlavni::popupRozvrh()
+{
+    QFETCH(StrankaId, id);
+    QFETCH(QString, rozvrh);
+    start();
+    std::function<QString(QMenu*)> text = [&](QMenu* m) {
+        QStringList casti;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator())
+                casti << QStringLiteral("-");
+            else if (a->menu())
+                casti << a->text() + QLatin1Char('[') + text(a->menu()) + QLatin1Char(']');
+            else
+                casti << a->text();
+        }
+        return casti.join(QLatin1Char('|'));
+    };
+    QCOMPARE(text(m_program->hlavni()->stranka(id)->popupMenu()), rozvrh);
+}
+
+void TestHlavni::popupSpoustiPrikazyBocnihoPanelu()
+{
+    start();
+    TDataModule1* data = m_program->data();
+    DataError chyba;
+    QVERIFY(data->Z.open(&chyba));
+    const QList<QPair<QString, double>> zbozi{{QStringLiteral("Pračka"), 9000}, {QStringLiteral("Fén"), 400},
+                                              {QStringLiteral("Televize"), 12000}};
+    for (const auto& [nazev, cena] : zbozi) {
+        QVERIFY(data->Z.append(&chyba));
+        QVERIFY(data->Z.setValue("NAZEV", nazev, &chyba));
+        QVERIFY(data->Z.setValue("CENA", cena, &chyba));
+        QVERIFY(data->Z.post(&chyba));
+    }
+    THlavniDialog* h = m_program->hlavni();
+    h->ukazStranku(StrankaId::Zaruky);
+    ModulovaStranka* s = h->stranka(StrankaId::Zaruky);
+
+    QHash<QString, QAction*> popup;
+    std::function<void(QMenu*)> sber = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->menu())
+                sber(a->menu());
+            else if (!a->isSeparator())
+                popup.insert(a->text(), a);
+        }
+    };
+    sber(s->popupMenu());
+
+    // Entries spelled like their buttons are the very same commands.
+    for (SkupinaPanel* g : s->skupiny()) {
+        for (QToolButton* b : g->findChildren<QToolButton*>()) {
+            if (b->defaultAction() && popup.contains(b->defaultAction()->text()))
+                QCOMPARE(popup.value(b->defaultAction()->text()), b->defaultAction());
+        }
+    }
+
+    popup.value(QStringLiteral("Řadit dle poř.ceny"))->trigger();
+    QCOMPARE(data->Z.order(), QStringLiteral("CENA"));
+    QCOMPARE(s->textRazeni(), QStringLiteral("řazeno dle poř. ceny"));
+    QCOMPARE(Nastaveni::ctiText(QStringLiteral("Zaruky"), QStringLiteral("Razeni"), QString()), QStringLiteral("4"));
+    popup.value(QStringLiteral("První záznam"))->trigger();
+    QCOMPARE(data->Z.text("NAZEV"), QStringLiteral("Fén"));
+
+    popup.value(QStringLiteral("Řadit dle popisu"))->trigger();
+    QCOMPARE(data->Z.order(), QStringLiteral("NAZEV"));
+    QCOMPARE(data->U.order(), QString()); // the accounts grid is not touched
+    QCOMPARE(s->textRazeni(), QStringLiteral("řazeno dle popisu"));
+    QCOMPARE(data->Z.text("NAZEV"), QStringLiteral("Fén")); // the current record stays current
+    popup.value(QStringLiteral("Poslední záznam"))->trigger();
+    QCOMPARE(data->Z.text("NAZEV"), QStringLiteral("Televize"));
+    QVERIFY(!s->akce(QStringLiteral("Poslední záznam"))->isEnabled());
+
+    // The side panel button runs the same sort as its popup twin.
+    s->akce(QStringLiteral("Řadit dle poř. ceny"))->trigger();
+    QCOMPARE(data->Z.order(), QStringLiteral("CENA"));
+}
+
+void TestHlavni::razeniPrezijeRestart()
+{
+    pridejCleny(3);
+    start();
+    THlavniDialog* h = m_program->hlavni();
+    h->ukazStranku(StrankaId::Rodina);
+    ModulovaStranka* s = h->stranka(StrankaId::Rodina);
+    s->akce(QStringLiteral("Řadit dle narozenin"))->trigger();
+    QCOMPARE(s->textRazeni(), QStringLiteral("řazeno dle narození"));
+    h->ukazUvod();
+    h->ukazStranku(StrankaId::Rodina);
+    QCOMPARE(s->textRazeni(), QStringLiteral("řazeno dle narození"));
+
+    start(); // a new program in the same folder
+    h = m_program->hlavni();
+    s = h->stranka(StrankaId::Rodina);
+    QCOMPARE(s->textRazeni(), QString());
+    h->ukazStranku(StrankaId::Rodina);
+    QCOMPARE(s->textRazeni(), QStringLiteral("řazeno dle narození"));
+    const QAbstractItemModel* m = s->mrizka()->model();
+    QCOMPARE(m->data(m->index(0, 0)).toString(), QStringLiteral("Bára")); // born 1960
+    QCOMPARE(m->data(m->index(2, 0)).toString(), QStringLiteral("Adam")); // born 1980
+}
+
+void TestHlavni::vysouvatNabidky()
+{
+    start();
+    THlavniDialog* h = m_program->hlavni();
+    QTest::mouseClick(tlacitkoListy(QStringLiteral("Nevysouvat nabídky")), Qt::LeftButton);
+    QCOMPARE(Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Nabidky"), -1), 0);
+    QCOMPARE(h->stranka(StrankaId::Energie)->skupiny().first()->animace(), 0);
+    QTest::mouseClick(tlacitkoListy(QStringLiteral("Vysouvat nabídky")), Qt::LeftButton);
+    QCOMPARE(Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Nabidky"), -1), 1);
+    QCOMPARE(h->stranka(StrankaId::Rodina)->skupiny().last()->animace(), 5);
+}
+
+void TestHlavni::akordeonSkupin()
+{
+    start();
+    THlavniDialog* h = m_program->hlavni();
+    h->ukazStranku(StrankaId::Energie);
+    ModulovaStranka* s = h->stranka(StrankaId::Energie);
+    for (SkupinaPanel* g : s->skupiny())
+        QCOMPARE(g->otevrena(), g->titulek() == QStringLiteral("Přechod do jiného modulu"));
+
+    h->setVysouvat(false);
+    SkupinaPanel* nastroje = s->skupina(QStringLiteral("Nástroje"));
+    QTest::mouseClick(nastroje->prepinac(), Qt::LeftButton);
+    QVERIFY(nastroje->otevrena());
+    QVERIFY(!nastroje->animuje()); // no steps: open at once
+    for (SkupinaPanel* g : s->skupiny())
+        QCOMPARE(g->otevrena(), g == nastroje);
+
+    // Clicking another group's caption closes the others but opens nothing.
+    h->setVysouvat(true);
+    SkupinaPanel* statistika = s->skupina(QStringLiteral("Statistika"));
+    QTest::mouseClick(statistika->findChild<QLabel*>(), Qt::LeftButton);
+    QVERIFY(!nastroje->otevrena());
+    QVERIFY(nastroje->animuje());
+    QTRY_VERIFY(!nastroje->animuje());
+    QVERIFY(!statistika->otevrena());
+}
+
+void TestHlavni::konecProgramuZapiseKontrolu()
+{
+    start("[Nastaveni]\nKontrola=3\n");
+    THlavniDialog* h = m_program->hlavni();
+    h->ukazStranku(StrankaId::Penezenka);
+    h->stranka(StrankaId::Penezenka)->spust(QStringLiteral("Konec programu"));
+    QVERIFY(!h->isVisible());
+    QCOMPARE(Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Kontrola"), -1), 0);
+    QVERIFY(!m_program->data()->Ucty.isOpen());
+    QVERIFY(!h->tabulky().Table1.isOpen());
+}
+
+void TestHlavni::chybaTabulkyUkonciAkci()
+{
+    start();
+    ZpravySkript zpravy;
+    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("Data/zaruky.dbf"))));
+    THlavniDialog* h = m_program->hlavni();
+    h->ukazStranku(StrankaId::Zaruky);
+    QCOMPARE(h->viditelnaStranka(), nullptr);
+    QCOMPARE(zpravy.zpravy.size(), 1);
+    QVERIFY2(zpravy.zpravy[0].text.contains(QStringLiteral("zaruky.dbf"), Qt::CaseInsensitive),
+             qPrintable(zpravy.zpravy[0].text));
+    QCOMPARE(zpravy.zpravy[0].typ, Zpravy::Typ::Chyba);
+    QCOMPARE(zpravy.zpravy[0].tlacitka, Zpravy::Tlacitka(Zpravy::OK));
+    // The program goes on.
+    h->ukazStranku(StrankaId::Rodina);
+    QCOMPARE(h->viditelnaStranka(), h->stranka(StrankaId::Rodina));
+    QCOMPARE(zpravy.zpravy.size(), 1);
+}
+
+void TestHlavni::dialogBlokujeHlavniOkno()
+{
+    pridejCleny(1);
+    start();
+    THlavniDialog* h = m_program->hlavni();
+    h->ukazStranku(StrankaId::Rodina);
+    ModulovaStranka* s = h->stranka(StrankaId::Rodina);
+    Dataset& r = m_program->data()->R;
+    auto* pridani = Okna::dej<TRodinaNDialog>();
+
+    s->spust(QStringLiteral("Nový záznam"));
+    QVERIFY(pridani->isVisible());
+    QVERIFY(pridani->isEnabled());
+    QVERIFY(!h->isEnabled());
+    QCOMPARE(r.state(), Dataset::State::Insert);
+    pridani->reject(); // Esc or the close box
+    QVERIFY(h->isEnabled());
+    QCOMPARE(r.state(), Dataset::State::Browse); // the unposted record is gone
+    QCOMPARE(r.recordCount(), 1);
+
+    // A double click on a grid with records edits; the dialog closes the edit again.
+    const QRect radek = s->mrizka()->visualRect(s->mrizka()->model()->index(0, 0));
+    QTest::mouseDClick(s->mrizka()->viewport(), Qt::LeftButton, {}, radek.center());
+    QCOMPARE(r.state(), Dataset::State::Edit);
+    auto* editace = Okna::dej<TRodinaEDialog>();
+    QVERIFY(editace->isVisible());
+    QVERIFY(!h->isEnabled());
+    editace->close();
+    QVERIFY(h->isEnabled());
+    QCOMPARE(r.state(), Dataset::State::Browse);
+}
+
+QTEST_MAIN(TestHlavni)
+#include "TestHlavni.moc"

@@ -1,0 +1,155 @@
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "HlavniPanel.h"
+#include "ModulovaStranka.h"
+#include "SkupinaPanel.h"
+#include "Spusteny.h"
+
+// The start-up: every window once, in its order, with the splash following.
+class TestSpusteni : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void poradiOkenAKrokyUkazatele();
+    void kazdeOknoJednouSeSvymTitulkem();
+    void novaSlozkaDostaneTabulky();
+    void animaceSkupinZeSouboru_data();
+    void animaceSkupinZeSouboru();
+};
+
+namespace {
+
+struct Krok
+{
+    QString trida;
+    int pozice;
+    QString text;
+};
+
+} // namespace
+
+void TestSpusteni::poradiOkenAKrokyUkazatele()
+{
+    // The order and the status texts as the start-up must show them.
+    const QList<QPair<QString, QStringList>> skupiny{
+        {QStringLiteral("Inicializuji databáze"), {"TDataModule1"}},
+        {QStringLiteral("Připravuji tiskové sestavy"),
+         {"TZarukyT1Dialog", "TAutaT1Dialog", "TAutaT2Dialog", "TAutaT3Dialog", "TPenezenkaT1Dialog", "TUctyT1Dialog"}},
+        {QStringLiteral("Inicializuji databáze"), {"THlavniDialog"}},
+        {QString(), {"TPrihlaseniDialog"}},
+        {QStringLiteral("Připravuji modul Automobil"),
+         {"TAutaNDialog", "TAutaPDialog", "TAutaODialog", "TAutaKDialog", "TAutaODDialog", "TAutaZDialog",
+          "TAutaEDialog", "TAutaSDialog", "TAutaSRDialog", "TAutaPSDialog", "TAutaTDialog"}},
+        {QStringLiteral("Připravuji modul Energie"),
+         {"TEnergieKDialog", "TEnergieODialog", "TEnergieNDialog", "TEnergieEDialog", "TEnergieSDialog",
+          "TEnergieSRDialog", "TEnergieSVDialog"}},
+        {QStringLiteral("Připravuji modul Peněženka"),
+         {"TPenezenkaPDialog", "TPenezenkaEDialog", "TPenezenkaKDialog", "TPenezenkaODialog", "TPenezenkaNDialog",
+          "TPenezenkaSDialog", "TPenezenkaSRDialog", "TPenezenkaTDialog"}},
+        {QStringLiteral("Připravuji modul Rodina"),
+         {"TRodinaEDialog", "TRodinaPDialog", "TRodinaNDialog", "TRodinaKDialog", "TRodinaODialog"}},
+        {QStringLiteral("Připravuji modul Účty"),
+         {"TUctyODialog", "TUctyEDialog", "TUctyNDialog", "TUctyPDialog", "TUctyZDialog", "TUctyODDialog",
+          "TUctyKDialog", "TUctySDialog", "TUctySRDialog", "TUctyTDialog"}},
+        {QStringLiteral("Připravuji modul Záruky"),
+         {"TZarukyEDialog", "TZarukyKDialog", "TZarukyODialog", "TZarukyNDialog", "TZarukyTDialog"}},
+        {QStringLiteral("Dokončuji spuštění programu"),
+         {"TLidiDialog", "TZalohaDialog", "TObnoveniDialog", "TVybratDialog", "TOProgramuDialog", "TZmenaDialog"}},
+    };
+    QList<Krok> ocekavane;
+    int pozice = 0;
+    QString text;
+    for (const auto& [skupinaText, tridy] : skupiny) {
+        for (const QString& t : tridy) {
+            if (!skupinaText.isNull()) {
+                ++pozice;
+                text = skupinaText;
+            }
+            ocekavane.append({t, pozice, text});
+        }
+    }
+    QCOMPARE(pozice, 60);
+
+    QTemporaryDir dir;
+    QList<Krok> videne;
+    Spusteny program(dir.path(), {}, [&](const QString& trida, const Splash& splash) {
+        videne.append({trida, splash.pozice(), splash.text()});
+    });
+    QCOMPARE(program.splash->maximum(), 60);
+    QCOMPARE(program.splash->pozice(), 60);
+    QCOMPARE(videne.size(), ocekavane.size());
+    for (int i = 0; i < ocekavane.size(); ++i) {
+        QCOMPARE(videne[i].trida, ocekavane[i].trida);
+        QCOMPARE(videne[i].pozice, ocekavane[i].pozice);
+        QCOMPARE(videne[i].text, ocekavane[i].text);
+    }
+}
+
+void TestSpusteni::kazdeOknoJednouSeSvymTitulkem()
+{
+    QTemporaryDir dir;
+    Spusteny program(dir.path());
+    const QList<QWidget*> okna = Okna::vsechna();
+    QCOMPARE(okna.size(), 60);
+    QSet<QString> tridy;
+    for (QWidget* w : okna) {
+        const QString trida = QString::fromLatin1(w->metaObject()->className());
+        QVERIFY2(!tridy.contains(trida), qPrintable(trida));
+        tridy.insert(trida);
+        QCOMPARE(Okna::najdi(w->metaObject()), w);
+        QVERIFY2(!w->windowTitle().isEmpty(), qPrintable(trida));
+        QVERIFY2(!w->isVisible(), qPrintable(trida)); // nothing is shown before the event loop
+    }
+    QCOMPARE(Okna::hlavni(), program.hlavni());
+    QCOMPARE(program.hlavni()->windowTitle(), QStringLiteral("Kvelbor 2004"));
+    QCOMPARE(Okna::data(), program.data());
+    // Every window after the main window belongs to it; the report layouts come before it.
+    QCOMPARE(Okna::najdi(&THlavniDialog::staticMetaObject)->parentWidget(), nullptr);
+}
+
+void TestSpusteni::novaSlozkaDostaneTabulky()
+{
+    QTemporaryDir dir;
+    Spusteny program(dir.path());
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Data/rodina.dbf"))));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("Data/Zaloha/ucet.dbf"))));
+    QCOMPARE(Nastaveni::file(), dir.filePath(QStringLiteral("KV2004.ini")));
+    program.hlavni()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.hlavni()));
+    QVERIFY(program.splash.isNull() || !program.splash->isVisible());
+    QCOMPARE(program.hlavni()->domov()->pocet(HlavniPanel::Clenove), QStringLiteral("0"));
+}
+
+void TestSpusteni::animaceSkupinZeSouboru_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("kroky");
+    QTest::newRow("no settings file") << QByteArray() << 5;
+    QTest::newRow("Nabidky=0") << QByteArray("[Nastaveni]\nNabidky=0\n") << 0;
+    QTest::newRow("Nabidky=1") << QByteArray("[Nastaveni]\nNabidky=1\n") << 5;
+    QTest::newRow("Nabidky=7") << QByteArray("[Nastaveni]\nNabidky=7\n") << 5;
+    QTest::newRow("key missing") << QByteArray("[Nastaveni]\nPomocnik=0\n") << 5;
+}
+
+void TestSpusteni::animaceSkupinZeSouboru()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, kroky);
+    QTemporaryDir dir;
+    Spusteny program(dir.path(), ini);
+    QCOMPARE(program.hlavni()->animaceSkupin(), kroky);
+    int skupin = 0;
+    for (StrankaId id : {StrankaId::Rodina, StrankaId::Ucty, StrankaId::Penezenka, StrankaId::Auta,
+                         StrankaId::Zaruky, StrankaId::Energie}) {
+        for (SkupinaPanel* s : program.hlavni()->stranka(id)->skupiny()) {
+            QCOMPARE(s->animace(), kroky);
+            ++skupin;
+        }
+    }
+    QCOMPARE(skupin, 23);
+}
+
+QTEST_MAIN(TestSpusteni)
+#include "TestSpusteni.moc"
