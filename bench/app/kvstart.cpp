@@ -1,0 +1,172 @@
+// Measures the program's start as a user sees it: from exec to the main
+// window (742 pixels wide) being mapped on the X server, the resident memory
+// 3 s later, and the CPU it uses over the next 10 idle seconds. Each run
+// gets a fresh application folder. Prints every run and the medians.
+//
+// Usage: kvstart <path to kvelbor> [runs]     (DISPLAY must name an X server)
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kSirkaHlavnihoOkna = 742;
+
+long rssKiB(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string radek;
+    while (std::getline(f, radek)) {
+        if (radek.rfind("VmRSS:", 0) == 0)
+            return std::strtol(radek.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+// utime + stime in clock ticks
+long cpuTicks(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string obsah((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto konec = obsah.rfind(')'); // the command name may hold blanks
+    if (konec == std::string::npos)
+        return -1;
+    std::istringstream s(obsah.substr(konec + 2));
+    std::string pole;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15; ++i) {
+        s >> pole;
+        if (i == 14)
+            utime = std::atol(pole.c_str());
+        if (i == 15)
+            stime = std::atol(pole.c_str());
+    }
+    return utime + stime;
+}
+
+struct Beh
+{
+    double startMs = -1;
+    double rssMiB = -1;
+    double cpuProcent = -1;
+};
+
+Beh jedenBeh(const std::string& program)
+{
+    Beh beh;
+    char sablona[] = "/tmp/kvstart.XXXXXX";
+    const char* slozka = mkdtemp(sablona);
+    if (!slozka)
+        return beh;
+    const fs::path kopie = fs::path(slozka) / "kvelbor";
+    fs::copy_file(program, kopie);
+
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "kvstart: no X server on DISPLAY\n");
+        std::exit(2);
+    }
+    xcb_screen_t* obrazovka = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const uint32_t maska = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, obrazovka->root, XCB_CW_EVENT_MASK, &maska);
+    xcb_flush(x);
+
+    const auto t0 = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(slozka) != 0)
+            _exit(127);
+        // Qt's notes about the session would mix with the figures.
+        if (FILE* nic = std::freopen("/dev/null", "w", stderr); !nic)
+            _exit(127);
+        execl(kopie.c_str(), "kvelbor", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    const auto limit = t0 + std::chrono::seconds(20);
+    pollfd pfd{xcb_get_file_descriptor(x), POLLIN, 0};
+    while (beh.startMs < 0 && Clock::now() < limit) {
+        xcb_generic_event_t* u;
+        while ((u = xcb_poll_for_event(x))) {
+            if ((u->response_type & 0x7f) == XCB_MAP_NOTIFY && beh.startMs < 0) {
+                auto* m = reinterpret_cast<xcb_map_notify_event_t*>(u);
+                xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x, xcb_get_geometry(x, m->window), nullptr);
+                if (g && g->width == kSirkaHlavnihoOkna)
+                    beh.startMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                std::free(g);
+            }
+            std::free(u);
+        }
+        if (beh.startMs < 0)
+            poll(&pfd, 1, 100);
+    }
+    xcb_disconnect(x);
+
+    if (beh.startMs >= 0) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        beh.rssMiB = rssKiB(pid) / 1024.0;
+        const long c0 = cpuTicks(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        const long c1 = cpuTicks(pid);
+        beh.cpuProcent = 100.0 * double(c1 - c0) / double(sysconf(_SC_CLK_TCK)) / 10.0;
+    }
+    kill(pid, SIGTERM);
+    int stav = 0;
+    waitpid(pid, &stav, 0);
+    fs::remove_all(slozka);
+    return beh;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? -1 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kvstart <kvelbor> [runs]\n");
+        return 2;
+    }
+    const int behu = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    std::vector<double> casy, pameti, cpu;
+    for (int i = 0; i < behu; ++i) {
+        const Beh b = jedenBeh(argv[1]);
+        if (b.startMs < 0) {
+            std::fprintf(stderr, "run %d: the main window did not appear\n", i + 1);
+            return 1;
+        }
+        std::printf("run %d: window %.0f ms, resident %.1f MiB, idle CPU %.2f %%\n", i + 1, b.startMs, b.rssMiB,
+                    b.cpuProcent);
+        std::fflush(stdout);
+        casy.push_back(b.startMs);
+        pameti.push_back(b.rssMiB);
+        cpu.push_back(b.cpuProcent);
+    }
+    std::printf("median of %d: window %.0f ms, resident %.1f MiB, idle CPU %.2f %%\n", behu, median(casy),
+                median(pameti), median(cpu));
+    std::printf("targets:      window < 300 ms, resident < 60 MiB, idle CPU 0.0 %%\n");
+    return 0;
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Start-up benchmark: runs the program under its own Xvfb, a fresh
+# application folder each run, and prints the medians of kvstart.
+# Usage: bench/app/startup.sh [BUILD_DIR] [runs]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="${1:-$root/build}"
+runs="${2:-5}"
+"$root/scripts/build" "$build" --target kvelbor kvstart
+
+display=":$((90 + RANDOM % 9))"
+while [ -e "/tmp/.X${display#:}-lock" ]; do display=":$((90 + RANDOM % 9))"; done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.1
+done
+DISPLAY="$display" "$build/bin/kvstart" "$build/bin/kvelbor" "$runs"
