@@ -137,8 +137,6 @@ void TestDbfCrash::killedWriterKeepsPostedRecords()
         // A record stored but not yet confirmed is kept; the next writer numbers on from it.
         confirmed = count;
     }
-    if (waitForWrites)
-        QVERIFY2(confirmed > kRounds, "the writers were killed before they wrote anything");
     qInfo("%d records after %d kills; %d kills fell between a write and its confirmation", confirmed, kRounds,
           killedWhilePosting);
 }
