@@ -78,16 +78,26 @@ std::vector<double> timeRuns(int runs, const std::function<void()>& f)
 // --- test data ----------------------------------------------------------------
 
 const QStringList kPopisy = {
-    QStringLiteral("Nákup potravin"),        QStringLiteral("Výplata"),
-    QStringLiteral("Benzín Čerpací stanice"), QStringLiteral("Chléb a rohlíky"),
-    QStringLiteral("Dárek k narozeninám"),   QStringLiteral("Oběd v restauraci"),
-    QStringLiteral("Lékárna"),               QStringLiteral("Kapesné"),
-    QStringLiteral("Zálohy na elektřinu"),   QStringLiteral("Časopisy a noviny"),
-    QStringLiteral("Chata - opravy střechy"), QStringLiteral("Hračky pro děti"),
-    QStringLiteral("Úrok ze spoření"),       QStringLiteral("Řezník - maso"),
-    QStringLiteral("Šaty a boty"),           QStringLiteral("Žehlička"),
-    QStringLiteral("Ďáblice - výlet"),       QStringLiteral("Ťuk ťuk - divadlo"),
-    QStringLiteral("cukrárna"),              QStringLiteral("Hodinky"),
+    QStringLiteral("Nákup potravin"),
+    QStringLiteral("Výplata"),
+    QStringLiteral("Benzín Čerpací stanice"),
+    QStringLiteral("Chléb a rohlíky"),
+    QStringLiteral("Dárek k narozeninám"),
+    QStringLiteral("Oběd v restauraci"),
+    QStringLiteral("Lékárna"),
+    QStringLiteral("Kapesné"),
+    QStringLiteral("Zálohy na elektřinu"),
+    QStringLiteral("Časopisy a noviny"),
+    QStringLiteral("Chata - opravy střechy"),
+    QStringLiteral("Hračky pro děti"),
+    QStringLiteral("Úrok ze spoření"),
+    QStringLiteral("Řezník - maso"),
+    QStringLiteral("Šaty a boty"),
+    QStringLiteral("Žehlička"),
+    QStringLiteral("Ďáblice - výlet"),
+    QStringLiteral("Ťuk ťuk - divadlo"),
+    QStringLiteral("cukrárna"),
+    QStringLiteral("Hodinky"),
 };
 const QStringList kOsoby = {QStringLiteral("Jana Nováková"), QStringLiteral("Petr Novák"),
                             QStringLiteral("Žofie Nováková"), QStringLiteral("Čeněk Novák"),
@@ -198,7 +208,9 @@ double report(const QString& what, const std::vector<double>& times, double targ
     if (target > 0) {
         const bool ok = m < target;
         g_missed = g_missed || !ok;
-        line += QStringLiteral("  target < %1 ms: %2").arg(target).arg(ok ? QStringLiteral("met") : QStringLiteral("MISSED"));
+        line += QStringLiteral("  target < %1 ms: %2")
+                    .arg(target)
+                    .arg(ok ? QStringLiteral("met") : QStringLiteral("MISSED"));
     }
     out() << line << Qt::endl;
     return m;
@@ -339,15 +351,17 @@ int main(int argc, char** argv)
 
     // Open + order by DATUM + last: what the wallet page does on entering.
     double lastDate = 0;
-    const double oursOpen = report(QStringLiteral("open + order DATUM + last"), timeRuns(runs, [&] {
-               Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
-               p.setFolder(folder);
-               p.setOrder(QStringLiteral("DATUM"));
-               openOrFail(p);
-               p.last();
-               lastDate = p.date("DATUM").toJulianDay();
-           }),
-           150);
+    const double oursOpen = report(QStringLiteral("open + order DATUM + last"),
+                                   timeRuns(runs,
+                                            [&] {
+                                                Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+                                                p.setFolder(folder);
+                                                p.setOrder(QStringLiteral("DATUM"));
+                                                openOrFail(p);
+                                                p.last();
+                                                lastDate = p.date("DATUM").toJulianDay();
+                                            }),
+                                   150);
     if (QDate::fromJulianDay(qint64(lastDate)) > kFirstDay.addDays(kDays))
         die(QStringLiteral("last record in date order is not the latest"));
     // Where that time goes: getting the file into memory, and ordering it.
@@ -382,16 +396,21 @@ int main(int argc, char** argv)
     double sum = 0;
     auto checkSum = [&](const char* what) {
         if (std::fabs(sum - expected) > 0.005)
-            die(QStringLiteral("%1: sum %2, expected %3").arg(QLatin1String(what)).arg(sum, 0, 'f', 2).arg(expected, 0, 'f', 2));
+            die(QStringLiteral("%1: sum %2, expected %3")
+                    .arg(QLatin1String(what))
+                    .arg(sum, 0, 'f', 2)
+                    .arg(expected, 0, 'f', 2));
     };
-    const double oursBalance = report(QStringLiteral("balance: P1 open + walk summing CASTKA + close"), timeRuns(runs, [&] {
-               Dataset p1(QStringLiteral("P1"), Katalog::kPenezenka);
-               p1.setFolder(folder);
-               openOrFail(p1);
-               sum = walkSum(p1);
-               p1.close();
-           }),
-           30);
+    const double oursBalance = report(QStringLiteral("balance: P1 open + walk summing CASTKA + close"),
+                                      timeRuns(runs,
+                                               [&] {
+                                                   Dataset p1(QStringLiteral("P1"), Katalog::kPenezenka);
+                                                   p1.setFolder(folder);
+                                                   openOrFail(p1);
+                                                   sum = walkSum(p1);
+                                                   p1.close();
+                                               }),
+                                      30);
     checkSum("walk");
     {
         Dataset p1(QStringLiteral("P1"), Katalog::kPenezenka);
@@ -402,7 +421,8 @@ int main(int argc, char** argv)
         report(QStringLiteral("  same, forEachRow + DbfTable::number"), timeRuns(runs, [&] { sum = rowSum(p1); }));
         checkSum("forEachRow");
     }
-    report(QStringLiteral("  bare C loop: fread + strtod (yardstick)"), timeRuns(runs, [&] { sum = bareLoop(walletPath); }));
+    report(QStringLiteral("  bare C loop: fread + strtod (yardstick)"),
+           timeRuns(runs, [&] { sum = bareLoop(walletPath); }));
     checkSum("bare loop");
 
     // Year filter + sum, each run a different year.
@@ -465,11 +485,11 @@ int main(int argc, char** argv)
             QElapsedTimer t;
             t.start();
             DataError e;
-            bool ok = grid.append(&e) && grid.setValue("DATUM", kFirstDay.addDays(rng() % kDays), &e)
-                      && grid.setValue("POPIS", QStringLiteral("Nákup – přídavek %1").arg(i), &e)
-                      && grid.setValue("CASTKA", QStringLiteral("-123,45"), &e)
-                      && grid.setValue("OSOBA", kOsoby[i % kOsoby.size()], &e)
-                      && grid.setValue("POZNAMKA", kPoznamky[1], &e) && grid.post(&e);
+            bool ok = grid.append(&e) && grid.setValue("DATUM", kFirstDay.addDays(rng() % kDays), &e) &&
+                      grid.setValue("POPIS", QStringLiteral("Nákup – přídavek %1").arg(i), &e) &&
+                      grid.setValue("CASTKA", QStringLiteral("-123,45"), &e) &&
+                      grid.setValue("OSOBA", kOsoby[i % kOsoby.size()], &e) &&
+                      grid.setValue("POZNAMKA", kPoznamky[1], &e) && grid.post(&e);
             if (!ok)
                 die(e.message);
             times.push_back(msSince(t));
@@ -498,8 +518,8 @@ int main(int argc, char** argv)
                    for (int i = 0, n = a1.recordCount(); i < n; ++i, a1.next()) {
                        const double odometer = a1.number("TACHOMETR") + shift;
                        const double km = i == 0 ? a1.number("KM") : odometer - previous;
-                       if (!a1.edit(&e) || !a1.setValue("TACHOMETR", odometer, &e) || !a1.setValue("KM", km, &e)
-                           || !a1.post(&e))
+                       if (!a1.edit(&e) || !a1.setValue("TACHOMETR", odometer, &e) || !a1.setValue("KM", km, &e) ||
+                           !a1.post(&e))
                            die(e.message);
                        previous = odometer;
                    }
@@ -519,7 +539,8 @@ int main(int argc, char** argv)
         if (v.size() != 3)
             die(QStringLiteral("the memory child said nothing useful"));
         const double base = v[0].toDouble() / 1024, peak = v[1].toDouble() / 1024;
-        out() << QStringLiteral("open + order DATUM + last, first in a fresh process: %1 ms").arg(v[2].toDouble(), 0, 'f', 1)
+        out() << QStringLiteral("open + order DATUM + last, first in a fresh process: %1 ms")
+                     .arg(v[2].toDouble(), 0, 'f', 1)
               << Qt::endl;
         const double fileMb = double(QFileInfo(walletPath).size()) / (1024 * 1024);
         const bool ok = peak < 2 * fileMb;
@@ -545,18 +566,19 @@ int main(int argc, char** argv)
         std::vector<double> sumTimes, sortTimes;
         QString gdalSum;
         for (int i = 0; i < toolRuns; ++i) {
-            const External r = runTool(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-q"), QStringLiteral("-sql"),
-                                                 QStringLiteral("SELECT SUM(CASTKA) FROM \"%1\"").arg(layer), walletPath});
+            const External r =
+                runTool(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-q"), QStringLiteral("-sql"),
+                                  QStringLiteral("SELECT SUM(CASTKA) FROM \"%1\"").arg(layer), walletPath});
             sumTimes.push_back(r.ms);
             gdalSum = QRegularExpression(QStringLiteral("= *(-?[0-9.eE+]+)")).match(r.output).captured(1);
         }
         const QString csv = QDir(folder).filePath(QStringLiteral("ogr-sorted.csv"));
         for (int i = 0; i < toolRuns; ++i) {
             QFile::remove(csv);
-            sortTimes.push_back(runTool(ogr2ogr, {QStringLiteral("-f"), QStringLiteral("CSV"), csv, walletPath,
-                                                  QStringLiteral("-sql"),
-                                                  QStringLiteral("SELECT * FROM \"%1\" ORDER BY DATUM").arg(layer)})
-                                    .ms);
+            sortTimes.push_back(
+                runTool(ogr2ogr, {QStringLiteral("-f"), QStringLiteral("CSV"), csv, walletPath, QStringLiteral("-sql"),
+                                  QStringLiteral("SELECT * FROM \"%1\" ORDER BY DATUM").arg(layer)})
+                    .ms);
         }
         QFile::remove(csv);
         const double gSum = median(sumTimes), gSort = median(sortTimes);

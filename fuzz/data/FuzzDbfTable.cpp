@@ -55,7 +55,8 @@ void readAll(const DbfTable& t)
                     const double tolerance = 0.5 * std::pow(10.0, -f.decimals) + std::fabs(number) * 1e-15;
                     if (backNull || !(std::fabs(back - number) <= tolerance))
                         fprintf(stderr, "field %s N(%d,%d): [%s] read %.17g, formatted [%s], read back %.17g\n",
-                                f.name.constData(), f.length, f.decimals, raw.constData(), number, out.constData(), back);
+                                f.name.constData(), f.length, f.decimals, raw.constData(), number, out.constData(),
+                                back);
                     require(!backNull && std::fabs(back - number) <= tolerance, "a number read back after formatting");
                 }
             }

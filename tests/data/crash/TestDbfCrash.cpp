@@ -69,12 +69,13 @@ int TestDbfCrash::checkTable(const QString& path, int confirmed, const QString& 
               osoba = t->fieldIndex("OSOBA"), poznamka = t->fieldIndex("POZNAMKA");
     for (int row = 0; row < count; ++row) {
         const CrashZaznam z = CrashZaznam::cislo(row);
-        const bool whole = !t->isDeleted(row) && t->date(row, datum) == z.datum && t->text(row, popis) == z.popis
-                           && qAbs(t->number(row, castka) - z.castka) < 0.001 && t->text(row, osoba) == z.osoba
-                           && t->text(row, poznamka) == z.poznamka;
+        const bool whole = !t->isDeleted(row) && t->date(row, datum) == z.datum && t->text(row, popis) == z.popis &&
+                           qAbs(t->number(row, castka) - z.castka) < 0.001 && t->text(row, osoba) == z.osoba &&
+                           t->text(row, poznamka) == z.poznamka;
         if (!whole) {
             qWarning("%s: record %d is not what was posted: %s | %s | %s", qPrintable(round), row,
-                     qPrintable(t->text(row, datum)), qPrintable(t->text(row, popis)), qPrintable(t->text(row, castka)));
+                     qPrintable(t->text(row, datum)), qPrintable(t->text(row, popis)),
+                     qPrintable(t->text(row, castka)));
             return -1;
         }
     }
@@ -122,8 +123,8 @@ void TestDbfCrash::killedWriterKeepsPostedRecords()
         writer.kill(); // SIGKILL: no chance to finish a write
         QVERIFY(writer.waitForFinished(5000));
         QVERIFY2(writer.exitStatus() == QProcess::CrashExit,
-                 qPrintable(where + QStringLiteral(": the writer stopped by itself: ")
-                            + QString::fromLocal8Bit(writer.readAllStandardError())));
+                 qPrintable(where + QStringLiteral(": the writer stopped by itself: ") +
+                            QString::fromLocal8Bit(writer.readAllStandardError())));
 
         const QList<int> numbers = confirmedNumbers(writer.readAllStandardOutput());
         for (int i = 0; i < numbers.size(); ++i)

@@ -121,8 +121,8 @@ void TestDbfInterop::ourWalletReadByDbfdump()
     QVERIFY2(p.open(&e), qPrintable(e.message));
     for (const Penize& z : kPenize) {
         QVERIFY(p.append(&e));
-        QVERIFY2(p.setValue("DATUM", z.datum, &e) && p.setValue("POPIS", z.popis, &e)
-                     && p.setValue("CASTKA", z.castka, &e) && p.setValue("OSOBA", z.osoba, &e) && p.post(&e),
+        QVERIFY2(p.setValue("DATUM", z.datum, &e) && p.setValue("POPIS", z.popis, &e) &&
+                     p.setValue("CASTKA", z.castka, &e) && p.setValue("OSOBA", z.osoba, &e) && p.post(&e),
                  qPrintable(e.message));
     }
     // A deleted record is still in the file; dbfdump shows it, we skip it.
@@ -144,8 +144,7 @@ void TestDbfInterop::ourWalletReadByDbfdump()
         QVERIFY2(rightTrimmed(raw[i].value("POZNAMKA")).isEmpty(), qPrintable(row));
         // Dates: stored as YYYYMMDD, an empty one as blanks.
         const QString datum = raw[i].value("DATUM").trimmed();
-        QCOMPARE(datum.isEmpty() ? QDate() : QDate::fromString(datum, QStringLiteral("yyyyMMdd")),
-                 z.datum);
+        QCOMPARE(datum.isEmpty() ? QDate() : QDate::fromString(datum, QStringLiteral("yyyyMMdd")), z.datum);
         // Amounts: the number shapelib reads, printed with the field's decimals.
         const QString castka = shown[i].value("CASTKA").trimmed();
         if (z.castka.isNull()) {
@@ -186,9 +185,9 @@ void TestDbfInterop::ourDecimalsReadByDbfdump()
     Dataset d(QStringLiteral("E"), Katalog::kEnergie);
     d.setFolder(folder);
     QVERIFY(d.open(&e));
-    QVERIFY2(d.append(&e) && d.setValue("ENERGIE", QStringLiteral("Elektřina – nízký tarif"), &e)
-                 && d.setValue("SPOTREBA", spotreba, &e) && d.setValue("CENA", cena, &e)
-                 && d.setValue("DATUM", QDate(2004, 7, 1), &e) && d.post(&e),
+    QVERIFY2(d.append(&e) && d.setValue("ENERGIE", QStringLiteral("Elektřina – nízký tarif"), &e) &&
+                 d.setValue("SPOTREBA", spotreba, &e) && d.setValue("CENA", cena, &e) &&
+                 d.setValue("DATUM", QDate(2004, 7, 1), &e) && d.post(&e),
              qPrintable(e.message));
     d.close();
 
@@ -206,7 +205,8 @@ void TestDbfInterop::shapelibTableReadByUs()
     const QString folder = m_dir.filePath(QStringLiteral("shapelib"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(QStringLiteral("ucet.dbf"));
-    runShell(QStringLiteral("dbfcreate '%1' -s POPIS 50 -n CASTKA 15 2 -n CENA 15 4 -n KUSY 5 0 -s OSOBA 50").arg(path));
+    runShell(
+        QStringLiteral("dbfcreate '%1' -s POPIS 50 -n CASTKA 15 2 -n CENA 15 4 -n KUSY 5 0 -s OSOBA 50").arg(path));
     QVERIFY(QFile::exists(path));
     struct Row
     {
@@ -249,8 +249,8 @@ void TestDbfInterop::shapelibTableReadByUs()
     }
 
     // Our append to shapelib's file: dbfdump still reads every record.
-    QVERIFY2(u.append(&e) && u.setValue("POPIS", QStringLiteral("Přidáno námi")) && u.setValue("CASTKA", -7.25)
-                 && u.setValue("CENA", 0.1234) && u.setValue("KUSY", 12.0) && u.post(&e),
+    QVERIFY2(u.append(&e) && u.setValue("POPIS", QStringLiteral("Přidáno námi")) && u.setValue("CASTKA", -7.25) &&
+                 u.setValue("CENA", 0.1234) && u.setValue("KUSY", 12.0) && u.post(&e),
              qPrintable(e.message));
     u.close();
     const QList<DumpRecord> shown = dbfdump(path, false);
