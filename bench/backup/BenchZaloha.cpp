@@ -46,13 +46,28 @@ QByteArray dbfTable(qint64 bytes, quint32 seed)
         char type;
         int length;
     };
-    const Field fields[] = {{"DATUM", 'D', 8}, {"POPIS", 'C', 40}, {"CASTKA", 'N', 12}, {"OSOBA", 'C', 30},
-                            {"KATEGORIE", 'C', 20}};
-    const char* popisy[] = {"N\xE1kup potravin", "Benz\xEDn Natural 95", "Elekt\xF8ina - z\xE1loha",
-                            "N\xE1jem", "Telefon", "Oprava vozu", "D\xE1rek k narozenin\xE1m",
-                            "Pojistn\xE9", "V\xFD" "b\xEC" "r z bankomatu", "Obl\xE9" "ceni"};
+    const Field fields[] = {
+        {"DATUM", 'D', 8}, {"POPIS", 'C', 40}, {"CASTKA", 'N', 12}, {"OSOBA", 'C', 30}, {"KATEGORIE", 'C', 20}};
+    const char* popisy[] = {"N\xE1kup potravin",
+                            "Benz\xEDn Natural 95",
+                            "Elekt\xF8ina - z\xE1loha",
+                            "N\xE1jem",
+                            "Telefon",
+                            "Oprava vozu",
+                            "D\xE1rek k narozenin\xE1m",
+                            "Pojistn\xE9",
+                            "V\xFD"
+                            "b\xEC"
+                            "r z bankomatu",
+                            "Obl\xE9"
+                            "ceni"};
     const char* osoby[] = {"Jan Nov\xE1k", "Marie Nov\xE1kov\xE1", "Petr Nov\xE1k", "administr\xE1tor"};
-    const char* kategorie[] = {"Dom\xE1" "cnost", "Auto", "Energie", "Z\xE1" "bava", "Ostatn\xED"};
+    const char* kategorie[] = {"Dom\xE1"
+                               "cnost",
+                               "Auto", "Energie",
+                               "Z\xE1"
+                               "bava",
+                               "Ostatn\xED"};
 
     int recordLength = 1;
     for (const Field& f : fields)
@@ -371,7 +386,8 @@ int main(int argc, char** argv)
         else if (args[i] == "--memory")
             mem = true;
         else {
-            std::fprintf(stderr, "usage: kvbench-zaloha [--runs N] [--mb SIZE] [--dir FOLDER] | --memory [--dir FOLDER]\n");
+            std::fprintf(stderr,
+                         "usage: kvbench-zaloha [--runs N] [--mb SIZE] [--dir FOLDER] | --memory [--dir FOLDER]\n");
             return 2;
         }
     }

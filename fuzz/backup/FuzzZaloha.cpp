@@ -20,7 +20,7 @@ QTemporaryDir& scratch()
 {
     // tmpfs where there is one: every input restores files.
     static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz_zaloha-XXXXXX")
-                                                                        : QDir::tempPath() + "/fuzz_zaloha-XXXXXX");
+                                                                       : QDir::tempPath() + "/fuzz_zaloha-XXXXXX");
     return dir;
 }
 

@@ -20,6 +20,9 @@ qint32 ofFile(const QString& path);
 
 // True if packed a is earlier than packed b. The values compare as unsigned
 // numbers: years from 2044 on set the sign bit.
-inline bool earlier(qint32 a, qint32 b) { return quint32(a) < quint32(b); }
+inline bool earlier(qint32 a, qint32 b)
+{
+    return quint32(a) < quint32(b);
+}
 
 } // namespace DosDatum

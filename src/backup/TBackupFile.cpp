@@ -81,8 +81,8 @@ QString resolveCase(const QString& absolute)
                 const QDir dir(path.isEmpty() ? QStringLiteral("/") : path);
                 if (Cp1250::representable(part)) {
                     const QByteArray wanted = lowerName(part);
-                    const QStringList names =
-                        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+                    const QStringList names = dir.entryList(
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
                     for (const QString& name : names) {
                         if (Cp1250::representable(name) && lowerName(name) == wanted) {
                             next = path + u'/' + name;
@@ -116,7 +116,8 @@ struct Pattern
                 rx += QRegularExpression::escape(QString(c));
         }
         re.setPattern(QRegularExpression::anchoredPattern(rx));
-        re.setPatternOptions(QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        re.setPatternOptions(QRegularExpression::CaseInsensitiveOption |
+                             QRegularExpression::DotMatchesEverythingOption);
         dotStar = text.endsWith(QLatin1String(".*"));
     }
 
@@ -137,8 +138,8 @@ struct Item
 struct Listing
 {
     QList<Item> items;
-    QSet<QString> seen;  // canonical paths, so a file reached twice is packed once
-    QString archiveKey;  // canonical path of the archive being written
+    QSet<QString> seen; // canonical paths, so a file reached twice is packed once
+    QString archiveKey; // canonical path of the archive being written
     bool incremental = false;
 };
 
@@ -246,10 +247,7 @@ std::function<void()> TBackupFile::processEvents = [] {
         QCoreApplication::processEvents();
 };
 
-TBackupFile::TBackupFile()
-    : m_inBuffer(new char[kBlockSize]), m_outBuffer(new char[kBlockSize]), m_zlib(new Zlib)
-{
-}
+TBackupFile::TBackupFile() : m_inBuffer(new char[kBlockSize]), m_outBuffer(new char[kBlockSize]), m_zlib(new Zlib) {}
 
 TBackupFile::~TBackupFile()
 {

@@ -12,9 +12,27 @@
 class QIODevice;
 
 // Stored in this order; the dialogs keep the values, archives do not.
-enum TBackupMode { bmAll, bmIncremental };
-enum TRestoreMode { rmAll, rmNoOverwrite, rmNewer, rmExisting, rmExistingNewer };
-enum TCompressionLevel { clFastest, clNone, clDefault, clMax }; // zlib levels 1, 0, -1, 9
+enum TBackupMode
+{
+    bmAll,
+    bmIncremental
+};
+enum TRestoreMode
+{
+    rmAll,
+    rmNoOverwrite,
+    rmNewer,
+    rmExisting,
+    rmExistingNewer
+};
+// zlib levels 1, 0, -1 (zlib's default) and 9.
+enum TCompressionLevel
+{
+    clFastest,
+    clNone,
+    clDefault,
+    clMax
+};
 
 // Packs files into one backup archive (".bkv", optionally split into volumes)
 // and unpacks it again. No user interface: errors are codes with texts handed
@@ -33,15 +51,16 @@ enum TCompressionLevel { clFastest, clNone, clDefault, clMax }; // zlib levels 1
 class TBackupFile
 {
 public:
-    enum Error {
+    enum Error
+    {
         NoError = 0,
-        CannotReadFile = 1,      // a source (backup) or target (restore) file failed
-        OverwriteFailed = 2,     // never raised; kept so the codes stay the same
-        CannotReadArchive = 3,   // the archive cannot be opened, or ends early
-        CannotWriteArchive = 4,  // creating or writing the archive or a volume failed
-        InvalidArchive = 5,      // not an archive, or a length in it is impossible
-        CompressionError = 6,    // zlib failed on a block
-        CannotSaveFileIds = 7,   // the temporary file ID list cannot be written
+        CannotReadFile = 1,     // a source (backup) or target (restore) file failed
+        OverwriteFailed = 2,    // never raised; kept so the codes stay the same
+        CannotReadArchive = 3,  // the archive cannot be opened, or ends early
+        CannotWriteArchive = 4, // creating or writing the archive or a volume failed
+        InvalidArchive = 5,     // not an archive, or a length in it is impossible
+        CompressionError = 6,   // zlib failed on a block
+        CannotSaveFileIds = 7,  // the temporary file ID list cannot be written
     };
 
     // Bytes of file data in one block, and the size of each of the two buffers.
@@ -129,10 +148,12 @@ public:
     static QString targetPath(const QByteArray& storedName, const QString& targetFolder, bool fullPath);
 
     ProgressEvent OnProgress;
-    NeedDiskEvent OnNeedDisk;       // unset: diskBox hook with diskRequestText()
-    RestoreFileEvent OnRestoreFile; // FA carries the stored MS-DOS file date
+    NeedDiskEvent OnNeedDisk; // unset: diskBox hook with diskRequestText()
+    // FA carries the stored MS-DOS file date. filename is empty for a stored name
+    // that has no place here (see targetPath); restoring it anyway fails with error 1.
+    RestoreFileEvent OnRestoreFile;
     FileRestoredEvent OnFileRestored; // stream is the file being written (under its temporary name)
-    ErrorEvent OnError;             // unset: errorBox hook
+    ErrorEvent OnError;               // unset: errorBox hook
 
     // Stand-ins for the message boxes when no handler is set; the GUI installs
     // real ones. Without them an error is only kept in lastError() and a disk
@@ -148,9 +169,14 @@ private:
     {
         QString temporary; // written beside target
         QString target;
-        qint32 date = 0;   // stored date, for later entries with the same target
+        qint32 date = 0; // stored date, for later entries with the same target
     };
-    enum class SequenceEnd { Done, VolumeFull, Stopped };
+    enum class SequenceEnd
+    {
+        Done,
+        VolumeFull,
+        Stopped
+    };
 
     void start();
     void fail(int error);
@@ -201,7 +227,7 @@ private:
     int m_lastError = NoError;
     int m_restoredCount = 0;
     QString m_archive;
-    QString m_currentFile; // passed to OnProgress
+    QString m_currentFile;  // passed to OnProgress
     qint64 m_processed = 0; // bytes read from sources (backup) or written to targets (restore)
     qint64 m_total = 0;     // what m_processed counts towards
     int m_volume = 1;

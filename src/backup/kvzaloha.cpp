@@ -23,16 +23,15 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage:\n"
-    "  kvzaloha backup ARCHIVE [--title T] [--level fastest|none|default|max] [--max-size BYTES]\n"
-    "                          [--file-list] [--incremental] [--yes] SPEC...\n"
-    "  kvzaloha restore ARCHIVE DIR [--mode all|no-overwrite|newer|existing|existing-newer]\n"
-    "                          [--full-path] [--yes]\n"
-    "  kvzaloha info ARCHIVE\n"
-    "SPEC is a path with * and ?; \"PATH /s\" (or PATH followed by /s) takes subfolders too.\n"
-    "DIR \"\" restores every file to its stored path. A volume request asks on the terminal;\n"
-    "--yes goes on by itself (restore: when the next volume file is there).\n";
+const char kUsage[] = "usage:\n"
+                      "  kvzaloha backup ARCHIVE [--title T] [--level fastest|none|default|max] [--max-size BYTES]\n"
+                      "                          [--file-list] [--incremental] [--yes] SPEC...\n"
+                      "  kvzaloha restore ARCHIVE DIR [--mode all|no-overwrite|newer|existing|existing-newer]\n"
+                      "                          [--full-path] [--yes]\n"
+                      "  kvzaloha info ARCHIVE\n"
+                      "SPEC is a path with * and ?; \"PATH /s\" (or PATH followed by /s) takes subfolders too.\n"
+                      "DIR \"\" restores every file to its stored path. A volume request asks on the terminal;\n"
+                      "--yes goes on by itself (restore: when the next volume file is there).\n";
 
 void print(FILE* to, const QString& text)
 {
@@ -124,8 +123,7 @@ int runBackup(int argc, char** argv)
 {
     Options o;
     QString problem;
-    if (!parse(argc, argv, o, {"--title", "--level", "--max-size"}, {"--file-list", "--incremental", "--yes"},
-               problem))
+    if (!parse(argc, argv, o, {"--title", "--level", "--max-size"}, {"--file-list", "--incremental", "--yes"}, problem))
         return usage(qPrintable(problem));
     if (o.positional.size() < 2)
         return usage("backup needs ARCHIVE and at least one SPEC");

@@ -30,8 +30,8 @@ Run kvzaloha(const QString& folder, const QStringList& args, const QByteArray& i
     p.write(input);
     p.closeWriteChannel();
     p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 } // namespace
@@ -63,7 +63,8 @@ void TestKvzaloha::backupInfoRestore()
     QCOMPARE(r.exitCode, 0);
     const QString data = QDir(dir.path()).canonicalPath().toLower() + "/data/";
     // 3001 bytes and a list of two lines: 3 KB either way.
-    QCOMPARE(r.out.section('\n', 0, 1), QStringLiteral("Název archivu: Týdenní záloha\nObsah archivu: 2 soubor(ů), 3 KB celkem"));
+    QCOMPARE(r.out.section('\n', 0, 1),
+             QStringLiteral("Název archivu: Týdenní záloha\nObsah archivu: 2 soubor(ů), 3 KB celkem"));
     QVERIFY2(r.out.contains(data + "sub/účty.dbf ze dne 15.1.2004, 1 bytů\n"), qPrintable(r.out));
     QVERIFY(r.out.contains(data + "ucty.dbf ze dne 15.1.2004, 3000 bytů\n"));
 
@@ -180,14 +181,8 @@ void TestKvzaloha::failures()
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.filePath("Data/a.dbf"), "a"));
     QVERIFY(writeFile(dir.filePath("text.bkv"), "This is no archive, only some text in a file."));
-    QVERIFY(writeFile(dir.filePath("spatny.bkv"), Builder()
-                                                      .header("x", 3, 1)
-                                                      .entry("c:\\a.dbf", 0)
-                                                      .marker()
-                                                      .str("no stream")
-                                                      .end()
-                                                      .end()
-                                                      .bytes));
+    QVERIFY(writeFile(dir.filePath("spatny.bkv"),
+                      Builder().header("x", 3, 1).entry("c:\\a.dbf", 0).marker().str("no stream").end().end().bytes));
     QVERIFY(writeFile(dir.filePath("Cil/a.dbf"), "mistni"));
     const Run r = kvzaloha(dir.path(), args);
     QCOMPARE(r.exitCode, exitCode);

@@ -113,8 +113,8 @@ void TestZalohaObnova::targetPath_data()
 
     QTest::newRow("file part") << QByteArray("c:\\kv\\data\\ucty.dbf") << true << false << "ucty.dbf";
     QTest::newRow("file part after /") << QByteArray("/home/u/data/ucty.dbf") << true << false << "ucty.dbf";
-    QTest::newRow("full path without drive") << QByteArray("c:\\kv\\data\\ucty.dbf") << true << true
-                                             << "kv/data/ucty.dbf";
+    QTest::newRow("full path without drive")
+        << QByteArray("c:\\kv\\data\\ucty.dbf") << true << true << "kv/data/ucty.dbf";
     QTest::newRow("full path without /") << QByteArray("/home/u/ucty.dbf") << true << true << "home/u/ucty.dbf";
     QTest::newRow("cp1250 name") << QByteArray("c:\\\xFA\xE8ty.dbf") << true << false << QStringLiteral("účty.dbf");
     QTest::newRow(".. in full path") << QByteArray("c:\\..\\..\\etc\\passwd") << true << true << "";
@@ -236,7 +236,7 @@ void TestZalohaObnova::modes()
     TBackupFile b;
     QVERIFY(b.Backup({path("Data/*")}, path("z.bkv")));
 
-    const QDateTime targetDate = state == "older" ? kStored.addYears(-1)
+    const QDateTime targetDate = state == "older"   ? kStored.addYears(-1)
                                  : state == "newer" ? kStored.addSecs(2)
                                                     : kStored;
     if (state != "missing")
@@ -303,8 +303,8 @@ void TestZalohaObnova::events()
     QStringList restored;
     b.OnFileRestored = [&](TBackupFile*, QString& name, QFile& stream) {
         QVERIFY(stream.isOpen());
-        QVERIFY(stream.fileName() != name); // still under its temporary name
-        QVERIFY(!QFile::exists(name));      // nothing in place before the end
+        QVERIFY(stream.fileName() != name);                          // still under its temporary name
+        QVERIFY(!QFile::exists(name));                               // nothing in place before the end
         QCOMPARE(stream.size(), name.endsWith("a.dbf") ? 30000 : 1); // all data written
         restored << name;
     };

@@ -70,8 +70,8 @@ void TestZalohaPoskozena::corrupt_data()
     QTest::newRow("stream inflating past 16384")
         << entryStart().str(zlibStream(QByteArray(16385, '\0'))).end().end().bytes << 6 << 0;
     QTest::newRow("bytes after the stream") << entryStart().str(zlibStream("abc") + "x").end().end().bytes << 6 << 0;
-    QTest::newRow("stream cut short") << entryStart().str(zlibStream(tableBytes(1000)).left(20)).end().end().bytes
-                                      << 6 << 0;
+    QTest::newRow("stream cut short") << entryStart().str(zlibStream(tableBytes(1000)).left(20)).end().end().bytes << 6
+                                      << 0;
     QTest::newRow("wrong checksum") << entryStart().str(zlibStream("abcdef").chopped(1) + 'X').end().end().bytes << 6
                                     << 0;
     QTest::newRow("next disk with letters") << good().str("NEXT:DISKab1").bytes << 5 << 0;

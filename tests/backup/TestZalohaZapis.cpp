@@ -129,15 +129,13 @@ void TestZalohaZapis::dosDatum_data()
     QTest::addColumn<quint32>("packed");
     // Packed by hand from the bit layout: (year-1980)<<25 | month<<21 | day<<16 | hour<<11 | minute<<5 | second/2.
     QTest::newRow("1.1.1980 0:00:00") << QDateTime(QDate(1980, 1, 1), QTime(0, 0), Qt::LocalTime) << 0x00210000u;
-    QTest::newRow("15.1.2004 13:45:30")
-        << QDateTime(QDate(2004, 1, 15), QTime(13, 45, 30), Qt::LocalTime)
-        << ((24u << 25) | (1u << 21) | (15u << 16) | (13u << 11) | (45u << 5) | 15u);
+    QTest::newRow("15.1.2004 13:45:30") << QDateTime(QDate(2004, 1, 15), QTime(13, 45, 30), Qt::LocalTime)
+                                        << ((24u << 25) | (1u << 21) | (15u << 16) | (13u << 11) | (45u << 5) | 15u);
     QTest::newRow("odd seconds round down")
         << QDateTime(QDate(2004, 1, 15), QTime(13, 45, 31), Qt::LocalTime)
         << ((24u << 25) | (1u << 21) | (15u << 16) | (13u << 11) | (45u << 5) | 15u);
-    QTest::newRow("2050 sets the sign bit")
-        << QDateTime(QDate(2050, 6, 1), QTime(8, 0), Qt::LocalTime)
-        << ((70u << 25) | (6u << 21) | (1u << 16) | (8u << 11));
+    QTest::newRow("2050 sets the sign bit") << QDateTime(QDate(2050, 6, 1), QTime(8, 0), Qt::LocalTime)
+                                            << ((70u << 25) | (6u << 21) | (1u << 16) | (8u << 11));
     QTest::newRow("before 1980 clamps") << QDateTime(QDate(1970, 5, 5), QTime(1, 1), Qt::LocalTime) << 0x00210000u;
 }
 
@@ -285,7 +283,8 @@ void TestZalohaZapis::wildcards_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("taken");
-    QTest::newRow("*.* takes names without a dot") << "*.*" << QStringList{".skryty", "[a].dbf", "README", "x.DBF", "yy.dbf"};
+    QTest::newRow("*.* takes names without a dot")
+        << "*.*" << QStringList{".skryty", "[a].dbf", "README", "x.DBF", "yy.dbf"};
     QTest::newRow("case does not matter") << "*.dbf" << QStringList{"[a].dbf", "x.DBF", "yy.dbf"};
     QTest::newRow("? is one character") << "?.dbf" << QStringList{"x.DBF"};
     QTest::newRow("brackets are plain characters") << "[a].dbf" << QStringList{"[a].dbf"};
@@ -331,8 +330,10 @@ void TestZalohaZapis::fileIdList()
     b.setSaveFileID(true);
     QVERIFY(b.Backup({path("d/*")}, path("z.bkv")));
 
-    const QByteArray line1 = storedName(path("d/ucty.dbf")) + '\t' + QByteArray::number(DosDatum::pack(when)) + "=20000\r\n";
-    const QByteArray line2 = storedName(path("d/Účty.dbf")) + '\t' + QByteArray::number(DosDatum::pack(when)) + "=0\r\n";
+    const QByteArray line1 =
+        storedName(path("d/ucty.dbf")) + '\t' + QByteArray::number(DosDatum::pack(when)) + "=20000\r\n";
+    const QByteArray line2 =
+        storedName(path("d/Účty.dbf")) + '\t' + QByteArray::number(DosDatum::pack(when)) + "=0\r\n";
     const Parsed p = parse(readFile(path("z.bkv")));
     QVERIFY(p.ok && p.endMark);
     QCOMPARE(p.count, 2);
@@ -392,9 +393,9 @@ void TestZalohaZapis::incrementalTakesChangedFilesOnly()
     QVERIFY(::rename(QFile::encodeName(path("d/c.tmp")), QFile::encodeName(path("d/b.dbf"))) == 0);
     QVERIFY(writeFile(path("d/new.dbf"), "n"));
     QVERIFY(b.Backup({path("d/*")}, path("2.bkv")));
-    QCOMPARE(names(parse(readFile(path("2.bkv")))),
-             (QList<QByteArray>{storedName(path("d/a.dbf")), storedName(path("d/b.dbf")),
-                                storedName(path("d/new.dbf"))}));
+    QCOMPARE(
+        names(parse(readFile(path("2.bkv")))),
+        (QList<QByteArray>{storedName(path("d/a.dbf")), storedName(path("d/b.dbf")), storedName(path("d/new.dbf"))}));
 
     QVERIFY(b.Backup({path("d/*")}, path("3.bkv")));
     const Parsed third = parse(readFile(path("3.bkv")));

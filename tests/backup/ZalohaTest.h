@@ -32,7 +32,8 @@ inline QByteArray tableBytes(qsizetype size)
 {
     QByteArray out;
     for (int i = 0; out.size() < size; ++i)
-        out += QByteArray("20040115Nákup potravin        ") + QByteArray::number(i * 37 % 100000).rightJustified(10, ' ');
+        out +=
+            QByteArray("20040115Nákup potravin        ") + QByteArray::number(i * 37 % 100000).rightJustified(10, ' ');
     out.truncate(size);
     return out;
 }
@@ -114,7 +115,7 @@ struct Parsed
     qint32 count = 0;
     QList<Entry> entries; // a "NEXT:DISK" pseudo entry appears with only its name
     bool endMark = false;
-    qsizetype size = 0;   // bytes read
+    qsizetype size = 0; // bytes read
 };
 
 inline qint32 le32(const QByteArray& b, qsizetype at)
