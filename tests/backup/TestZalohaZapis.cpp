@@ -328,7 +328,16 @@ void TestZalohaZapis::fileIdList()
     TBackupFile b;
     b.setBackupTitle("S ID");
     b.setSaveFileID(true);
-    QVERIFY(b.Backup({path("d/*")}, path("z.bkv")));
+    // A temporary folder of its own, to see the list go again (tests run side by side).
+    QVERIFY(QDir().mkpath(path("tmp")));
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(path("tmp")));
+    const bool written = b.Backup({path("d/*")}, path("z.bkv"));
+    qputenv("TMPDIR", oldTmp);
+    if (oldTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    QVERIFY(written);
+    QVERIFY(QDir(path("tmp")).isEmpty()); // the temporary list is gone
 
     const QByteArray line1 =
         storedName(path("d/ucty.dbf")) + '\t' + QByteArray::number(DosDatum::pack(when)) + "=20000\r\n";
@@ -341,7 +350,6 @@ void TestZalohaZapis::fileIdList()
     QCOMPARE(p.entries.size(), 3);
     QCOMPARE(p.entries[0].name, QByteArray("FILE:LIST"));
     QCOMPARE(p.entries[0].data, line1 + line2);
-    QVERIFY(QDir(QDir::tempPath()).entryList({"FID*"}).isEmpty()); // the temporary list is gone
 
     QStringList ids{"stale"};
     QString title;
