@@ -7,6 +7,7 @@
 #include "Okna.h"
 #include "Splash.h"
 #include "TDataModule1.h"
+#include "Uzivatele.h"
 #include "THlavniDialog.h"
 #include "Zpravy.h"
 
@@ -177,7 +178,7 @@ Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozo
     Vysledek v;
     // A new installation has no Data folder yet; make the empty tables.
     DataError chyba;
-    if (!Katalog::zalozInstalaci(appFolder, &chyba))
+    if (!Katalog::zalozInstalaci(appFolder, &chyba) || !Uzivatele::zalozPrvnihoUzivatele(appFolder, &chyba))
         Zpravy::obecnaChyba(chyba.message);
     v.data = std::make_unique<TDataModule1>(Katalog::slozkaDat(appFolder));
     Okna::nastavData(v.data.get());

@@ -19,6 +19,7 @@
 #include "PenezenkaPanel.h"
 #include "Pomocne.h"
 #include "PrechodStranek.h"
+#include "RodinaLogika.h"
 #include "RodinaPanel.h"
 #include "TDataModule1.h"
 #include "TOProgramuDialog.h"
@@ -179,6 +180,21 @@ void THlavniDialog::prvniZobrazeni()
     }
     if (!ok)
         Zpravy::obecnaChyba(chyba.message);
+    spoctiNarozeniny();
+    // Whatever failed above, nobody works in the program without logging in.
+    if (TPrihlaseniDialog* prihlaseni = Okna::dej<TPrihlaseniDialog>())
+        prihlaseni->show();
+}
+
+void THlavniDialog::spoctiNarozeniny()
+{
+    DataError chyba;
+    const auto n = Rodina::spocitejNejblizsi(m_data->dataFolder(), Hodiny::dnes(), &chyba);
+    if (!n) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    m_domov->setNarozeniny(n->jmeno, n->datumNarozeni, n->vek, n->dni);
 }
 
 void THlavniDialog::obnovPocty()

@@ -57,6 +57,7 @@ protected:
 
 private:
     void prvniZobrazeni();
+    void spoctiNarozeniny(); // for the home page, over all members
     void prikazListy(const QString& popisek);
     void tik();
     void obnovCasovac();

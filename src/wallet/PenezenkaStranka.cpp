@@ -12,11 +12,11 @@ StrankaPopis penezenkaStranka()
     p.kriteria = {QStringLiteral("datum"), QStringLiteral("částka"), QStringLiteral("text"), QStringLiteral("osoba")};
     p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 75, true},
                  {QString(), QString()},
-                 {QStringLiteral("Textový popis"), QStringLiteral("POPIS"), 130},
+                 {QStringLiteral("Textový popis"), QStringLiteral("POPIS"), 110},
                  {QString(), QString()},
-                 {QStringLiteral("Podrobný popis"), QStringLiteral("POZNAMKA"), 120},
+                 {QStringLiteral("Podrobný popis"), QStringLiteral("POZNAMKA"), 95},
                  {QString(), QString()},
-                 {QStringLiteral("Částka"), QStringLiteral("CASTKA"), 70, true},
+                 {QStringLiteral("Částka"), QStringLiteral("CASTKA"), 65, true},
                  {QString(), QString()},
                  {QStringLiteral("Osoba"), QStringLiteral("OSOBA"), 80}};
     p.razeni = {{{}, {}, {}, QStringLiteral("Řadit dle datumu")},

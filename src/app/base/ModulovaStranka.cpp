@@ -313,18 +313,28 @@ bool ModulovaStranka::vstup(DomovskeTabulky& domov)
         setTextRazeni(text);
     vynulujVyber();
     vstupModulu();
-    m_mrizka->obnov(true);
-    obnovStav();
+    obnovMrizku();
     return true;
 }
 
 void ModulovaStranka::obnovStav()
 {
-    m_mrizka->obnov();
     const bool otevrena = m_mrizkaDataset->isOpen();
     const StavPrikazu::Pozice pozice =
         StavPrikazu::pozice(!otevrena || m_mrizkaDataset->bof(), !otevrena || m_mrizkaDataset->eof());
     const bool kryta = jeKryta();
+    // The timer asks often; nothing is redone while the grid and its dataset stand still.
+    const Otisk otisk{otevrena ? m_mrizkaDataset->table() : nullptr,
+                      otevrena ? m_mrizkaDataset->table()->version() : 0,
+                      m_mrizkaDataset->order(),
+                      m_mrizkaDataset->isFiltered(),
+                      otevrena ? m_mrizkaDataset->position() : -1,
+                      int(pozice),
+                      kryta};
+    if (m_otisk && *m_otisk == otisk)
+        return;
+    m_otisk = otisk;
+    m_mrizka->obnov();
     for (auto it = m_akce.cbegin(); it != m_akce.cend(); ++it) {
         const StavPrikazu::Druh druh =
             it.key() == kManual ? StavPrikazu::Druh::Manual : Stranka::druhPrikazu(m_popis, it.key());
@@ -339,6 +349,8 @@ void ModulovaStranka::obnovStav()
 
 void ModulovaStranka::obnovMrizku()
 {
+    m_otisk.reset();
+    m_mrizka->obnov(true);
     obnovStav();
 }
 

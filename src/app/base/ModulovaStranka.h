@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class Dataset;
 class DomovskeTabulky;
 class KvDialog;
@@ -67,6 +69,9 @@ public:
     // Enables the commands from the grid dataset's position; cheap enough
     // for the main window's timer.
     void obnovStav();
+    // Re-reads the grid and the states at once, for whoever changed the
+    // grid dataset (a dialog that posted, a filter).
+    void obnovMrizku();
     virtual void tik() {}
 
 protected:
@@ -101,8 +106,20 @@ private:
     void postavBok(QWidget* bok);
     void postavPopup();
     void sbalOstatni(SkupinaPanel* otevrena);
-    void obnovMrizku();
     static void ukazDialog(KvDialog* dialog);
+
+    struct Otisk
+    {
+        const void* tabulka;
+        quint64 verze;
+        QString razeni;
+        bool filtr;
+        int radek;
+        int pozice;
+        bool kryta;
+        bool operator==(const Otisk&) const = default;
+    };
+    std::optional<Otisk> m_otisk; // what the commands were last enabled for
 
     StrankaPopis m_popis;
     TDataModule1* m_data;

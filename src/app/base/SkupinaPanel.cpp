@@ -43,7 +43,8 @@ SkupinaPanel::SkupinaPanel(const QString& titulek, QWidget* parent) : QFrame(par
     m_hlavicka->setFixedHeight(22);
     m_hlavicka->setCursor(Qt::PointingHandCursor);
     auto* radek = new QHBoxLayout(m_hlavicka);
-    radek->setContentsMargins(6, 0, 2, 0);
+    radek->setContentsMargins(5, 0, 0, 0);
+    radek->setSpacing(0);
     m_titulek = new QLabel(titulek, m_hlavicka);
     QFont tucne = m_titulek->font();
     tucne.setBold(true);
@@ -56,7 +57,7 @@ SkupinaPanel::SkupinaPanel(const QString& titulek, QWidget* parent) : QFrame(par
     m_prepinac = new QToolButton(m_hlavicka);
     m_prepinac->setAutoRaise(true);
     m_prepinac->setArrowType(Qt::DownArrow);
-    m_prepinac->setFixedSize(18, 18);
+    m_prepinac->setFixedSize(16, 18);
     m_prepinac->setPalette(bila);
     radek->addWidget(m_prepinac);
     vrstva->addWidget(m_hlavicka);
