@@ -12,6 +12,7 @@
 #include "MrizkaZaznamu.h"
 #include "SkupinaPanel.h"
 #include "Spusteny.h"
+#include "TPrihlaseniDialog.h"
 #include "TRodinaEDialog.h"
 #include "TRodinaNDialog.h"
 #include "ZpravySkript.h"
@@ -68,6 +69,13 @@ void TestHlavni::start(const QByteArray& ini)
     m_program = std::make_unique<Spusteny>(m_dir->path(), ini);
     m_program->hlavni()->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_program->hlavni()));
+    // The first showing asks for a login; these tests work as the administrator.
+    auto* prihlaseni = Okna::dej<TPrihlaseniDialog>();
+    QVERIFY(prihlaseni->isVisible());
+    QVERIFY(!m_program->hlavni()->isEnabled());
+    m_program->hlavni()->nastavUzivatele(QStringLiteral("administrátor"));
+    prihlaseni->hide();
+    QVERIFY(m_program->hlavni()->isEnabled());
 }
 
 void TestHlavni::pridejCleny(int pocet)
