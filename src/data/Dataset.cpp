@@ -182,7 +182,7 @@ void Dataset::close()
     m_viewVersion = 0;
     m_pos = -1;
     m_currentRow = -1;
-    m_bof = m_eof = true;
+    m_bof = m_eof = m_naZacatku = m_naKonci = true;
 }
 
 bool Dataset::setOrder(const QString& order, DataError* error)
@@ -343,14 +343,24 @@ bool Dataset::eof() const
     return recordCount() == 0 || m_eof;
 }
 
+bool Dataset::naZacatku() const
+{
+    return recordCount() == 0 || m_naZacatku;
+}
+
+bool Dataset::naKonci() const
+{
+    return recordCount() == 0 || m_naKonci;
+}
+
 void Dataset::first()
 {
     cancel();
     const int n = recordCount();
     m_pos = n ? 0 : -1;
     m_currentRow = n ? m_rows[0] : -1;
-    m_bof = true;
-    m_eof = n == 0;
+    m_bof = m_naZacatku = true;
+    m_eof = m_naKonci = n == 0;
 }
 
 void Dataset::last()
@@ -359,8 +369,8 @@ void Dataset::last()
     const int n = recordCount();
     m_pos = n - 1;
     m_currentRow = n ? m_rows[m_pos] : -1;
-    m_eof = true;
-    m_bof = n == 0;
+    m_eof = m_naKonci = true;
+    m_bof = m_naZacatku = n == 0;
 }
 
 void Dataset::next()
@@ -369,11 +379,17 @@ void Dataset::next()
     const int n = recordCount();
     if (n == 0)
         return;
-    if (m_pos < n - 1)
+    // On the last record a move forward only sets the end flag, so the
+    // usual scan `first(); while (!eof()) { ...; next(); }` sees every record.
+    if (m_pos < n - 1) {
         ++m_pos;
+        m_eof = false;
+    } else {
+        m_eof = true;
+    }
     m_currentRow = m_rows[m_pos];
-    m_bof = false;
-    m_eof = m_pos == n - 1;
+    m_bof = m_naZacatku = false;
+    m_naKonci = m_pos == n - 1;
 }
 
 void Dataset::prior()
@@ -382,11 +398,15 @@ void Dataset::prior()
     const int n = recordCount();
     if (n == 0)
         return;
-    if (m_pos > 0)
+    if (m_pos > 0) {
         --m_pos;
+        m_bof = false;
+    } else {
+        m_bof = true;
+    }
     m_currentRow = m_rows[m_pos];
-    m_eof = false;
-    m_bof = m_pos == 0;
+    m_eof = m_naKonci = false;
+    m_naZacatku = m_pos == 0;
 }
 
 bool Dataset::moveTo(int position)
@@ -397,7 +417,7 @@ bool Dataset::moveTo(int position)
     cancel();
     m_pos = position;
     m_currentRow = m_rows[m_pos];
-    m_bof = m_eof = false;
+    m_bof = m_eof = m_naZacatku = m_naKonci = false;
     return true;
 }
 
@@ -662,7 +682,7 @@ bool Dataset::post(DataError* error)
             m_pos = int(i);
         else
             m_pos = qBound(-1, m_pos, int(m_rows.size()) - 1), m_currentRow = m_pos >= 0 ? m_rows[m_pos] : -1;
-        m_bof = m_eof = false;
+        m_bof = m_eof = m_naZacatku = m_naKonci = false;
         return true;
     }
     // Edit
@@ -673,7 +693,7 @@ bool Dataset::post(DataError* error)
     if (viewWasCurrent && keysEqual(before, m_buffer))
         markViewCurrent();
     ensureView();
-    m_bof = m_eof = false;
+    m_bof = m_eof = m_naZacatku = m_naKonci = false;
     return true;
 }
 
@@ -708,6 +728,6 @@ bool Dataset::remove(DataError* error)
     } else {
         ensureView();
     }
-    m_bof = m_eof = m_rows.isEmpty();
+    m_bof = m_eof = m_naZacatku = m_naKonci = m_rows.isEmpty();
     return true;
 }

@@ -54,15 +54,21 @@ public:
     const Filter& filter() const { return m_filter; }
     bool isFiltered() const { return !m_filter.isEmpty(); }
 
-    // Navigation. bof() is set on opening and when a move backwards reaches
-    // the first record; eof() by last() and when a move forwards reaches the
-    // last record. Both set means there is no record.
+    // Navigation. bof() is set on opening, by first() and by a move backwards
+    // from the first record; eof() by last() and by a move forwards from the
+    // last record. Any other move clears them. Both set means there is no record.
     void first();
     void prior();
     void next();
     void last();
     bool bof() const;
     bool eof() const;
+    // The flags the commands of a page follow: at the beginning after
+    // opening, first() or a move backwards onto the first record; at the end
+    // after last() or a move forwards onto the last record; any other move
+    // clears them. Both set means there is no record.
+    bool naZacatku() const;
+    bool naKonci() const;
     int recordCount() const;
     bool isEmpty() const { return recordCount() == 0; }
     int position() const; // 0-based place in the order, -1 without a record
@@ -129,4 +135,6 @@ private:
     mutable int m_currentRow = -1; // physical row at m_pos, to find it again after a rebuild
     bool m_bof = true;
     bool m_eof = true;
+    bool m_naZacatku = true;
+    bool m_naKonci = true;
 };

@@ -181,6 +181,13 @@ std::shared_ptr<DbfTable> DbfTable::open(QIODevice* device, const QString& name,
         return bad(DataError::BadHeader, QStringLiteral("tabulka je příliš velká."));
 
     t->m_count = int(n);
+    if (auto* file = qobject_cast<QFileDevice*>(device); file && n > 0) {
+        if (const uchar* p = file->map(t->m_headerLength, n * t->m_recordLength)) {
+            t->m_mapped = reinterpret_cast<const char*>(p);
+            t->m_mappedCount = int(n);
+            return t;
+        }
+    }
     t->m_records.resize(qsizetype(n) * t->m_recordLength);
     if (n > 0) {
         if (!device->seek(t->m_headerLength))
@@ -325,7 +332,7 @@ double DbfTable::parseNumber(const char* p, int len, bool* isNull)
     if (p[b] == '+')
         ++b;
     // Some writers put a decimal comma; from_chars wants a point.
-    char buf[64];
+    char buf[256]; // a field is at most 255 bytes wide
     const int n = e - b;
     if (n <= 0 || n >= int(sizeof buf))
         return 0.0;
@@ -428,7 +435,9 @@ bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
         return false;
     if (!writeCount(m_count, error))
         return false;
-    memcpy(m_records.data() + qsizetype(row) * m_recordLength, recordBytes.constData(), m_recordLength);
+    if (row >= m_mappedCount) // the mapping already shows what was written
+        memcpy(m_records.data() + qsizetype(row - m_mappedCount) * m_recordLength, recordBytes.constData(),
+               m_recordLength);
     ++m_version;
     return true;
 }
@@ -441,7 +450,8 @@ bool DbfTable::markDeleted(int row, DataError* error)
         return false;
     if (!writeCount(m_count, error))
         return false;
-    m_records[qsizetype(row) * m_recordLength] = flag;
+    if (row >= m_mappedCount)
+        m_records[qsizetype(row - m_mappedCount) * m_recordLength] = flag;
     ++m_version;
     return true;
 }
@@ -454,7 +464,9 @@ bool DbfTable::dropLast(DataError* error)
     if (!writeCount(m_count - 1, error))
         return false;
     --m_count;
-    m_records.truncate(qsizetype(m_count) * m_recordLength);
+    // Pages past the new end of the file must never be read again.
+    m_mappedCount = qMin(m_mappedCount, m_count);
+    m_records.truncate(qsizetype(m_count - m_mappedCount) * m_recordLength);
     ++m_version;
     const qint64 end = m_headerLength + qint64(m_count) * m_recordLength;
     if (auto* file = qobject_cast<QFile*>(m_device))

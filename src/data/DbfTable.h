@@ -69,7 +69,8 @@ public:
     const char* record(int row) const
     {
         Q_ASSERT(row >= 0 && row < m_count); // callers iterate 0..physicalCount()-1
-        return m_records.constData() + qsizetype(row) * m_recordLength;
+        return row < m_mappedCount ? m_mapped + qsizetype(row) * m_recordLength
+                                   : m_records.constData() + qsizetype(row - m_mappedCount) * m_recordLength;
     }
     // Problems found while reading in lenient mode (for `kvdbf check`).
     const QStringList& warnings() const { return m_warnings; }
@@ -112,7 +113,13 @@ private:
     QString m_name;
     QString m_path;
     QList<DbfField> m_fields;
-    QByteArray m_records; // m_count records of m_recordLength bytes
+    // Records 0..m_mappedCount-1 are read straight from the file's pages
+    // (a shared mapping, so our own writes show in it); a table of 30 MB then
+    // opens without copying it into fresh memory. Later records, and all of
+    // them when the device is no file, live in m_records.
+    const char* m_mapped = nullptr;
+    int m_mappedCount = 0;
+    QByteArray m_records;
     QStringList m_warnings;
     int m_count = 0;
     int m_headerLength = 0;

@@ -77,7 +77,7 @@ void TestStavPrikazu::pozice()
         case 'L': data.Z.last(); break;
         }
     }
-    QCOMPARE(int(StavPrikazu::pozice(data.Z.bof(), data.Z.eof())), ocekavana);
+    QCOMPARE(int(StavPrikazu::pozice(data.Z.naZacatku(), data.Z.naKonci())), ocekavana);
 }
 
 void TestStavPrikazu::povolen_data()

@@ -44,22 +44,18 @@ public:
     QTemporaryDir dir;
 };
 
+// The usual scan of a whole table.
 QStringList column(Dataset& d, const char* field)
 {
     QStringList out;
-    for (d.first(); ; d.next()) {
-        if (d.isEmpty())
-            break;
+    for (d.first(); !d.eof(); d.next())
         out << d.text(field);
-        if (d.eof())
-            break;
-    }
     return out;
 }
 
-QString flags(const Dataset& d)
+QString flags(bool begin, bool end)
 {
-    return QString(d.bof() ? QLatin1Char('B') : QLatin1Char('-')) + (d.eof() ? QLatin1Char('E') : QLatin1Char('-'));
+    return QString(begin ? QLatin1Char('B') : QLatin1Char('-')) + (end ? QLatin1Char('E') : QLatin1Char('-'));
 }
 
 } // namespace
@@ -73,6 +69,8 @@ private Q_SLOTS:
     void monthDayOrderOfTheFamily();
     void beginningAndEndFlags_data();
     void beginningAndEndFlags();
+    void scanSeesEveryRecordOnce_data();
+    void scanSeesEveryRecordOnce();
     void datasetsOnOneFileSeeEachOther();
     void filters_data();
     void filters();
@@ -142,28 +140,30 @@ void TestDataset::monthDayOrderOfTheFamily()
 
 void TestDataset::beginningAndEndFlags_data()
 {
-    // The commands of a page are enabled from these flags.
+    // bof/eof serve scans; naZacatku/naKonci are what a page's commands follow.
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("moves"); // o = open, f/p/n/l = first/prior/next/last
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("empty: both always") << 0 << "onlpf" << "BE BE BE BE BE";
-    QTest::newRow("one record") << 1 << "olfn" << "B- -E B- -E";
-    QTest::newRow("three: last, prior") << 3 << "olp" << "B- -E --";
-    QTest::newRow("three: walk forward") << 3 << "onnn" << "B- -- -E -E";
-    QTest::newRow("three: walk back") << 3 << "olppp" << "B- -E -- B- B-";
+    QTest::addColumn<QString>("scan");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("empty: both always") << 0 << "onlpf" << "BE BE BE BE BE" << "BE BE BE BE BE";
+    QTest::newRow("one record") << 1 << "olfnp" << "B- -E B- -E B-" << "B- -E B- -E B-";
+    QTest::newRow("three: last, prior") << 3 << "olp" << "B- -E --" << "B- -E --";
+    QTest::newRow("three: walk forward past the end") << 3 << "onnnn" << "B- -- -- -E -E" << "B- -- -E -E -E";
+    QTest::newRow("three: walk back past the start") << 3 << "olppp" << "B- -E -- -- B-" << "B- -E -- B- B-";
 }
 
 void TestDataset::beginningAndEndFlags()
 {
     QFETCH(int, records);
     QFETCH(QString, moves);
-    QFETCH(QString, expected);
+    QFETCH(QString, scan);
+    QFETCH(QString, page);
     QList<Zaznam> z;
     for (int i = 0; i < records; ++i)
         z.append({QDate(2004, 1, i + 1), QStringLiteral("r%1").arg(i), i, "Adam"});
     Penezenka p(z);
     auto d = p.dataset();
-    QStringList seen;
+    QStringList seenScan, seenPage;
     for (QChar m : moves) {
         switch (m.toLatin1()) {
         case 'o': QVERIFY(d->open()); break;
@@ -172,9 +172,36 @@ void TestDataset::beginningAndEndFlags()
         case 'n': d->next(); break;
         case 'l': d->last(); break;
         }
-        seen << flags(*d);
+        seenScan << flags(d->bof(), d->eof());
+        seenPage << flags(d->naZacatku(), d->naKonci());
     }
-    QCOMPARE(seen.join(QLatin1Char(' ')), expected);
+    QCOMPARE(seenScan.join(QLatin1Char(' ')), scan);
+    QCOMPARE(seenPage.join(QLatin1Char(' ')), page);
+}
+
+void TestDataset::scanSeesEveryRecordOnce_data()
+{
+    QTest::addColumn<int>("records");
+    for (int n : {0, 1, 2, 3})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+void TestDataset::scanSeesEveryRecordOnce()
+{
+    QFETCH(int, records);
+    QList<Zaznam> z;
+    for (int i = 0; i < records; ++i)
+        z.append({QDate(2004, 1, 1), "x", 1.0, "A"});
+    Penezenka p(z);
+    auto d = p.dataset();
+    QVERIFY(d->open());
+    double forward = 0, backward = 0;
+    for (d->first(); !d->eof(); d->next())
+        forward += d->number("CASTKA");
+    for (d->last(); !d->bof(); d->prior())
+        backward += d->number("CASTKA");
+    QCOMPARE(forward, double(records));
+    QCOMPARE(backward, double(records));
 }
 
 void TestDataset::datasetsOnOneFileSeeEachOther()

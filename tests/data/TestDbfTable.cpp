@@ -62,6 +62,7 @@ private Q_SLOTS:
     void foreignTableWithIndexFlagAndFloatField();
     void appendWritesRecordBeforeCount();
     void dropLastKeepsTheFileSmall();
+    void wideNumericFieldReadsBack();
 };
 
 void TestDbfTable::exactBytesOfASmallTable()
@@ -313,6 +314,23 @@ void TestDbfTable::dropLastKeepsTheFileSmall()
     }
     QCOMPARE(t->physicalCount(), 0);
     QCOMPARE(QFileInfo(path).size(), empty);
+}
+
+void TestDbfTable::wideNumericFieldReadsBack()
+{
+    // Wider than any amount, as wide as a field can be written.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("w.dbf"));
+    DataError e;
+    QVERIFY(DbfTable::create(path, {{"X", 'N', 250, 200}}, &e));
+    auto t = DbfTable::openFile(path, &e);
+    QByteArray rec = t->blankRecord();
+    DbfField f = t->fields()[0];
+    QVERIFY(DbfTable::formatNumber(-1.5, f, rec.data() + f.offset));
+    QCOMPARE(t->append(rec, &e), 0);
+    bool isNull = true;
+    QCOMPARE(t->number(0, 0, &isNull), -1.5);
+    QVERIFY(!isNull);
 }
 
 QTEST_GUILESS_MAIN(TestDbfTable)

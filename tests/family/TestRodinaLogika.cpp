@@ -135,11 +135,8 @@ void TestRodinaLogika::nextBirthdayIsStoredForEveryMember()
     all.setOrder(QLatin1String(Dataset::kPomocna));
     QVERIFY(all.open());
     QStringList seen;
-    for (all.first(); !all.isEmpty(); all.next()) {
+    for (all.first(); !all.eof(); all.next())
         seen << all.text("OSOBA") + QLatin1Char(' ') + all.text("POMOCNA");
-        if (all.eof())
-            break;
-    }
     QCOMPARE(seen, (QStringList{"Petr ", "Jan 15.6.2004", "Eva 14.6.2005"}));
     QCOMPARE(i.rodina.text("OSOBA"), QStringLiteral("Petr"));
 }
