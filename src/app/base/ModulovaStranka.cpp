@@ -321,7 +321,7 @@ void ModulovaStranka::obnovStav()
 {
     const bool otevrena = m_mrizkaDataset->isOpen();
     const StavPrikazu::Pozice pozice =
-        StavPrikazu::pozice(!otevrena || m_mrizkaDataset->bof(), !otevrena || m_mrizkaDataset->eof());
+        StavPrikazu::pozice(!otevrena || m_mrizkaDataset->naZacatku(), !otevrena || m_mrizkaDataset->naKonci());
     const bool kryta = jeKryta();
     // The timer asks often; nothing is redone while the grid and its dataset stand still.
     const Otisk otisk{otevrena ? m_mrizkaDataset->table() : nullptr,
