@@ -1,7 +1,9 @@
 // Measures the program's start as a user sees it: from exec to the main
-// window (742 pixels wide) being mapped on the X server, the resident memory
-// 3 s later, and the CPU it uses over the next 10 idle seconds. Each run
-// gets a fresh application folder. Prints every run and the medians.
+// window (742 pixels wide) and then the login over it (278 pixels wide)
+// being mapped on the X server, the resident memory 3 s later, and the CPU
+// it uses over the next 10 idle seconds. Each run gets a fresh application
+// folder. Prints every run and the medians; the start counts until the login
+// appears, or until the main window when no login follows within 2 s.
 //
 // Usage: kvstart <path to kvelbor> [runs]     (DISPLAY must name an X server)
 
@@ -29,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kSirkaHlavnihoOkna = 742;
+constexpr int kSirkaPrihlaseni = 278;
 
 long rssKiB(pid_t pid)
 {
@@ -64,7 +67,8 @@ long cpuTicks(pid_t pid)
 
 struct Beh
 {
-    double startMs = -1;
+    double hlavniMs = -1; // main window mapped
+    double startMs = -1;  // login mapped, or the main window without one
     double rssMiB = -1;
     double cpuProcent = -1;
 };
@@ -101,16 +105,21 @@ Beh jedenBeh(const std::string& program)
         _exit(127);
     }
 
-    const auto limit = t0 + std::chrono::seconds(20);
+    auto limit = t0 + std::chrono::seconds(20);
     pollfd pfd{xcb_get_file_descriptor(x), POLLIN, 0};
     while (beh.startMs < 0 && Clock::now() < limit) {
         xcb_generic_event_t* u;
         while ((u = xcb_poll_for_event(x))) {
-            if ((u->response_type & 0x7f) == XCB_MAP_NOTIFY && beh.startMs < 0) {
+            if ((u->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 auto* m = reinterpret_cast<xcb_map_notify_event_t*>(u);
                 xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(x, xcb_get_geometry(x, m->window), nullptr);
-                if (g && g->width == kSirkaHlavnihoOkna)
-                    beh.startMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                const double ted = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                if (g && g->width == kSirkaHlavnihoOkna && beh.hlavniMs < 0) {
+                    beh.hlavniMs = ted;
+                    limit = Clock::now() + std::chrono::seconds(2);
+                } else if (g && g->width == kSirkaPrihlaseni && beh.hlavniMs >= 0) {
+                    beh.startMs = ted;
+                }
                 std::free(g);
             }
             std::free(u);
@@ -119,6 +128,8 @@ Beh jedenBeh(const std::string& program)
             poll(&pfd, 1, 100);
     }
     xcb_disconnect(x);
+    if (beh.startMs < 0)
+        beh.startMs = beh.hlavniMs;
 
     if (beh.startMs >= 0) {
         std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -158,15 +169,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "run %d: the main window did not appear\n", i + 1);
             return 1;
         }
-        std::printf("run %d: window %.0f ms, resident %.1f MiB, idle CPU %.2f %%\n", i + 1, b.startMs, b.rssMiB,
-                    b.cpuProcent);
+        std::printf("run %d: main window %.0f ms, login %.0f ms, resident %.1f MiB, idle CPU %.2f %%\n", i + 1,
+                    b.hlavniMs, b.startMs, b.rssMiB, b.cpuProcent);
         std::fflush(stdout);
         casy.push_back(b.startMs);
         pameti.push_back(b.rssMiB);
         cpu.push_back(b.cpuProcent);
     }
-    std::printf("median of %d: window %.0f ms, resident %.1f MiB, idle CPU %.2f %%\n", behu, median(casy),
+    std::printf("median of %d: start %.0f ms, resident %.1f MiB, idle CPU %.2f %%\n", behu, median(casy),
                 median(pameti), median(cpu));
-    std::printf("targets:      window < 300 ms, resident < 60 MiB, idle CPU 0.0 %%\n");
+    std::printf("targets:      start < 300 ms, resident < 60 MiB, idle CPU 0.0 %%\n");
     return 0;
 }

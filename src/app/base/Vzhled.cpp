@@ -27,6 +27,8 @@ void nastav(QApplication& app)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(8.5);
     app.setFont(f);
+    // A steady text cursor: a blinking one wakes the idle program twice a second.
+    QApplication::setCursorFlashTime(0);
     // Without a desktop session Qt knows no icon theme; the installed one has PNG icons.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
