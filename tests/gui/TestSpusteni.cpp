@@ -1,5 +1,7 @@
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QDir>
 
 #include "HlavniPanel.h"
 #include "ModulovaStranka.h"
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void novaSlozkaDostaneTabulky();
     void animaceSkupinZeSouboru_data();
     void animaceSkupinZeSouboru();
+    void tlacitkoPomocnika_data();
+    void tlacitkoPomocnika();
 };
 
 namespace {
@@ -149,6 +153,44 @@ void TestSpusteni::animaceSkupinZeSouboru()
         }
     }
     QCOMPARE(skupin, 23);
+}
+
+void TestSpusteni::tlacitkoPomocnika_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("povoleno");
+    QTest::addColumn<QString>("popisek");
+
+    QTest::newRow("no settings file") << QByteArray() << false << "Zobrazit pomocníka";
+    QTest::newRow("file there, hidden") << QByteArray("[Nastaveni]\nPomocnik1=Pepa.aal\nPomocnik=0\n") << true
+                                        << "Zobrazit pomocníka";
+    QTest::newRow("file there, shown") << QByteArray("[Nastaveni]\nPomocnik1=Pepa.aal\nPomocnik=1\n") << true
+                                       << "Skrýt pomocníka";
+    QTest::newRow("letter case of the name") << QByteArray("[Nastaveni]\nPomocnik1=PEPA.AAL\nPomocnik=1\n") << true
+                                             << "Skrýt pomocníka";
+    QTest::newRow("no such file") << QByteArray("[Nastaveni]\nPomocnik1=Karel.aal\nPomocnik=1\n") << false
+                                  << "Zobrazit pomocníka";
+    // Only a plain name inside the Pomocnik folder counts, even when the path leads to a file.
+    QTest::newRow("path out of the folder") << QByteArray("[Nastaveni]\nPomocnik1=../KV2004.ini\nPomocnik=1\n")
+                                            << false << "Zobrazit pomocníka";
+    QTest::newRow("absolute path") << QByteArray("[Nastaveni]\nPomocnik1=/etc/hostname\nPomocnik=1\n") << false
+                                   << "Zobrazit pomocníka";
+}
+
+void TestSpusteni::tlacitkoPomocnika()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, povoleno);
+    QFETCH(QString, popisek);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Pomocnik")));
+    QFile postava(dir.filePath(QStringLiteral("Pomocnik/Pepa.aal")));
+    QVERIFY(postava.open(QIODevice::WriteOnly));
+    postava.close();
+    Spusteny program(dir.path(), ini);
+    QToolButton* tlacitko = program.hlavni()->domov()->tlacitko(popisek);
+    QVERIFY(tlacitko);
+    QCOMPARE(tlacitko->isEnabled(), povoleno);
 }
 
 QTEST_MAIN(TestSpusteni)
