@@ -38,15 +38,8 @@ std::shared_ptr<DbfTable> openReadOnly(const QString& path, DbfTable::Mode mode,
     return t;
 }
 
-int dump(const QString& path)
+int dump(const DbfTable* t, QTextStream& out)
 {
-    QTextStream out(stdout), err(stderr);
-    out.setEncoding(QStringConverter::Utf8);
-    err.setEncoding(QStringConverter::Utf8);
-    QFile file;
-    auto t = openReadOnly(path, DbfTable::Mode::Lenient, file, err);
-    if (!t)
-        return 1;
     QStringList names;
     for (const DbfField& f : t->fields())
         names.append(QString::fromLatin1(f.name));
@@ -62,15 +55,8 @@ int dump(const QString& path)
     return 0;
 }
 
-int check(const QString& path)
+int check(const QString& path, const DbfTable* t, QTextStream& out)
 {
-    QTextStream out(stdout), err(stderr);
-    out.setEncoding(QStringConverter::Utf8);
-    err.setEncoding(QStringConverter::Utf8);
-    QFile file;
-    auto t = openReadOnly(path, DbfTable::Mode::Lenient, file, err);
-    if (!t)
-        return 1;
     QStringList problems = t->warnings();
     int deleted = 0;
     for (int row = 0; row < t->physicalCount(); ++row) {
@@ -110,10 +96,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("dump"))
-        return dump(args[2]);
-    if (args.size() == 3 && args[1] == QLatin1String("check"))
-        return check(args[2]);
-    QTextStream(stderr) << "Použití: kvdbf dump SOUBOR | kvdbf check SOUBOR\n";
-    return 64;
+    QTextStream out(stdout), err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+    const bool known = args.size() == 3 && (args[1] == QLatin1String("dump") || args[1] == QLatin1String("check"));
+    if (!known) {
+        err << "Použití: kvdbf dump SOUBOR | kvdbf check SOUBOR\n";
+        return 64;
+    }
+    QFile file;
+    const auto t = openReadOnly(args[2], DbfTable::Mode::Lenient, file, err);
+    if (!t)
+        return 1;
+    return args[1] == QLatin1String("dump") ? dump(t.get(), out) : check(args[2], t.get(), out);
 }
