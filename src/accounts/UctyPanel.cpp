@@ -10,9 +10,7 @@
 #include "TUctyTDialog.h"
 #include "TUctyZDialog.h"
 
-UctyPanel::UctyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(uctyStranka(), data, parent)
-{
-}
+UctyPanel::UctyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(uctyStranka(), data, parent) {}
 
 KvDialog* UctyPanel::dialogNovy()
 {

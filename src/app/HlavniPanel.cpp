@@ -79,9 +79,8 @@ HlavniPanel::HlavniPanel(DomovskeTabulky& tabulky, QWidget* parent) : QWidget(pa
     auto* nf = new QGridLayout(narozeniny);
     nf->setContentsMargins(8, 4, 8, 4);
     nf->setVerticalSpacing(1);
-    const QStringList popisky{QStringLiteral("V nejbližších dnech má narozeniny :"),
-                              QStringLiteral("datum narození:"), QStringLiteral("věk :"),
-                              QStringLiteral("za kolik dní má narozeniny?")};
+    const QStringList popisky{QStringLiteral("V nejbližších dnech má narozeniny :"), QStringLiteral("datum narození:"),
+                              QStringLiteral("věk :"), QStringLiteral("za kolik dní má narozeniny?")};
     for (int i = 0; i < 4; ++i) {
         nf->addWidget(i == 0 ? tucny(popisky[i], narozeniny) : new QLabel(popisky[i], narozeniny), i, 0);
         m_narozeniny[i] = tucny(QString(), narozeniny);
@@ -199,7 +198,8 @@ QWidget* HlavniPanel::postavSeznam(Seznam s, const QString& titulek, const QStri
     radek->addWidget(m_seznamy[s], 1, Qt::AlignTop);
     auto* tlacitka = new QVBoxLayout;
     tlacitka->setSpacing(3);
-    m_podrobnosti[s] = new QPushButton(Vzhled::ikona("document-properties"), QStringLiteral("Zobrazit podrobnosti"), blok);
+    m_podrobnosti[s] =
+        new QPushButton(Vzhled::ikona("document-properties"), QStringLiteral("Zobrazit podrobnosti"), blok);
     m_pridat[s] = new QPushButton(Vzhled::ikona("list-add"), pridatText, blok);
     m_odstranit[s] = new QPushButton(Vzhled::ikona("list-remove"), odstranitText, blok);
     for (QPushButton* b : {m_podrobnosti[s], m_pridat[s], m_odstranit[s]}) {

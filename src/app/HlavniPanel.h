@@ -16,7 +16,13 @@ class HlavniPanel : public QWidget
 {
     Q_OBJECT
 public:
-    enum Seznam { Clenove, Ucty, Auta, Penezenka };
+    enum Seznam
+    {
+        Clenove,
+        Ucty,
+        Auta,
+        Penezenka
+    };
 
     HlavniPanel(DomovskeTabulky& tabulky, QWidget* parent = nullptr);
 

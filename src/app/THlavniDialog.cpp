@@ -43,8 +43,7 @@ bool jeHoleJmeno(const QString& jmeno)
            jmeno != QLatin1String(".") && jmeno != QLatin1String("..") && !jmeno.contains(QLatin1Char(':'));
 }
 
-template <class T>
-void ukaz()
+template <class T> void ukaz()
 {
     if (T* okno = Okna::dej<T>()) {
         okno->show();
@@ -71,8 +70,8 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     setCentralWidget(plocha);
     m_domov = new HlavniPanel(m_tabulky, plocha);
     m_domov->setGeometry(plocha->rect());
-    m_stranky = {new RodinaPanel(data, plocha),    new UctyPanel(data, plocha),   new PenezenkaPanel(data, plocha),
-                 new AutaPanel(data, plocha),      new ZarukyPanel(data, plocha), new EnergiePanel(data, plocha)};
+    m_stranky = {new RodinaPanel(data, plocha), new UctyPanel(data, plocha),   new PenezenkaPanel(data, plocha),
+                 new AutaPanel(data, plocha),   new ZarukyPanel(data, plocha), new EnergiePanel(data, plocha)};
     for (ModulovaStranka* s : m_stranky) {
         s->setGeometry(plocha->rect());
         s->hide();
@@ -84,7 +83,8 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     QStatusBar* radek = statusBar();
     radek->setSizeGripEnabled(false);
     radek->setFixedHeight(kStavovyRadek);
-    auto* internet = new QLabel(QStringLiteral("Internet : <a href=\"https://www.orvanta.cz\">www.orvanta.cz</a>"), radek);
+    auto* internet =
+        new QLabel(QStringLiteral("Internet : <a href=\"https://www.orvanta.cz\">www.orvanta.cz</a>"), radek);
     internet->setOpenExternalLinks(true);
     internet->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     radek->addWidget(internet, 1);
@@ -120,8 +120,8 @@ void THlavniDialog::nastavPomocnika()
 {
     // The character itself comes later; here only whether its file is there.
     const QString soubor = Nastaveni::text(Nastaveni::Klic::Pomocnik1);
-    const bool existuje = jeHoleJmeno(soubor) &&
-                          QFileInfo::exists(najdiSoubor(m_appFolder + QStringLiteral("/Pomocnik"), soubor));
+    const bool existuje =
+        jeHoleJmeno(soubor) && QFileInfo::exists(najdiSoubor(m_appFolder + QStringLiteral("/Pomocnik"), soubor));
     QToolButton* tlacitko = m_domov->tlacitko(QStringLiteral("Zobrazit pomocníka"));
     tlacitko->setEnabled(existuje);
     if (existuje && Nastaveni::cislo(Nastaveni::Klic::Pomocnik) == 1)

@@ -20,7 +20,7 @@ class THlavniDialog : public QMainWindow, public HlavniOkno
     Q_OBJECT
 public:
     static constexpr int kSirka = 742;
-    static constexpr int kVyska = 523;     // client area, status bar included
+    static constexpr int kVyska = 523; // client area, status bar included
     static constexpr int kStavovyRadek = 19;
     static constexpr int kIntervalMs = 250; // the command-state timer
 

@@ -11,9 +11,7 @@
 #include "TAutaTDialog.h"
 #include "TAutaZDialog.h"
 
-AutaPanel::AutaPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(autaStranka(), data, parent)
-{
-}
+AutaPanel::AutaPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(autaStranka(), data, parent) {}
 
 KvDialog* AutaPanel::dialogNovy()
 {

@@ -30,17 +30,23 @@ StrankaPopis autaStranka()
                 {{}, {}, {}, QStringLiteral("Řadit dle ujet. km")},
                 {{}, {}, {}, QStringLiteral("Řadit dle řidiče")},
                 {{}, {}, {}, QStringLiteral("Řadit dle textu")}};
-    p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"), QStringLiteral("Řadit dle ujet. km"),
-                        QStringLiteral("Řadit dle řidiče"), Stranka::kZrusitVyber,
-                        Stranka::kProvestVyber,              QStringLiteral("Řadit dle textu")};
+    p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"),
+                        QStringLiteral("Řadit dle ujet. km"),
+                        QStringLiteral("Řadit dle řidiče"),
+                        Stranka::kZrusitVyber,
+                        Stranka::kProvestVyber,
+                        QStringLiteral("Řadit dle textu")};
     p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");
     p.ctvrte = {{QStringLiteral("Měsíční tankování")},
                 {QStringLiteral("Roční tankování")},
                 {QStringLiteral("Průměrná spotřeba")},
                 {QStringLiteral("Náhled")},
                 {QStringLiteral("Tisk")}};
-    p.ctvrtePopup = {QStringLiteral("Měsíční tankování"), QStringLiteral("Roční tankování"),
-                     QStringLiteral("Průměrná spotřeba"), Stranka::kOddelovac, QStringLiteral("Náhled"),
+    p.ctvrtePopup = {QStringLiteral("Měsíční tankování"),
+                     QStringLiteral("Roční tankování"),
+                     QStringLiteral("Průměrná spotřeba"),
+                     Stranka::kOddelovac,
+                     QStringLiteral("Náhled"),
                      QStringLiteral("Tisk")};
     p.maKryt = true;
     return p;

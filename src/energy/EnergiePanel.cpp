@@ -10,9 +10,7 @@
 #include "TEnergieSRDialog.h"
 #include "TEnergieSVDialog.h"
 
-EnergiePanel::EnergiePanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(energieStranka(), data, parent)
-{
-}
+EnergiePanel::EnergiePanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(energieStranka(), data, parent) {}
 
 KvDialog* EnergiePanel::dialogNovy()
 {

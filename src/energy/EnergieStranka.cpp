@@ -23,8 +23,8 @@ StrankaPopis energieStranka()
     p.razeniTlacitka = {QStringLiteral("Řadit dle data"), Stranka::kZrusitVyber, Stranka::kProvestVyber,
                         QStringLiteral("Řadit dle energie"), QStringLiteral("Řadit dle spotřeby")};
     p.ctvrtaSkupina = QStringLiteral("Statistika");
-    p.ctvrte = {{QStringLiteral("Měsíční spotřeba")}, {QStringLiteral("Roční spotřeba")},
-                {QStringLiteral("Vybrané období")}};
+    p.ctvrte = {
+        {QStringLiteral("Měsíční spotřeba")}, {QStringLiteral("Roční spotřeba")}, {QStringLiteral("Vybrané období")}};
     p.ctvrtePopup = {QStringLiteral("Vybrané období"), Stranka::kOddelovac, QStringLiteral("Měsíční spotřeba"),
                      QStringLiteral("Roční spotřeba")};
     return p;

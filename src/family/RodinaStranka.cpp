@@ -17,7 +17,7 @@ StrankaPopis rodinaStranka()
                  QStringLiteral("Řadit dle jména")},
                 {QStringLiteral("2"), QStringLiteral("NAROZENINY"), QStringLiteral("řazeno dle narození"),
                  QStringLiteral("Řadit dle narozenin")}};
-    p.razeniTlacitka = {QStringLiteral("Řadit dle jména"), QStringLiteral("Řadit dle narozenin"),
-                        Stranka::kZrusitVyber, Stranka::kProvestVyber};
+    p.razeniTlacitka = {QStringLiteral("Řadit dle jména"), QStringLiteral("Řadit dle narozenin"), Stranka::kZrusitVyber,
+                        Stranka::kProvestVyber};
     return p;
 }

@@ -12,12 +12,31 @@
 namespace Zpravy {
 
 // The character's gesture before the message.
-enum class Druh { Zadny, Vystraha, Informace, Dotaz, Chyba };
+enum class Druh
+{
+    Zadny,
+    Vystraha,
+    Informace,
+    Dotaz,
+    Chyba
+};
 // The message's icon.
-enum class Typ { Chyba, Informace, Potvrzeni, Vlastni };
+enum class Typ
+{
+    Chyba,
+    Informace,
+    Potvrzeni,
+    Vlastni
+};
 
 // In the order in which they stand in a message.
-enum Tlacitko { Ano = 0x1, Ne = 0x2, OK = 0x4, Zpet = 0x8 };
+enum Tlacitko
+{
+    Ano = 0x1,
+    Ne = 0x2,
+    OK = 0x4,
+    Zpet = 0x8
+};
 Q_DECLARE_FLAGS(Tlacitka, Tlacitko)
 
 inline const QString kTitulek = QStringLiteral("Kvelbor 2004");
@@ -31,7 +50,7 @@ struct Zprava
     Tlacitka tlacitka = OK;
 };
 
-QString nazevDruhu(Druh druh); // the animation name: "Výstraha", "Informace", ...
+QString nazevDruhu(Druh druh);      // the animation name: "Výstraha", "Informace", ...
 QString popisek(Tlacitko tlacitko); // "&Ano", "&Ne", "&OK", "Zpět"
 
 // Shows the message modally and returns the pressed button. A message that
@@ -41,10 +60,10 @@ Tlacitko zobraz(const Zprava& zprava);
 Tlacitko zavrenaBezTlacitka(Tlacitka tlacitka);
 
 // The usual combinations.
-void vystraha(const QString& text);            // "Výstraha", error, "&OK"
-void informace(const QString& text);           // "Informace", information, "&OK"
-bool dotaz(const QString& text);               // "Dotaz", confirmation, "&Ano" "&Ne"; true for "&Ano"
-void obecnaChyba(const QString& text);         // the general error box, for errors of the tables and files
+void vystraha(const QString& text);    // "Výstraha", error, "&OK"
+void informace(const QString& text);   // "Informace", information, "&OK"
+bool dotaz(const QString& text);       // "Dotaz", confirmation, "&Ano" "&Ne"; true for "&Ano"
+void obecnaChyba(const QString& text); // the general error box, for errors of the tables and files
 
 // The gesture the pages and tool dialogs play when they open.
 void provedu();

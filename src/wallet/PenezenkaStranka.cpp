@@ -23,9 +23,12 @@ StrankaPopis penezenkaStranka()
                 {{}, {}, {}, QStringLiteral("Řadit dle částky")},
                 {{}, {}, {}, QStringLiteral("Řadit dle textu")},
                 {{}, {}, {}, QStringLiteral("Řadit dle osoby")}};
-    p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"), QStringLiteral("Řadit dle částky"),
-                        QStringLiteral("Řadit dle textu"),  Stranka::kZrusitVyber,
-                        Stranka::kProvestVyber,              QStringLiteral("Řadit dle osoby")};
+    p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"),
+                        QStringLiteral("Řadit dle částky"),
+                        QStringLiteral("Řadit dle textu"),
+                        Stranka::kZrusitVyber,
+                        Stranka::kProvestVyber,
+                        QStringLiteral("Řadit dle osoby")};
     p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");
     p.ctvrte = {{QStringLiteral("Měsíční pohyby")},
                 {QStringLiteral("Roční pohyby")},

@@ -8,9 +8,7 @@
 #include "TZarukyODialog.h"
 #include "TZarukyTDialog.h"
 
-ZarukyPanel::ZarukyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(zarukyStranka(), data, parent)
-{
-}
+ZarukyPanel::ZarukyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(zarukyStranka(), data, parent) {}
 
 KvDialog* ZarukyPanel::dialogNovy()
 {

@@ -59,13 +59,26 @@ void TestPrechodStranek::ulozeneRazeniZaruk_data()
     QTest::addColumn<QString>("text");
 
     // Stored order: Myčka (cena 9000, záruka 2006), Fén (500, 2005), Televize (12000, 2004).
-    QTest::newRow("no key") << QString() << "Myčka" << "původní";
-    QTest::newRow("1 purchase date") << "1" << "Myčka" << "řazeno dle pořízení";
-    QTest::newRow("2 end of warranty, only ever read") << "2" << "Televize" << "řazeno dle záruky";
-    QTest::newRow("3 description") << "3" << "Fén" << "řazeno dle popisu";
-    QTest::newRow("4 price") << "4" << "Fén" << "řazeno dle poř. ceny";
-    QTest::newRow("a code the page has not") << "7" << "Myčka" << "původní";
-    QTest::newRow("not a number") << "x" << "Myčka" << "původní";
+    QTest::newRow("no key") << QString() << "Myčka"
+                            << "původní";
+    QTest::newRow("1 purchase date") << "1"
+                                     << "Myčka"
+                                     << "řazeno dle pořízení";
+    QTest::newRow("2 end of warranty, only ever read") << "2"
+                                                       << "Televize"
+                                                       << "řazeno dle záruky";
+    QTest::newRow("3 description") << "3"
+                                   << "Fén"
+                                   << "řazeno dle popisu";
+    QTest::newRow("4 price") << "4"
+                             << "Fén"
+                             << "řazeno dle poř. ceny";
+    QTest::newRow("a code the page has not") << "7"
+                                             << "Myčka"
+                                             << "původní";
+    QTest::newRow("not a number") << "x"
+                                  << "Myčka"
+                                  << "původní";
 }
 
 void TestPrechodStranek::ulozeneRazeniZaruk()

@@ -71,10 +71,18 @@ void TestStavPrikazu::pozice()
     QVERIFY(data.Z.open(&chyba));
     for (QChar c : pohyby) {
         switch (c.toLatin1()) {
-        case 'F': data.Z.first(); break;
-        case 'P': data.Z.prior(); break;
-        case 'N': data.Z.next(); break;
-        case 'L': data.Z.last(); break;
+        case 'F':
+            data.Z.first();
+            break;
+        case 'P':
+            data.Z.prior();
+            break;
+        case 'N':
+            data.Z.next();
+            break;
+        case 'L':
+            data.Z.last();
+            break;
         }
     }
     QCOMPARE(int(StavPrikazu::pozice(data.Z.naZacatku(), data.Z.naKonci())), ocekavana);
@@ -108,8 +116,8 @@ void TestStavPrikazu::povolen()
 
 void TestStavPrikazu::krytaStranaZnaJenPrechod()
 {
-    for (Druh d : {Druh::Zpet, Druh::Vpred, Druh::Novy, Druh::Zaznam, Druh::Razeni, Druh::Vyber, Druh::Ctvrta,
-                   Druh::CtvrtaVzdy})
+    for (Druh d :
+         {Druh::Zpet, Druh::Vpred, Druh::Novy, Druh::Zaznam, Druh::Razeni, Druh::Vyber, Druh::Ctvrta, Druh::CtvrtaVzdy})
         QVERIFY(!StavPrikazu::povolen(d, Pozice::Jinde, true));
     QVERIFY(StavPrikazu::povolen(Druh::Prechod, Pozice::ZadnyZaznam, true));
     QVERIFY(StavPrikazu::povolen(Druh::Manual, Pozice::ZadnyZaznam, true));

@@ -29,13 +29,20 @@ void TestDatumEdit::psani_data()
     QTest::addColumn<QDate>("datum");
     QTest::addColumn<bool>("prazdne");
 
-    QTest::newRow("a date") << "15.6.2004" << "15.6.2004" << QDate(2004, 6, 15) << false;
-    QTest::newRow("leading zeros") << "05.03.2004" << "05.03.2004" << QDate(2004, 3, 5) << false;
-    QTest::newRow("letters and blanks are ignored") << "1a.b6. 2004x" << "1.6.2004" << QDate(2004, 6, 1) << false;
-    QTest::newRow("only letters") << "abc" << "" << QDate() << true;
-    QTest::newRow("nothing") << "" << "" << QDate() << true;
-    QTest::newRow("no such day") << "31.2.2004" << "31.2.2004" << QDate() << false;
-    QTest::newRow("slashes refused") << "1/6/2004" << "162004" << QDate() << false;
+    QTest::newRow("a date") << "15.6.2004"
+                            << "15.6.2004" << QDate(2004, 6, 15) << false;
+    QTest::newRow("leading zeros") << "05.03.2004"
+                                   << "05.03.2004" << QDate(2004, 3, 5) << false;
+    QTest::newRow("letters and blanks are ignored") << "1a.b6. 2004x"
+                                                    << "1.6.2004" << QDate(2004, 6, 1) << false;
+    QTest::newRow("only letters") << "abc"
+                                  << "" << QDate() << true;
+    QTest::newRow("nothing") << ""
+                             << "" << QDate() << true;
+    QTest::newRow("no such day") << "31.2.2004"
+                                 << "31.2.2004" << QDate() << false;
+    QTest::newRow("slashes refused") << "1/6/2004"
+                                     << "162004" << QDate() << false;
 }
 
 void TestDatumEdit::psani()

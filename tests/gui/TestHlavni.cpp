@@ -106,12 +106,10 @@ void TestHlavni::prepinaniStranekAKryty()
     start();
     THlavniDialog* h = m_program->hlavni();
     QCOMPARE(h->viditelnaStranka(), nullptr);
-    const QList<QPair<QString, StrankaId>> moduly{{QStringLiteral("Rodina"), StrankaId::Rodina},
-                                                  {QStringLiteral("Automobil"), StrankaId::Auta},
-                                                  {QStringLiteral("Účty"), StrankaId::Ucty},
-                                                  {QStringLiteral("Záruky"), StrankaId::Zaruky},
-                                                  {QStringLiteral("Peněženka"), StrankaId::Penezenka},
-                                                  {QStringLiteral("Energie"), StrankaId::Energie}};
+    const QList<QPair<QString, StrankaId>> moduly{
+        {QStringLiteral("Rodina"), StrankaId::Rodina},       {QStringLiteral("Automobil"), StrankaId::Auta},
+        {QStringLiteral("Účty"), StrankaId::Ucty},           {QStringLiteral("Záruky"), StrankaId::Zaruky},
+        {QStringLiteral("Peněženka"), StrankaId::Penezenka}, {QStringLiteral("Energie"), StrankaId::Energie}};
     for (const auto& [text, id] : moduly) {
         h->ukazUvod();
         QTest::mouseClick(tlacitkoListy(text), Qt::LeftButton);
@@ -152,8 +150,8 @@ void TestHlavni::popupPrechodZKazdeStranky()
 {
     start();
     THlavniDialog* h = m_program->hlavni();
-    for (StrankaId id : {StrankaId::Rodina, StrankaId::Ucty, StrankaId::Penezenka, StrankaId::Auta,
-                         StrankaId::Zaruky, StrankaId::Energie}) {
+    for (StrankaId id : {StrankaId::Rodina, StrankaId::Ucty, StrankaId::Penezenka, StrankaId::Auta, StrankaId::Zaruky,
+                         StrankaId::Energie}) {
         h->ukazStranku(id);
         QMenu* prechod = nullptr;
         for (QAction* a : h->stranka(id)->popupMenu()->actions()) {
@@ -172,7 +170,7 @@ void TestHlavni::popupPrechodZKazdeStranky()
 void TestHlavni::stavPrikazu_data()
 {
     QTest::addColumn<int>("clenu");
-    QTest::addColumn<QString>("pohyb");     // a command run after entering the page, or none
+    QTest::addColumn<QString>("pohyb");       // a command run after entering the page, or none
     QTest::addColumn<QStringList>("zapnute"); // of the page's record and sort commands
 
     const QString prvni = QStringLiteral("První záznam"), predchozi = QStringLiteral("Předchozí záznam"),
@@ -256,9 +254,10 @@ void TestHlavni::popupRozvrh_data()
                                  prechod;
     QTest::newRow("Peněženka") << StrankaId::Penezenka
                                << zacatek +
-                                      QStringLiteral("Řazení a výběry[Řadit dle datumu|Řadit dle částky|Řadit dle textu|"
-                                                     "Řadit dle osoby|-|Zrušit výběr|Provést výběr]|Statistika a "
-                                                     "tisk[Měsíční pohyby|Roční pohyby|-|Náhled|Tisk]") +
+                                      QStringLiteral(
+                                          "Řazení a výběry[Řadit dle datumu|Řadit dle částky|Řadit dle textu|"
+                                          "Řadit dle osoby|-|Zrušit výběr|Provést výběr]|Statistika a "
+                                          "tisk[Měsíční pohyby|Roční pohyby|-|Náhled|Tisk]") +
                                       prechod;
     QTest::newRow("Automobil") << StrankaId::Auta
                                << zacatek +
@@ -306,8 +305,8 @@ void TestHlavni::popupSpoustiPrikazyBocnihoPanelu()
     TDataModule1* data = m_program->data();
     DataError chyba;
     QVERIFY(data->Z.open(&chyba));
-    const QList<QPair<QString, double>> zbozi{{QStringLiteral("Pračka"), 9000}, {QStringLiteral("Fén"), 400},
-                                              {QStringLiteral("Televize"), 12000}};
+    const QList<QPair<QString, double>> zbozi{
+        {QStringLiteral("Pračka"), 9000}, {QStringLiteral("Fén"), 400}, {QStringLiteral("Televize"), 12000}};
     for (const auto& [nazev, cena] : zbozi) {
         QVERIFY(data->Z.append(&chyba));
         QVERIFY(data->Z.setValue("NAZEV", nazev, &chyba));

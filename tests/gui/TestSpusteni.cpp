@@ -145,8 +145,8 @@ void TestSpusteni::animaceSkupinZeSouboru()
     Spusteny program(dir.path(), ini);
     QCOMPARE(program.hlavni()->animaceSkupin(), kroky);
     int skupin = 0;
-    for (StrankaId id : {StrankaId::Rodina, StrankaId::Ucty, StrankaId::Penezenka, StrankaId::Auta,
-                         StrankaId::Zaruky, StrankaId::Energie}) {
+    for (StrankaId id : {StrankaId::Rodina, StrankaId::Ucty, StrankaId::Penezenka, StrankaId::Auta, StrankaId::Zaruky,
+                         StrankaId::Energie}) {
         for (SkupinaPanel* s : program.hlavni()->stranka(id)->skupiny()) {
             QCOMPARE(s->animace(), kroky);
             ++skupin;
@@ -166,13 +166,13 @@ void TestSpusteni::tlacitkoPomocnika_data()
                                         << "Zobrazit pomocníka";
     QTest::newRow("file there, shown") << QByteArray("[Nastaveni]\nPomocnik1=Pepa.aal\nPomocnik=1\n") << true
                                        << "Skrýt pomocníka";
-    QTest::newRow("letter case of the name") << QByteArray("[Nastaveni]\nPomocnik1=PEPA.AAL\nPomocnik=1\n") << true
-                                             << "Skrýt pomocníka";
+    QTest::newRow("letter case of the name")
+        << QByteArray("[Nastaveni]\nPomocnik1=PEPA.AAL\nPomocnik=1\n") << true << "Skrýt pomocníka";
     QTest::newRow("no such file") << QByteArray("[Nastaveni]\nPomocnik1=Karel.aal\nPomocnik=1\n") << false
                                   << "Zobrazit pomocníka";
     // Only a plain name inside the Pomocnik folder counts, even when the path leads to a file.
-    QTest::newRow("path out of the folder") << QByteArray("[Nastaveni]\nPomocnik1=../KV2004.ini\nPomocnik=1\n")
-                                            << false << "Zobrazit pomocníka";
+    QTest::newRow("path out of the folder")
+        << QByteArray("[Nastaveni]\nPomocnik1=../KV2004.ini\nPomocnik=1\n") << false << "Zobrazit pomocníka";
     QTest::newRow("absolute path") << QByteArray("[Nastaveni]\nPomocnik1=/etc/hostname\nPomocnik=1\n") << false
                                    << "Zobrazit pomocníka";
 }

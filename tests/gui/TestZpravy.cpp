@@ -39,8 +39,9 @@ void TestZpravy::kdyzSeOtevre(std::function<void(QMessageBox*)> akce)
         m_titulek = box->windowTitle();
         m_ikona = box->icon();
         QList<QPushButton*> tlacitka = box->findChildren<QPushButton*>();
-        std::sort(tlacitka.begin(), tlacitka.end(),
-                  [](QPushButton* a, QPushButton* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+        std::sort(tlacitka.begin(), tlacitka.end(), [](QPushButton* a, QPushButton* b) {
+            return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+        });
         for (QPushButton* t : tlacitka)
             m_popisky << t->text();
         akce(box);
@@ -57,8 +58,8 @@ void TestZpravy::tlacitkaVPoradi_data()
     QTest::newRow("warning") << Zpravy::Tlacitka(Zpravy::OK) << QStringList{"&OK"} << 0 << Zpravy::OK;
     QTest::newRow("question, Ano") << (Zpravy::Ano | Zpravy::Ne) << QStringList{"&Ano", "&Ne"} << 0 << Zpravy::Ano;
     QTest::newRow("question, Ne") << (Zpravy::Ano | Zpravy::Ne) << QStringList{"&Ano", "&Ne"} << 1 << Zpravy::Ne;
-    QTest::newRow("floppy question, Zpět") << (Zpravy::Ano | Zpravy::Zpet) << QStringList{"&Ano", "Zpět"} << 1
-                                           << Zpravy::Zpet;
+    QTest::newRow("floppy question, Zpět")
+        << (Zpravy::Ano | Zpravy::Zpet) << QStringList{"&Ano", "Zpět"} << 1 << Zpravy::Zpet;
     QTest::newRow("all four") << (Zpravy::Zpet | Zpravy::OK | Zpravy::Ne | Zpravy::Ano)
                               << QStringList{"&Ano", "&Ne", "&OK", "Zpět"} << 2 << Zpravy::OK;
 }
@@ -72,12 +73,13 @@ void TestZpravy::tlacitkaVPoradi()
 
     kdyzSeOtevre([&](QMessageBox* box) {
         QList<QPushButton*> t = box->findChildren<QPushButton*>();
-        std::sort(t.begin(), t.end(),
-                  [](QPushButton* a, QPushButton* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+        std::sort(t.begin(), t.end(), [](QPushButton* a, QPushButton* b) {
+            return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+        });
         t.value(stisknout)->click();
     });
-    const Zpravy::Tlacitko stisknuto =
-        Zpravy::zobraz({Zpravy::Druh::Dotaz, Zpravy::kTitulek, QStringLiteral("Opravdu?"), Zpravy::Typ::Potvrzeni, tlacitka});
+    const Zpravy::Tlacitko stisknuto = Zpravy::zobraz(
+        {Zpravy::Druh::Dotaz, Zpravy::kTitulek, QStringLiteral("Opravdu?"), Zpravy::Typ::Potvrzeni, tlacitka});
     QCOMPARE(m_popisky, popisky);
     QCOMPARE(m_titulek, QStringLiteral("Kvelbor 2004"));
     QCOMPARE(m_ikona, QMessageBox::Question);
@@ -98,12 +100,12 @@ void TestZpravy::zavreniBezTlacitka()
     QFETCH(Zpravy::Tlacitka, tlacitka);
     QFETCH(Zpravy::Tlacitko, vysledek);
     kdyzSeOtevre([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
-    QCOMPARE(Zpravy::zobraz({Zpravy::Druh::Dotaz, Zpravy::kTitulek, QStringLiteral("Smazat?"),
-                             Zpravy::Typ::Potvrzeni, tlacitka}),
+    QCOMPARE(Zpravy::zobraz(
+                 {Zpravy::Druh::Dotaz, Zpravy::kTitulek, QStringLiteral("Smazat?"), Zpravy::Typ::Potvrzeni, tlacitka}),
              vysledek);
     kdyzSeOtevre([](QMessageBox* box) { box->close(); });
-    QCOMPARE(Zpravy::zobraz({Zpravy::Druh::Dotaz, Zpravy::kTitulek, QStringLiteral("Smazat?"),
-                             Zpravy::Typ::Potvrzeni, tlacitka}),
+    QCOMPARE(Zpravy::zobraz(
+                 {Zpravy::Druh::Dotaz, Zpravy::kTitulek, QStringLiteral("Smazat?"), Zpravy::Typ::Potvrzeni, tlacitka}),
              vysledek);
 }
 

@@ -33,10 +33,9 @@ QStringList DatumEdit::nazvyDnu()
 
 QStringList DatumEdit::nazvyMesicu()
 {
-    return {QStringLiteral("leden"),   QStringLiteral("únor"),     QStringLiteral("březen"),
-            QStringLiteral("duben"),   QStringLiteral("květen"),   QStringLiteral("červen"),
-            QStringLiteral("červenec"), QStringLiteral("srpen"),   QStringLiteral("září"),
-            QStringLiteral("říjen"),   QStringLiteral("listopad"), QStringLiteral("prosinec")};
+    return {QStringLiteral("leden"),  QStringLiteral("únor"),   QStringLiteral("březen"),   QStringLiteral("duben"),
+            QStringLiteral("květen"), QStringLiteral("červen"), QStringLiteral("červenec"), QStringLiteral("srpen"),
+            QStringLiteral("září"),   QStringLiteral("říjen"),  QStringLiteral("listopad"), QStringLiteral("prosinec")};
 }
 
 QDate DatumEdit::datum() const

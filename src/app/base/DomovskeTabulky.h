@@ -17,7 +17,11 @@ public:
     Dataset Table3{QStringLiteral("Table3"), Katalog::kAuta};      // order SPZ
     Dataset Table4{QStringLiteral("Table4"), Katalog::kRodina};    // order OSOBA
 
-    enum class Kam { Prvni, Posledni };
+    enum class Kam
+    {
+        Prvni,
+        Posledni
+    };
     // Closes and reopens the four in their orders and moves each to its
     // first or last record. Stops at the first table that cannot be opened.
     bool otevri(Kam kam, DataError* error = nullptr);

@@ -11,9 +11,7 @@ namespace {
 int g_blokujicich = 0;
 } // namespace
 
-KvDialog::KvDialog(QWidget* parent, bool blokujeHlavni) : QDialog(parent), m_blokujeHlavni(blokujeHlavni)
-{
-}
+KvDialog::KvDialog(QWidget* parent, bool blokujeHlavni) : QDialog(parent), m_blokujeHlavni(blokujeHlavni) {}
 
 void KvDialog::showEvent(QShowEvent* event)
 {

@@ -205,31 +205,31 @@ void ModulovaStranka::postavPopup()
 {
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("popup"));
-    std::function<void(QMenu*, const QList<Stranka::PolozkaMenu>&)> napln = [&](QMenu* menu,
-                                                                                 const QList<Stranka::PolozkaMenu>& polozky) {
-        for (const Stranka::PolozkaMenu& p : polozky) {
-            switch (p.druh) {
-            case Stranka::PolozkaMenu::Druh::Oddelovac:
-                menu->addSeparator();
-                break;
-            case Stranka::PolozkaMenu::Druh::Podmenu:
-                napln(menu->addMenu(p.text), p.polozky);
-                break;
-            case Stranka::PolozkaMenu::Druh::Prikaz: {
-                QAction* prikaz = m_akce.value(p.prikaz);
-                Q_ASSERT(prikaz); // every popup entry has its side panel twin
-                if (p.text == p.prikaz) {
-                    menu->addAction(prikaz);
-                } else {
-                    QAction* dvojnik = menu->addAction(prikaz->icon(), p.text);
-                    connect(dvojnik, &QAction::triggered, prikaz, &QAction::trigger);
-                    m_dvojnici[p.prikaz].append(dvojnik);
+    std::function<void(QMenu*, const QList<Stranka::PolozkaMenu>&)> napln =
+        [&](QMenu* menu, const QList<Stranka::PolozkaMenu>& polozky) {
+            for (const Stranka::PolozkaMenu& p : polozky) {
+                switch (p.druh) {
+                case Stranka::PolozkaMenu::Druh::Oddelovac:
+                    menu->addSeparator();
+                    break;
+                case Stranka::PolozkaMenu::Druh::Podmenu:
+                    napln(menu->addMenu(p.text), p.polozky);
+                    break;
+                case Stranka::PolozkaMenu::Druh::Prikaz: {
+                    QAction* prikaz = m_akce.value(p.prikaz);
+                    Q_ASSERT(prikaz); // every popup entry has its side panel twin
+                    if (p.text == p.prikaz) {
+                        menu->addAction(prikaz);
+                    } else {
+                        QAction* dvojnik = menu->addAction(prikaz->icon(), p.text);
+                        connect(dvojnik, &QAction::triggered, prikaz, &QAction::trigger);
+                        m_dvojnici[p.prikaz].append(dvojnik);
+                    }
+                    break;
                 }
-                break;
+                }
             }
-            }
-        }
-    };
+        };
     napln(m_popup, Stranka::popup(m_popis));
 }
 

@@ -62,16 +62,15 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
         else if (sloupce[i].sirka > 0)
             setColumnWidth(i, sloupce[i].sirka);
     }
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (m_sledujeDataset || !current.isValid())
-                    return;
-                if (m_model->dataset()->moveTo(current.row())) {
-                    m_aktualni = current.row();
-                    viewport()->update();
-                    Q_EMIT presunuto();
-                }
-            });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (m_sledujeDataset || !current.isValid())
+            return;
+        if (m_model->dataset()->moveTo(current.row())) {
+            m_aktualni = current.row();
+            viewport()->update();
+            Q_EMIT presunuto();
+        }
+    });
 }
 
 void MrizkaZaznamu::obnov(bool vzdy)

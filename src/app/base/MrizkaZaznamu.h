@@ -15,7 +15,11 @@ class MrizkaZaznamu : public QTableView
 {
     Q_OBJECT
 public:
-    enum class Styl { Modul, Domov };
+    enum class Styl
+    {
+        Modul,
+        Domov
+    };
 
     MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, Styl styl, QWidget* parent = nullptr);
 

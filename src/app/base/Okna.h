@@ -21,7 +21,7 @@ public:
     virtual void ukazUvod() = 0;
     virtual void ukazStranku(StrankaId id) = 0;
     virtual void ukazManual(StrankaId id) = 0;
-    virtual void obnovPocty() = 0; // the four counts of the home page
+    virtual void obnovPocty() = 0;         // the four counts of the home page
     virtual int animaceSkupin() const = 0; // steps of the side panel groups, 0 or 5
 };
 
@@ -32,8 +32,7 @@ namespace Okna {
 
 void pridej(QWidget* okno); // registers it under its class; one per class
 QWidget* najdi(const QMetaObject* trida);
-template <class T>
-T* dej()
+template <class T> T* dej()
 {
     return static_cast<T*>(najdi(&T::staticMetaObject));
 }

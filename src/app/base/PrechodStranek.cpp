@@ -15,8 +15,7 @@ Dataset* dataset(TDataModule1& data, const QString& jmeno)
     return nullptr;
 }
 
-bool vstup(TDataModule1& data, DomovskeTabulky& domov, const StrankaPopis& popis, QString* textRazeni,
-           DataError* error)
+bool vstup(TDataModule1& data, DomovskeTabulky& domov, const StrankaPopis& popis, QString* textRazeni, DataError* error)
 {
     if (!domov.otevri(DomovskeTabulky::Kam::Prvni, error))
         return false;

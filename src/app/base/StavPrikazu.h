@@ -4,7 +4,8 @@
 // the page's grid dataset. Widgets only apply the answer.
 namespace StavPrikazu {
 
-enum class Pozice {
+enum class Pozice
+{
     ZadnyZaznam, // at beginning and at end together: the grid is empty
     NaKonci,
     NaZacatku,
@@ -13,7 +14,8 @@ enum class Pozice {
 
 Pozice pozice(bool bof, bool eof);
 
-enum class Druh {
+enum class Druh
+{
     Zpet,       // "První záznam", "Předchozí záznam"
     Vpred,      // "Následující záznam", "Poslední záznam"
     Novy,       // "Nový záznam"

@@ -4,9 +4,8 @@ namespace Stranka {
 
 QStringList nastroje()
 {
-    return {QStringLiteral("První záznam"), QStringLiteral("Předchozí záznam"),
-            QStringLiteral("Následující záznam"), QStringLiteral("Poslední záznam"),
-            QStringLiteral("Nový záznam"), QStringLiteral("Odstranit záznam"),
+    return {QStringLiteral("První záznam"),    QStringLiteral("Předchozí záznam"), QStringLiteral("Následující záznam"),
+            QStringLiteral("Poslední záznam"), QStringLiteral("Nový záznam"),      QStringLiteral("Odstranit záznam"),
             QStringLiteral("Editovat záznam")};
 }
 
@@ -29,8 +28,8 @@ bool stranka(const QString& prikaz, StrankaId* id)
         const char* text;
         StrankaId id;
     } mapa[] = {
-        {"Automobil", StrankaId::Auta},   {"Rodina", StrankaId::Rodina}, {"Peněženka", StrankaId::Penezenka},
-        {"Účty", StrankaId::Ucty},        {"Záruky", StrankaId::Zaruky}, {"Energie", StrankaId::Energie},
+        {"Automobil", StrankaId::Auta}, {"Rodina", StrankaId::Rodina}, {"Peněženka", StrankaId::Penezenka},
+        {"Účty", StrankaId::Ucty},      {"Záruky", StrankaId::Zaruky}, {"Energie", StrankaId::Energie},
     };
     for (const auto& m : mapa) {
         if (prikaz == QString::fromUtf8(m.text)) {
@@ -135,10 +134,9 @@ QList<PolozkaMenu> popup(const StrankaPopis& popis)
 
     menu << oddelovac();
     menu << podmenu(QStringLiteral("Přechod"),
-                    {prikaz(kUvod), oddelovac(), prikaz(QStringLiteral("Automobil")),
-                     prikaz(QStringLiteral("Energie")), prikaz(QStringLiteral("Peněženka")),
-                     prikaz(QStringLiteral("Rodina")), prikaz(QStringLiteral("Účty")),
-                     prikaz(QStringLiteral("Záruky"))});
+                    {prikaz(kUvod), oddelovac(), prikaz(QStringLiteral("Automobil")), prikaz(QStringLiteral("Energie")),
+                     prikaz(QStringLiteral("Peněženka")), prikaz(QStringLiteral("Rodina")),
+                     prikaz(QStringLiteral("Účty")), prikaz(QStringLiteral("Záruky"))});
     return menu;
 }
 

@@ -11,13 +11,21 @@
 // settings section, its columns, sort orders and commands. The page widget
 // is built once from this, so every page follows the same pattern.
 
-enum class StrankaId { Rodina, Ucty, Penezenka, Auta, Zaruky, Energie };
+enum class StrankaId
+{
+    Rodina,
+    Ucty,
+    Penezenka,
+    Auta,
+    Zaruky,
+    Energie
+};
 
 struct Sloupec
 {
     QString titulek{};
-    QString pole{};    // empty: a narrow spacer column
-    int sirka = 0;     // pixels; 0 = as wide as the contents need
+    QString pole{};      // empty: a narrow spacer column
+    int sirka = 0;       // pixels; 0 = as wide as the contents need
     bool vpravo = false; // right-aligned (title too)
     bool naStred = false;
 };
@@ -41,19 +49,19 @@ struct CtvrtyPrikaz
 struct StrankaPopis
 {
     StrankaId id = StrankaId::Rodina;
-    QString nazev;            // the page title: "Rodina", "Účty", ...
-    QString panel;            // "RodinaPanel", ...
-    QString datasetMrizky;    // "R"
+    QString nazev;               // the page title: "Rodina", "Účty", ...
+    QString panel;               // "RodinaPanel", ...
+    QString datasetMrizky;       // "R"
     QString datasetProhledavani; // "R1"
-    QString sekce;            // settings section of "Razeni"
-    QStringList kriteria;     // filter description lines
+    QString sekce;               // settings section of "Razeni"
+    QStringList kriteria;        // filter description lines
     QList<Sloupec> sloupce;
-    QList<RazeniVolba> razeni; // in the order of the popup's sort entries
+    QList<RazeniVolba> razeni;  // in the order of the popup's sort entries
     QStringList razeniTlacitka; // side panel order of "Řazení a výběry", sort captions and the two filter commands
-    QString ctvrtaSkupina;    // empty: no fourth group
+    QString ctvrtaSkupina;      // empty: no fourth group
     QList<CtvrtyPrikaz> ctvrte;
-    QStringList ctvrtePopup;  // popup order; "-" is a separator
-    bool maKryt = false;      // the record area is covered until an account or car is chosen
+    QStringList ctvrtePopup; // popup order; "-" is a separator
+    bool maKryt = false;     // the record area is covered until an account or car is chosen
 };
 
 namespace Stranka {
@@ -84,10 +92,15 @@ StavPrikazu::Druh druhPrikazu(const StrankaPopis& popis, const QString& prikaz);
 // The popup menu of a page's grid.
 struct PolozkaMenu
 {
-    enum class Druh { Prikaz, Oddelovac, Podmenu };
+    enum class Druh
+    {
+        Prikaz,
+        Oddelovac,
+        Podmenu
+    };
     Druh druh = Druh::Prikaz;
-    QString text;   // what the entry shows
-    QString prikaz; // the side panel command it runs
+    QString text;               // what the entry shows
+    QString prikaz;             // the side panel command it runs
     QList<PolozkaMenu> polozky; // of a submenu
 };
 QList<PolozkaMenu> popup(const StrankaPopis& popis);

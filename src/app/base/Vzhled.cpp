@@ -120,9 +120,8 @@ QWidget* titulek(const QString& nazev, QWidget* parent)
     jmeno->setPalette(barva);
     radek->addWidget(jmeno);
     radek->addStretch();
-    auto* program = new QLabel(QStringLiteral("<span style='font-size:7pt'>%1</span><br><b>%2</b>")
-                                   .arg(kVyrobce, kProgram),
-                               pas);
+    auto* program =
+        new QLabel(QStringLiteral("<span style='font-size:7pt'>%1</span><br><b>%2</b>").arg(kVyrobce, kProgram), pas);
     program->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     program->setPalette(barva);
     radek->addWidget(program);
