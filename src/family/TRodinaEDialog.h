@@ -1,11 +1,18 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "ClenDialog.h"
 
-// Editing a household member. Shown over the main window; its form is not built yet.
-class TRodinaEDialog : public KvDialog
+// Editing the current household member.
+class TRodinaEDialog : public ClenDialog
 {
     Q_OBJECT
 public:
     explicit TRodinaEDialog(QWidget* parent = nullptr);
+
+    // Puts rodina's current record into editing and shows its values. A
+    // table error is shown and nothing opens.
+    void otevri(Dataset* rodina, Rodina::Puvod puvod);
+
+protected:
+    void proved() override;
 };

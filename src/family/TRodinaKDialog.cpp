@@ -1,7 +1,167 @@
 #include "TRodinaKDialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "Dataset.h"
+#include "DatumEdit.h"
+#include "KlavesovyFiltr.h"
+#include "Pomocne.h"
+#include "Uzivatele.h"
+#include "Vzhled.h"
+#include "Zpravy.h"
+
+namespace {
+constexpr int kPrvniRok = 1900;
+constexpr int kPosledniRok = 2050;
+} // namespace
+
 TRodinaKDialog::TRodinaKDialog(QWidget* parent) : KvDialog(parent)
 {
     setObjectName(QStringLiteral("TRodinaKDialog"));
     setWindowTitle(QStringLiteral("Výběr záznamu"));
+
+    m_podleData = new QCheckBox(QStringLiteral("Výběr data narození"), this);
+    m_skupinaData = new QGroupBox(this);
+    m_volbaRok = new QRadioButton(QStringLiteral("Vybrat rok"), m_skupinaData);
+    m_volbaDen = new QRadioButton(QStringLiteral("Vybrat datum"), m_skupinaData);
+    m_volbaRozmezi = new QRadioButton(QStringLiteral("Vybrat rozmezí"), m_skupinaData);
+    m_rok = new QComboBox(m_skupinaData);
+    m_rok->setEditable(true);
+    m_rok->setInsertPolicy(QComboBox::NoInsert);
+    for (int r = kPrvniRok; r <= kPosledniRok; ++r)
+        m_rok->addItem(QString::number(r));
+    m_rok->lineEdit()->setMaxLength(4);
+    KlavesovyFiltr::povol(m_rok->lineEdit(), QString::fromLatin1(KlavesovyFiltr::kCislice));
+    m_den = new DatumEdit(m_skupinaData);
+    m_od = new DatumEdit(m_skupinaData);
+    m_do = new DatumEdit(m_skupinaData);
+    auto* datumy = new QGridLayout(m_skupinaData);
+    datumy->addWidget(m_volbaRok, 0, 0);
+    datumy->addWidget(m_rok, 0, 1, 1, 3);
+    datumy->addWidget(m_volbaDen, 1, 0);
+    datumy->addWidget(m_den, 1, 1, 1, 3);
+    datumy->addWidget(m_volbaRozmezi, 2, 0);
+    datumy->addWidget(new QLabel(QStringLiteral("od"), m_skupinaData), 2, 1);
+    datumy->addWidget(m_od, 2, 2);
+    datumy->addWidget(new QLabel(QStringLiteral("do"), m_skupinaData), 3, 1);
+    datumy->addWidget(m_do, 3, 2);
+
+    m_podleOsoby = new QCheckBox(QStringLiteral("Výběr osoby"), this);
+    m_skupinaOsoby = new QGroupBox(this);
+    m_osoba = new QComboBox(m_skupinaOsoby);
+    KlavesovyFiltr::zakazPsani(m_osoba);
+    auto* osoby = new QHBoxLayout(m_skupinaOsoby);
+    osoby->addWidget(new QLabel(QStringLiteral("Text"), m_skupinaOsoby));
+    osoby->addWidget(m_osoba, 1);
+
+    m_vybrat = new QPushButton(QStringLiteral("Vybrat"), this);
+    m_vybrat->setObjectName(QStringLiteral("akce"));
+    m_vybrat->setDefault(true);
+    m_zpet = new QPushButton(QStringLiteral("Zpět"), this);
+    m_zpet->setObjectName(QStringLiteral("zpet"));
+    m_zpet->setAutoDefault(false);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(m_vybrat);
+    tlacitka->addWidget(m_zpet);
+
+    auto* svisle = new QVBoxLayout(this);
+    svisle->setContentsMargins(0, 0, 0, 8);
+    svisle->addWidget(Vzhled::titulek(QStringLiteral("Rodina"), this));
+    auto* telo = new QVBoxLayout;
+    telo->setContentsMargins(10, 4, 10, 0);
+    telo->addWidget(m_podleData);
+    telo->addWidget(m_skupinaData);
+    telo->addWidget(m_podleOsoby);
+    telo->addWidget(m_skupinaOsoby);
+    telo->addSpacing(6);
+    telo->addLayout(tlacitka);
+    svisle->addLayout(telo);
+
+    for (QCheckBox* c : {m_podleData, m_podleOsoby})
+        connect(c, &QCheckBox::toggled, this, &TRodinaKDialog::aktualizuj);
+    for (QRadioButton* r : {m_volbaRok, m_volbaDen, m_volbaRozmezi})
+        connect(r, &QRadioButton::toggled, this, &TRodinaKDialog::aktualizuj);
+    connect(m_rok, &QComboBox::editTextChanged, this, &TRodinaKDialog::aktualizuj);
+    for (DatumEdit* d : {m_den, m_od, m_do})
+        connect(d, &QLineEdit::textChanged, this, &TRodinaKDialog::aktualizuj);
+    connect(m_osoba, &QComboBox::currentIndexChanged, this, &TRodinaKDialog::aktualizuj);
+    connect(m_vybrat, &QPushButton::clicked, this, &TRodinaKDialog::vyber);
+    connect(m_zpet, &QPushButton::clicked, this, &QDialog::reject);
+    aktualizuj();
+}
+
+void TRodinaKDialog::otevri(Dataset* r, Dataset* r1, const QString& uzivatel)
+{
+    m_r = r;
+    m_uzivatel = uzivatel;
+    m_osoba->clear();
+    DataError chyba;
+    if (!r1->open(&chyba)) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    m_osoba->addItems(ruzneHodnoty(*r1, QStringLiteral("OSOBA")));
+    r1->close();
+
+    m_volbaRok->setChecked(true);
+    m_rok->setCurrentIndex(-1);
+    m_rok->setEditText(QString());
+    m_osoba->setCurrentIndex(-1);
+    for (DatumEdit* d : {m_den, m_od, m_do})
+        d->clear();
+    m_podleData->setChecked(false);
+    m_podleOsoby->setChecked(false);
+    m_podleOsoby->setEnabled(uzivatel == Uzivatele::kAdministrator);
+    aktualizuj();
+    show();
+    raise();
+    activateWindow();
+    m_podleData->setFocus();
+}
+
+Rodina::Kriteria TRodinaKDialog::kriteria() const
+{
+    Rodina::Kriteria k;
+    k.podleData = m_podleData->isChecked();
+    if (m_volbaDen->isChecked())
+        k.volba = Rodina::Kriteria::Datum::Den;
+    else if (m_volbaRozmezi->isChecked())
+        k.volba = Rodina::Kriteria::Datum::Rozmezi;
+    bool cislo = false;
+    const int rok = m_rok->currentText().toInt(&cislo);
+    k.rok = cislo && rok >= kPrvniRok && rok <= kPosledniRok ? rok : 0;
+    k.den = m_den->datum();
+    k.od = m_od->datum();
+    k.do_ = m_do->datum();
+    k.podleOsoby = m_podleOsoby->isChecked() && m_podleOsoby->isEnabled();
+    k.osoba = m_osoba->currentText();
+    return k;
+}
+
+void TRodinaKDialog::aktualizuj()
+{
+    m_skupinaData->setEnabled(m_podleData->isChecked());
+    m_skupinaOsoby->setEnabled(m_podleOsoby->isChecked());
+    m_vybrat->setEnabled(Rodina::lzeVybrat(kriteria()));
+}
+
+void TRodinaKDialog::vyber()
+{
+    const Rodina::Kriteria k = kriteria();
+    if (!m_r || !Rodina::lzeVybrat(k))
+        return;
+    const Rodina::Vyber v = Rodina::sestavVyber(k, m_uzivatel);
+    m_r->setFilter(v.filtr);
+    Q_EMIT vybrano(v);
+    accept();
 }

@@ -1,11 +1,67 @@
 #pragma once
 
 #include "KvDialog.h"
+#include "RodinaLogika.h"
 
-// The filter of the family page. Shown over the main window; its form is not built yet.
+class DatumEdit;
+class Dataset;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+// The filter of the Family page: members born in a year, on a date or in a
+// range, and for the administrator one chosen person. "Zpět" and Esc leave
+// the page's filter as it was.
 class TRodinaKDialog : public KvDialog
 {
     Q_OBJECT
 public:
     explicit TRodinaKDialog(QWidget* parent = nullptr);
+
+    // Fills the person list from the scan dataset r1 (opened and closed
+    // again), resets every choice and shows the dialog; "Vybrat" then sets
+    // the filter of the grid dataset r for the user uzivatel.
+    void otevri(Dataset* r, Dataset* r1, const QString& uzivatel);
+
+    // What the controls say right now.
+    Rodina::Kriteria kriteria() const;
+
+    QCheckBox* podleData() const { return m_podleData; }
+    QCheckBox* podleOsoby() const { return m_podleOsoby; }
+    QRadioButton* volbaRok() const { return m_volbaRok; }
+    QRadioButton* volbaDen() const { return m_volbaDen; }
+    QRadioButton* volbaRozmezi() const { return m_volbaRozmezi; }
+    QComboBox* rok() const { return m_rok; }
+    DatumEdit* den() const { return m_den; }
+    DatumEdit* od() const { return m_od; }
+    DatumEdit* do_() const { return m_do; }
+    QComboBox* osoba() const { return m_osoba; }
+    QPushButton* vybrat() const { return m_vybrat; }
+
+Q_SIGNALS:
+    // The filter was replaced; the page shows the description lines.
+    void vybrano(const Rodina::Vyber& vyber);
+
+private:
+    void aktualizuj();
+    void vyber();
+
+    QCheckBox* m_podleData;
+    QGroupBox* m_skupinaData;
+    QRadioButton* m_volbaRok;
+    QRadioButton* m_volbaDen;
+    QRadioButton* m_volbaRozmezi;
+    QComboBox* m_rok;
+    DatumEdit* m_den;
+    DatumEdit* m_od;
+    DatumEdit* m_do;
+    QCheckBox* m_podleOsoby;
+    QGroupBox* m_skupinaOsoby;
+    QComboBox* m_osoba;
+    QPushButton* m_vybrat;
+    QPushButton* m_zpet;
+    Dataset* m_r = nullptr;
+    QString m_uzivatel;
 };

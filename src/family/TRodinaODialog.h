@@ -1,11 +1,40 @@
 #pragma once
 
 #include "KvDialog.h"
+#include "RodinaLogika.h"
 
-// Deleting a household member. Shown over the main window; its form is not built yet.
+class ClenFormular;
+class Dataset;
+class QPushButton;
+
+// Deleting the current household member after a question, from the Family
+// page or the home page.
 class TRodinaODialog : public KvDialog
 {
     Q_OBJECT
 public:
+    static inline const QString kOtazka = QStringLiteral("Opravdu chcete tento záznam odstranit?");
+
     explicit TRodinaODialog(QWidget* parent = nullptr);
+
+    // Shows the values of rodina's current record.
+    void otevri(Dataset* rodina, Rodina::Puvod puvod);
+    ClenFormular* formular() const { return m_formular; }
+    QPushButton* odstranit() const { return m_odstranit; }
+    QPushButton* zpet() const { return m_zpet; }
+
+Q_SIGNALS:
+    void zmeneno(); // a member was deleted
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void odstran();
+
+    ClenFormular* m_formular;
+    QPushButton* m_odstranit;
+    QPushButton* m_zpet;
+    Dataset* m_dataset = nullptr;
+    Rodina::Puvod m_puvod = Rodina::Puvod::Stranka;
 };

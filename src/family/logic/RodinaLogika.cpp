@@ -5,6 +5,11 @@
 #include "Pomocne.h"
 #include "Uzivatele.h"
 
+#include <QCollator>
+#include <QSet>
+
+#include <algorithm>
+
 namespace Rodina {
 
 QDate narozeninyVRoce(const QDate& narozen, int rok)
@@ -54,6 +59,27 @@ std::optional<NejblizsiNarozeniny> spocitejNejblizsi(const QString& dataFolder, 
     return vysledek;
 }
 
+PosledniNarozeniny& PosledniNarozeniny::instance()
+{
+    static PosledniNarozeniny jedina;
+    return jedina;
+}
+
+void PosledniNarozeniny::nastav(const NejblizsiNarozeniny& hodnota)
+{
+    m_hodnota = hodnota;
+    Q_EMIT zmeneno(m_hodnota);
+}
+
+bool prepocitejNarozeniny(const QString& dataFolder, DataError* error)
+{
+    const auto n = spocitejNejblizsi(dataFolder, Hodiny::dnes(), error);
+    if (!n)
+        return false;
+    PosledniNarozeniny::instance().nastav(*n);
+    return true;
+}
+
 Filter filtrViditelnosti(const QString& uzivatel)
 {
     if (uzivatel == Uzivatele::kAdministrator)
@@ -87,12 +113,15 @@ bool ulozClena(Dataset& rodina, Dataset& uzivatele, const Clen& clen, DataError*
     if (!chyba.isEmpty())
         return fail(error, DataError::BadValue, chyba);
     const QDate narozen = ctiDatum(clen.narozeniny);
+    // The name is also the login name, which is compared without outer blanks.
+    Clen c = clen;
+    c.osoba = clen.osoba.trimmed();
     static const PoleClena texty[] = {{"OSOBA", &Clen::osoba}, {"POHLAVI", &Clen::pohlavi},
                                       {"SVATEK", &Clen::svatek}, {"POZNAMKY", &Clen::poznamky},
                                       {"OP", &Clen::op},         {"PAS", &Clen::pas},
                                       {"RODNE", &Clen::rodne},   {"RIDICAK", &Clen::ridicak}};
     for (const PoleClena& p : texty)
-        if (!rodina.setValue(p.nazev, clen.*p.hodnota, error))
+        if (!rodina.setValue(p.nazev, c.*p.hodnota, error))
             return false;
     for (int i = 0; i < 4; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
@@ -105,7 +134,7 @@ bool ulozClena(Dataset& rodina, Dataset& uzivatele, const Clen& clen, DataError*
         || !rodina.setValue("DEN", QString::number(narozen.day()), error)
         || !rodina.setValue("MESIC", QString::number(narozen.month()), error) || !rodina.post(error))
         return false;
-    return Uzivatele(uzivatele).zajisti(clen.osoba.trimmed(), error);
+    return Uzivatele(uzivatele).zajisti(c.osoba, error);
 }
 
 Clen nactiClena(const Dataset& rodina)
@@ -126,6 +155,48 @@ Clen nactiClena(const Dataset& rodina)
         c.pin[i] = rodina.text(QByteArray("PIN" + n));
     }
     return c;
+}
+
+bool poPridani(Dataset& rodina, Puvod puvod, DataError* error)
+{
+    if (!rodina.setOrder(QStringLiteral("OSOBA"), error))
+        return false;
+    if (puvod == Puvod::Stranka)
+        rodina.first();
+    else
+        rodina.last();
+    return true;
+}
+
+bool odstranClena(Dataset& rodina, DataError* error)
+{
+    if (!rodina.remove(error) || !prepocitejNarozeniny(rodina.folder(), error)
+        || !rodina.setOrder(QStringLiteral("OSOBA"), error))
+        return false;
+    rodina.first();
+    return true;
+}
+
+QList<Osoba> seznamOsob(Dataset& rodina)
+{
+    QList<Osoba> osoby;
+    QSet<QString> uvedena;
+    rodina.setOrder(QStringLiteral("OSOBA"));
+    DbfTable* t = rodina.table();
+    const int pole = t ? t->fieldIndex("OSOBA") : -1;
+    if (pole < 0)
+        return osoby;
+    rodina.forEachRow([&](int radek) {
+        const QString jmeno = t->text(radek, pole);
+        if (!jmeno.isEmpty() && !uvedena.contains(jmeno)) {
+            uvedena.insert(jmeno);
+            osoby.append({jmeno, radek});
+        }
+    });
+    const QCollator& c = czechCollator();
+    std::stable_sort(osoby.begin(), osoby.end(),
+                     [&](const Osoba& a, const Osoba& b) { return c.compare(a.jmeno, b.jmeno) < 0; });
+    return osoby;
 }
 
 bool lzeVybrat(const Kriteria& k)

@@ -4,6 +4,8 @@
 #include "Filter.h"
 
 #include <QDate>
+#include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -37,9 +39,40 @@ QDate pristiNarozeniny(const QDate& narozen, const QDate& dnes);
 std::optional<NejblizsiNarozeniny> spocitejNejblizsi(const QString& dataFolder, const QDate& dnes,
                                                       DataError* error = nullptr);
 
+// The nearest-birthday texts last computed. The home page and the Family
+// page both show these, so whichever computation ran last (start-up,
+// entering the Family page, a family dialog) is what both show.
+class PosledniNarozeniny : public QObject
+{
+    Q_OBJECT
+public:
+    static PosledniNarozeniny& instance();
+    const NejblizsiNarozeniny& hodnota() const { return m_hodnota; }
+    void nastav(const NejblizsiNarozeniny& hodnota);
+
+Q_SIGNALS:
+    void zmeneno(const Rodina::NejblizsiNarozeniny& hodnota);
+
+private:
+    NejblizsiNarozeniny m_hodnota;
+};
+
+// Computes the nearest birthday as of the program's clock (Hodiny::dnes())
+// and hands it to PosledniNarozeniny. On a table error returns false, sets
+// *error and leaves the last texts as they were.
+bool prepocitejNarozeniny(const QString& dataFolder, DataError* error = nullptr);
+
+// Where a family dialog was opened from: it decides the dataset the dialog
+// works on (the page's R or the home page's Table4) and where that dataset
+// is left afterwards.
+enum class Puvod { Stranka, Domov };
+
 // What a user sees on the Family page: everything for the administrator,
 // otherwise only the member of his own name (compared as a value).
 Filter filtrViditelnosti(const QString& uzivatel);
+
+inline const QString kMuz = QStringLiteral("muž");
+inline const QString kZena = QStringLiteral("žena");
 
 // A member as the add and edit dialogs enter it.
 struct Clen
@@ -60,6 +93,26 @@ QString overClena(const Clen& clen);
 bool ulozClena(Dataset& rodina, Dataset& uzivatele, const Clen& clen, DataError* error = nullptr);
 // The member at the dataset's current record.
 Clen nactiClena(const Dataset& rodina);
+
+// After a member was added: name order, then the first record (Family page)
+// or the last one (home page).
+bool poPridani(Dataset& rodina, Puvod puvod, DataError* error = nullptr);
+// Deletes the member at the current record, recomputes the nearest birthday
+// (all texts empty once nobody is left) and leaves the dataset in name order
+// at its first record. False and *error on a table error.
+bool odstranClena(Dataset& rodina, DataError* error = nullptr);
+
+// An entry of the person picker: a name and the member it stands for.
+struct Osoba
+{
+    QString jmeno;
+    int radek = -1; // physical row of the first member of that name
+    bool operator==(const Osoba&) const = default;
+};
+// Every distinct non-empty name of the open dataset, in Czech alphabetical
+// order, each bound to the first member of that name in name order. Sets the
+// dataset's order to OSOBA.
+QList<Osoba> seznamOsob(Dataset& rodina);
 
 // The filter dialog's choices.
 struct Kriteria
