@@ -1,5 +1,6 @@
 #include "ClenFormular.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -43,6 +44,11 @@ ClenFormular::ClenFormular(Rezim rezim, QWidget* parent) : QWidget(parent), m_re
     m_narozeniny = new DatumEdit(this);
     m_narozeniny->setObjectName(QStringLiteral("narozeniny"));
     m_narozeniny->setReadOnly(!upravy);
+    if (!upravy) {
+        // A shown date is not picked from the calendar.
+        for (QAction* a : m_narozeniny->actions())
+            a->setVisible(false);
+    }
     m_pole.insert("NAROZENINY", m_narozeniny);
     connect(m_narozeniny, &QLineEdit::textChanged, this, &ClenFormular::zmeneno);
 

@@ -39,6 +39,7 @@ TRodinaKDialog::TRodinaKDialog(QWidget* parent) : KvDialog(parent)
     m_rok->setInsertPolicy(QComboBox::NoInsert);
     for (int r = kPrvniRok; r <= kPosledniRok; ++r)
         m_rok->addItem(QString::number(r));
+    m_rok->setCompleter(nullptr); // a year is typed digit by digit, never completed
     m_rok->lineEdit()->setMaxLength(4);
     KlavesovyFiltr::povol(m_rok->lineEdit(), QString::fromLatin1(KlavesovyFiltr::kCislice));
     m_den = new DatumEdit(m_skupinaData);

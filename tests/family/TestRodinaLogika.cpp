@@ -5,6 +5,9 @@
 #include "Nastaveni.h"
 #include "RodinaLogika.h"
 
+#include "Pomocne.h"
+
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +15,7 @@ using namespace Rodina;
 
 Q_DECLARE_METATYPE(Rodina::NejblizsiNarozeniny)
 Q_DECLARE_METATYPE(Rodina::Kriteria)
+Q_DECLARE_METATYPE(Rodina::Puvod)
 
 namespace {
 
@@ -68,7 +72,13 @@ private Q_SLOTS:
     void nextBirthdayIsStoredForEveryMember();
     void membersBecomeUsers();
     void badDateOfBirthIsRefusedAndNothingStored();
+    void nameIsStoredWithoutOuterBlanks();
     void visibility();
+    void lastComputationIsShared();
+    void afterAdding_data();
+    void afterAdding();
+    void deletingRecomputes();
+    void pickerListsEachNameOnce();
     void filterEnabling_data();
     void filterEnabling();
     void filterJoinsTheUsersOwnName();
@@ -184,6 +194,16 @@ void TestRodinaLogika::badDateOfBirthIsRefusedAndNothingStored()
     QVERIFY(!overClena(c).isEmpty());
 }
 
+void TestRodinaLogika::nameIsStoredWithoutOuterBlanks()
+{
+    // The name is also the login name; " Jan " must log in and see himself as "Jan".
+    Instalace i;
+    i.pridej(QStringLiteral(" Jan "), QStringLiteral("1.1.1970"));
+    QCOMPARE(i.rodina.text("OSOBA"), QStringLiteral("Jan"));
+    QVERIFY(i.uzivatele.locate("UZIVATEL", QStringLiteral("Jan")));
+    QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("Jan"))), QStringList{"Jan"});
+}
+
 void TestRodinaLogika::visibility()
 {
     Instalace i;
@@ -194,6 +214,91 @@ void TestRodinaLogika::visibility()
     QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("Eva"))), QStringList{"Eva"});
     QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("x' OR OSOBA<>'"))), QStringList{"x' OR OSOBA<>'"});
     QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("Administrátor"))), QStringList{}); // exact name only
+}
+
+void TestRodinaLogika::lastComputationIsShared()
+{
+    Instalace i;
+    i.pridej(QStringLiteral("Jan"), QStringLiteral("15.6.1970"));
+    QSignalSpy zmeny(&PosledniNarozeniny::instance(), &PosledniNarozeniny::zmeneno);
+    // Today comes from the program's clock.
+    Hodiny::nastavDnes(QDate(2004, 6, 16));
+    QVERIFY(prepocitejNarozeniny(i.data));
+    Hodiny::nastavDnes(QDate());
+    const NejblizsiNarozeniny ocekavane{"Jan", "15.6.1970", "35", "364"};
+    QCOMPARE(PosledniNarozeniny::instance().hodnota(), ocekavane);
+    QCOMPARE(zmeny.size(), 1);
+    // A failed computation leaves the last texts standing.
+    DataError e;
+    QVERIFY(!prepocitejNarozeniny(i.app.filePath(QStringLiteral("chybi")), &e));
+    QVERIFY(!e.message.isEmpty());
+    QCOMPARE(PosledniNarozeniny::instance().hodnota(), ocekavane);
+    QCOMPARE(zmeny.size(), 1);
+}
+
+void TestRodinaLogika::afterAdding_data()
+{
+    QTest::addColumn<Puvod>("puvod");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("Family page: first by name") << Puvod::Stranka << QStringLiteral("Adam");
+    QTest::newRow("home page: last by name") << Puvod::Domov << QStringLiteral("Zdena");
+}
+
+void TestRodinaLogika::afterAdding()
+{
+    QFETCH(Puvod, puvod);
+    QFETCH(QString, current);
+    Instalace i;
+    QVERIFY(i.rodina.setOrder(QStringLiteral("NAROZENINY")));
+    i.pridej(QStringLiteral("Zdena"), QStringLiteral("1.1.1950"));
+    i.pridej(QStringLiteral("Mirek"), QStringLiteral("1.1.1960"));
+    i.pridej(QStringLiteral("Adam"), QStringLiteral("1.1.1970"));
+    QVERIFY(poPridani(i.rodina, puvod));
+    QCOMPARE(i.rodina.order(), QStringLiteral("OSOBA"));
+    QCOMPARE(i.rodina.text("OSOBA"), current);
+}
+
+void TestRodinaLogika::deletingRecomputes()
+{
+    Instalace i;
+    Hodiny::nastavDnes(QDate(2004, 6, 15));
+    i.pridej(QStringLiteral("Jan"), QStringLiteral("15.6.1970"));
+    i.pridej(QStringLiteral("Eva"), QStringLiteral("16.6.1980"));
+    QVERIFY(i.rodina.locate("OSOBA", QStringLiteral("Jan")));
+    DataError e;
+    QVERIFY2(odstranClena(i.rodina, &e), qPrintable(e.message));
+    QCOMPARE(PosledniNarozeniny::instance().hodnota(), (NejblizsiNarozeniny{"Eva", "16.6.1980", "24", "1"}));
+    QCOMPARE(i.rodina.order(), QStringLiteral("OSOBA"));
+    QCOMPARE(i.rodina.text("OSOBA"), QStringLiteral("Eva"));
+    // The last member gone: all four texts empty. The user stays.
+    QVERIFY(odstranClena(i.rodina, &e));
+    Hodiny::nastavDnes(QDate());
+    QCOMPARE(PosledniNarozeniny::instance().hodnota(), NejblizsiNarozeniny{});
+    QCOMPARE(i.rodina.recordCount(), 0);
+    QCOMPARE(i.uzivatele.recordCount(), 2);
+}
+
+void TestRodinaLogika::pickerListsEachNameOnce()
+{
+    Instalace i;
+    i.pridej(QStringLiteral("Hana"), QStringLiteral("1.1.1970"));
+    i.pridej(QStringLiteral("Chrudoš"), QStringLiteral("1.1.1971"));
+    i.pridej(QStringLiteral(""), QString()); // a record without a name
+    i.pridej(QStringLiteral("Hana"), QStringLiteral("2.2.1990"));
+    i.pridej(QStringLiteral("Cyril"), QStringLiteral("1.1.1972"));
+    i.pridej(QStringLiteral("hana"), QStringLiteral("3.3.1993")); // another name: case counts
+    Dataset lidi(QStringLiteral("Lidi"), Katalog::kRodina);
+    lidi.setFolder(i.data);
+    QVERIFY(lidi.open());
+    const QList<Osoba> osoby = seznamOsob(lidi);
+    QStringList jmena;
+    for (const Osoba& o : osoby)
+        jmena << o.jmeno;
+    // Czech order: "ch" comes after "h".
+    QCOMPARE(jmena, (QStringList{"Cyril", "Hana", "hana", "Chrudoš"}));
+    // "Hana" stands for the first member of that name.
+    QVERIFY(lidi.moveToRow(osoby[1].radek));
+    QCOMPARE(lidi.text("NAROZENINY"), QStringLiteral("1.1.1970"));
 }
 
 void TestRodinaLogika::filterEnabling_data()
