@@ -98,6 +98,9 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     radek->addWidget(datum);
 
     connect(m_domov, &HlavniPanel::prikaz, this, &THlavniDialog::prikazListy);
+    // Whichever computation ran last (here, the Family page, a family dialog) is what the home page shows.
+    connect(&Rodina::PosledniNarozeniny::instance(), &Rodina::PosledniNarozeniny::zmeneno, m_domov,
+            [this](const Rodina::NejblizsiNarozeniny& n) { m_domov->setNarozeniny(n.jmeno, n.datumNarozeni, n.vek, n.dni); });
 
     nastavPomocnika();
     // A missing key counts as sliding.
@@ -189,12 +192,8 @@ void THlavniDialog::prvniZobrazeni()
 void THlavniDialog::spoctiNarozeniny()
 {
     DataError chyba;
-    const auto n = Rodina::spocitejNejblizsi(m_data->dataFolder(), Hodiny::dnes(), &chyba);
-    if (!n) {
+    if (!Rodina::prepocitejNarozeniny(m_data->dataFolder(), &chyba))
         Zpravy::obecnaChyba(chyba.message);
-        return;
-    }
-    m_domov->setNarozeniny(n->jmeno, n->datumNarozeni, n->vek, n->dni);
 }
 
 void THlavniDialog::obnovPocty()
