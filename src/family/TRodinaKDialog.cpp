@@ -41,6 +41,8 @@ TRodinaKDialog::TRodinaKDialog(QWidget* parent) : KvDialog(parent)
         m_rok->addItem(QString::number(r));
     m_rok->setCompleter(nullptr); // a year is typed digit by digit, never completed
     m_rok->lineEdit()->setMaxLength(4);
+    // Keys reach the combo box first, which hands them to its line edit past any filter there.
+    KlavesovyFiltr::povol(m_rok, QString::fromLatin1(KlavesovyFiltr::kCislice));
     KlavesovyFiltr::povol(m_rok->lineEdit(), QString::fromLatin1(KlavesovyFiltr::kCislice));
     m_den = new DatumEdit(m_skupinaData);
     m_od = new DatumEdit(m_skupinaData);

@@ -447,10 +447,10 @@ void TestRodinaOkna::filterDialog()
     QCOMPARE(k->osoba()->count(), 3);         // Ema, Eva, Jan: each name once
     QVERIFY(!k->vybrat()->isEnabled());
     k->podleData()->setChecked(true);
-    napis(k->rok()->lineEdit(), QStringLiteral("1x97"));
+    napis(k->rok(), QStringLiteral("1x97")); // the combo box has the focus, not its line edit
     QCOMPARE(k->rok()->currentText(), QStringLiteral("197"));
     QVERIFY(!k->vybrat()->isEnabled());
-    napis(k->rok()->lineEdit(), QStringLiteral("0"));
+    napis(k->rok(), QStringLiteral("0"));
     QVERIFY(k->vybrat()->isEnabled());
     QTest::keyClick(k->rok()->lineEdit(), Qt::Key_Return);
     QVERIFY(!k->isVisible());
