@@ -16,7 +16,11 @@ class ClenFormular : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Rezim { Upravy, Cteni };
+    enum class Rezim
+    {
+        Upravy,
+        Cteni
+    };
 
     explicit ClenFormular(Rezim rezim, QWidget* parent = nullptr);
 

@@ -16,17 +16,16 @@
 #include "Vzhled.h"
 #include "Zpravy.h"
 
-TLidiDialog::TLidiDialog(QWidget* parent)
-    : KvDialog(parent), m_rodina(QStringLiteral("Lidi"), Katalog::kRodina)
+TLidiDialog::TLidiDialog(QWidget* parent) : KvDialog(parent), m_rodina(QStringLiteral("Lidi"), Katalog::kRodina)
 {
     setObjectName(QStringLiteral("TLidiDialog"));
     setWindowTitle(QStringLiteral("Výběr osoby"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(220, 291);
 
-    auto* hlava = new QLabel(QStringLiteral("<span style='font-size:7pt'>%1</span><br><b>%2</b>")
-                                 .arg(Vzhled::kVyrobce, Vzhled::kProgram),
-                             this);
+    auto* hlava = new QLabel(
+        QStringLiteral("<span style='font-size:7pt'>%1</span><br><b>%2</b>").arg(Vzhled::kVyrobce, Vzhled::kProgram),
+        this);
     hlava->setAlignment(Qt::AlignRight);
     QPalette navy = hlava->palette();
     navy.setColor(QPalette::WindowText, Vzhled::kNavy);

@@ -29,8 +29,7 @@ void TRodinaNDialog::proved()
     if (!uloz())
         return;
     DataError chyba;
-    if (!Rodina::prepocitejNarozeniny(dataset()->folder(), &chyba)
-        || !Rodina::poPridani(*dataset(), puvod(), &chyba))
+    if (!Rodina::prepocitejNarozeniny(dataset()->folder(), &chyba) || !Rodina::poPridani(*dataset(), puvod(), &chyba))
         Zpravy::obecnaChyba(chyba.message); // the member is stored all the same
     Q_EMIT zmeneno();
     accept();

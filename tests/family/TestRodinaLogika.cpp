@@ -74,6 +74,8 @@ private Q_SLOTS:
     void badDateOfBirthIsRefusedAndNothingStored();
     void nameIsStoredWithoutOuterBlanks();
     void visibility();
+    void homePageRights_data();
+    void homePageRights();
     void lastComputationIsShared();
     void afterAdding_data();
     void afterAdding();
@@ -92,26 +94,26 @@ void TestRodinaLogika::nearestBirthday_data()
     const QDate jun15(2004, 6, 15);
     QTest::newRow("birthday today") << jun15 << QStringList{"Jan=15.6.1970"}
                                     << NejblizsiNarozeniny{"Jan", "15.6.1970", "34", "DNES"};
-    QTest::newRow("yesterday's is a year away") << jun15 << QStringList{"Eva=14.6.1980"}
-                                                << NejblizsiNarozeniny{"Eva", "14.6.1980", "25", "364"};
+    QTest::newRow("yesterday's is a year away")
+        << jun15 << QStringList{"Eva=14.6.1980"} << NejblizsiNarozeniny{"Eva", "14.6.1980", "25", "364"};
     QTest::newRow("new year") << jun15 << QStringList{"Ema=1.1.2000"}
                               << NejblizsiNarozeniny{"Ema", "1.1.2000", "5", "200"};
     QTest::newRow("today beats tomorrow") << jun15 << QStringList{"Eva=16.6.1980", "Ema=1.1.2000", "Jan=15.6.1970"}
                                           << NejblizsiNarozeniny{"Jan", "15.6.1970", "34", "DNES"};
     QTest::newRow("31 December, born 1 January") << QDate(2004, 12, 31) << QStringList{"Ema=1.1.2000", "Eva=30.12.1990"}
                                                  << NejblizsiNarozeniny{"Ema", "1.1.2000", "5", "1"};
-    QTest::newRow("29 February in a common year") << QDate(2005, 2, 28) << QStringList{"Leo=29.2.2000"}
-                                                  << NejblizsiNarozeniny{"Leo", "29.2.2000", "5", "DNES"};
-    QTest::newRow("29 February just passed") << QDate(2005, 3, 1) << QStringList{"Leo=29.2.2000"}
-                                             << NejblizsiNarozeniny{"Leo", "29.2.2000", "6", "364"};
-    QTest::newRow("29 February in a leap year") << QDate(2008, 2, 28) << QStringList{"Leo=29.2.2000"}
-                                                << NejblizsiNarozeniny{"Leo", "29.2.2000", "8", "1"};
+    QTest::newRow("29 February in a common year")
+        << QDate(2005, 2, 28) << QStringList{"Leo=29.2.2000"} << NejblizsiNarozeniny{"Leo", "29.2.2000", "5", "DNES"};
+    QTest::newRow("29 February just passed")
+        << QDate(2005, 3, 1) << QStringList{"Leo=29.2.2000"} << NejblizsiNarozeniny{"Leo", "29.2.2000", "6", "364"};
+    QTest::newRow("29 February in a leap year")
+        << QDate(2008, 2, 28) << QStringList{"Leo=29.2.2000"} << NejblizsiNarozeniny{"Leo", "29.2.2000", "8", "1"};
     QTest::newRow("empty table") << jun15 << QStringList{} << NejblizsiNarozeniny{};
     QTest::newRow("nobody with a date") << jun15 << QStringList{"Petr="} << NejblizsiNarozeniny{};
-    QTest::newRow("member without a date is left out") << jun15 << QStringList{"Petr=", "Ema=1.1.2000"}
-                                                       << NejblizsiNarozeniny{"Ema", "1.1.2000", "5", "200"};
-    QTest::newRow("twins: the one stored first") << jun15 << QStringList{"Tom=20.6.1999", "Bob=20.6.1999"}
-                                                 << NejblizsiNarozeniny{"Tom", "20.6.1999", "5", "5"};
+    QTest::newRow("member without a date is left out")
+        << jun15 << QStringList{"Petr=", "Ema=1.1.2000"} << NejblizsiNarozeniny{"Ema", "1.1.2000", "5", "200"};
+    QTest::newRow("twins: the one stored first")
+        << jun15 << QStringList{"Tom=20.6.1999", "Bob=20.6.1999"} << NejblizsiNarozeniny{"Tom", "20.6.1999", "5", "5"};
 }
 
 void TestRodinaLogika::nearestBirthday()
@@ -214,6 +216,31 @@ void TestRodinaLogika::visibility()
     QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("Eva"))), QStringList{"Eva"});
     QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("x' OR OSOBA<>'"))), QStringList{"x' OR OSOBA<>'"});
     QCOMPARE(i.jmena(filtrViditelnosti(QStringLiteral("Administrátor"))), QStringList{}); // exact name only
+}
+
+void TestRodinaLogika::homePageRights_data()
+{
+    QTest::addColumn<QString>("uzivatel");
+    QTest::addColumn<QString>("osoba");
+    QTest::addColumn<bool>("smi");
+    QTest::newRow("administrator, anybody") << "administrátor"
+                                            << "Eva" << true;
+    QTest::newRow("own record") << "Eva"
+                                << "Eva" << true;
+    QTest::newRow("another member") << "Eva"
+                                    << "Jan" << false;
+    QTest::newRow("name differs in case") << "eva"
+                                          << "Eva" << false;
+    QTest::newRow("nobody logged in, nameless record") << ""
+                                                       << "" << false;
+}
+
+void TestRodinaLogika::homePageRights()
+{
+    QFETCH(QString, uzivatel);
+    QFETCH(QString, osoba);
+    QFETCH(bool, smi);
+    QCOMPARE(smiNaClena(uzivatel, osoba), smi);
 }
 
 void TestRodinaLogika::lastComputationIsShared()

@@ -73,9 +73,10 @@ struct Prostredi
         Okna::nastavData(data.get());
         Okna::nastavHlavni(&hlavni);
         stranka = new RodinaPanel(data.get(), hlavni.okno());
-        for (QWidget* w : std::initializer_list<QWidget*>{new TRodinaEDialog(hlavni.okno()), new TRodinaPDialog(hlavni.okno()),
-                                                          new TRodinaNDialog(hlavni.okno()), new TRodinaKDialog(hlavni.okno()),
-                                                          new TRodinaODialog(hlavni.okno()), new TLidiDialog(hlavni.okno())})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{new TRodinaEDialog(hlavni.okno()), new TRodinaPDialog(hlavni.okno()),
+                                             new TRodinaNDialog(hlavni.okno()), new TRodinaKDialog(hlavni.okno()),
+                                             new TRodinaODialog(hlavni.okno()), new TLidiDialog(hlavni.okno())})
             Okna::pridej(w);
     }
     ~Prostredi()
@@ -126,10 +127,7 @@ struct Prostredi
         u.setFolder(data->dataFolder());
         return u.open() ? u.recordCount() : -1;
     }
-    void vstup()
-    {
-        QVERIFY(stranka->vstup(*domov));
-    }
+    void vstup() { QVERIFY(stranka->vstup(*domov)); }
 
     QTemporaryDir app;
     std::unique_ptr<TDataModule1> data;
@@ -444,7 +442,7 @@ void TestRodinaOkna::filterDialog()
     p.stranka->spust(QStringLiteral("Provést výběr"));
     QVERIFY(k->isVisible());
     QVERIFY(!k->podleOsoby()->isEnabled()); // the administrator's alone
-    QCOMPARE(k->osoba()->count(), 3);         // Ema, Eva, Jan: each name once
+    QCOMPARE(k->osoba()->count(), 3);       // Ema, Eva, Jan: each name once
     QVERIFY(!k->vybrat()->isEnabled());
     k->podleData()->setChecked(true);
     napis(k->rok(), QStringLiteral("1x97")); // the combo box has the focus, not its line edit
@@ -490,11 +488,16 @@ void TestRodinaOkna::picker_data()
 {
     QTest::addColumn<QString>("jak");
     QTest::addColumn<QString>("pole");
-    QTest::newRow("Vložit") << "vlozit" << "Eva";
-    QTest::newRow("Enter") << "enter" << "Eva";
-    QTest::newRow("double click") << "dvojklik" << "Eva";
-    QTest::newRow("Esc") << "esc" << "původní";
-    QTest::newRow("Zpět") << "zpet" << "původní";
+    QTest::newRow("Vložit") << "vlozit"
+                            << "Eva";
+    QTest::newRow("Enter") << "enter"
+                           << "Eva";
+    QTest::newRow("double click") << "dvojklik"
+                                  << "Eva";
+    QTest::newRow("Esc") << "esc"
+                         << "původní";
+    QTest::newRow("Zpět") << "zpet"
+                          << "původní";
 }
 
 void TestRodinaOkna::picker()

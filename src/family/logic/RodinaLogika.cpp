@@ -87,6 +87,11 @@ Filter filtrViditelnosti(const QString& uzivatel)
     return Filter::equal("OSOBA", uzivatel);
 }
 
+bool smiNaClena(const QString& uzivatel, const QString& osoba)
+{
+    return uzivatel == Uzivatele::kAdministrator || (!uzivatel.isEmpty() && uzivatel == osoba);
+}
+
 QString overClena(const Clen& clen)
 {
     if (clen.osoba.trimmed().isEmpty())
@@ -116,23 +121,22 @@ bool ulozClena(Dataset& rodina, Dataset& uzivatele, const Clen& clen, DataError*
     // The name is also the login name, which is compared without outer blanks.
     Clen c = clen;
     c.osoba = clen.osoba.trimmed();
-    static const PoleClena texty[] = {{"OSOBA", &Clen::osoba}, {"POHLAVI", &Clen::pohlavi},
-                                      {"SVATEK", &Clen::svatek}, {"POZNAMKY", &Clen::poznamky},
-                                      {"OP", &Clen::op},         {"PAS", &Clen::pas},
-                                      {"RODNE", &Clen::rodne},   {"RIDICAK", &Clen::ridicak}};
+    static const PoleClena texty[] = {
+        {"OSOBA", &Clen::osoba}, {"POHLAVI", &Clen::pohlavi}, {"SVATEK", &Clen::svatek}, {"POZNAMKY", &Clen::poznamky},
+        {"OP", &Clen::op},       {"PAS", &Clen::pas},         {"RODNE", &Clen::rodne},   {"RIDICAK", &Clen::ridicak}};
     for (const PoleClena& p : texty)
         if (!rodina.setValue(p.nazev, c.*p.hodnota, error))
             return false;
     for (int i = 0; i < 4; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
-        if (!rodina.setValue(QByteArray("KARTA" + n), clen.karta[i], error)
-            || !rodina.setValue(QByteArray("PIN" + n), clen.pin[i], error))
+        if (!rodina.setValue(QByteArray("KARTA" + n), clen.karta[i], error) ||
+            !rodina.setValue(QByteArray("PIN" + n), clen.pin[i], error))
             return false;
     }
     // Day and month as digits without a leading zero ("5", "11").
-    if (!rodina.setValue("NAROZENINY", narozen, error)
-        || !rodina.setValue("DEN", QString::number(narozen.day()), error)
-        || !rodina.setValue("MESIC", QString::number(narozen.month()), error) || !rodina.post(error))
+    if (!rodina.setValue("NAROZENINY", narozen, error) ||
+        !rodina.setValue("DEN", QString::number(narozen.day()), error) ||
+        !rodina.setValue("MESIC", QString::number(narozen.month()), error) || !rodina.post(error))
         return false;
     return Uzivatele(uzivatele).zajisti(c.osoba, error);
 }
@@ -170,8 +174,8 @@ bool poPridani(Dataset& rodina, Puvod puvod, DataError* error)
 
 bool odstranClena(Dataset& rodina, DataError* error)
 {
-    if (!rodina.remove(error) || !prepocitejNarozeniny(rodina.folder(), error)
-        || !rodina.setOrder(QStringLiteral("OSOBA"), error))
+    if (!rodina.remove(error) || !prepocitejNarozeniny(rodina.folder(), error) ||
+        !rodina.setOrder(QStringLiteral("OSOBA"), error))
         return false;
     rodina.first();
     return true;

@@ -37,7 +37,7 @@ QDate pristiNarozeniny(const QDate& narozen, const QDate& dnes);
 // birthday in POMOCNA (empty for members without a date of birth). Among
 // equal dates the member stored first wins. Nothing and *error on a table error.
 std::optional<NejblizsiNarozeniny> spocitejNejblizsi(const QString& dataFolder, const QDate& dnes,
-                                                      DataError* error = nullptr);
+                                                     DataError* error = nullptr);
 
 // The nearest-birthday texts last computed. The home page and the Family
 // page both show these, so whichever computation ran last (start-up,
@@ -65,7 +65,11 @@ bool prepocitejNarozeniny(const QString& dataFolder, DataError* error = nullptr)
 // Where a family dialog was opened from: it decides the dataset the dialog
 // works on (the page's R or the home page's Table4) and where that dataset
 // is left afterwards.
-enum class Puvod { Stranka, Domov };
+enum class Puvod
+{
+    Stranka,
+    Domov
+};
 
 // What a user sees on the Family page: everything for the administrator,
 // otherwise only the member of his own name (compared as a value).
@@ -73,6 +77,14 @@ Filter filtrViditelnosti(const QString& uzivatel);
 
 inline const QString kMuz = QStringLiteral("muž");
 inline const QString kZena = QStringLiteral("žena");
+
+// Whether the user may see the details of the member named osoba, or delete
+// him, from the home page: his own record, or any record for the administrator.
+bool smiNaClena(const QString& uzivatel, const QString& osoba);
+inline const QString kNesmiPodrobnosti = QStringLiteral(
+    "Bohužel nemáte právo zobrazit podrobnosti vybraného člena domácnosti. Toto právo má pouze administrátor.");
+inline const QString kNesmiOdstranit =
+    QStringLiteral("Bohužel nemáte právo odstranit vybraného člena domácnosti. Toto právo má pouze administrátor.");
 
 // A member as the add and edit dialogs enter it.
 struct Clen
@@ -117,7 +129,12 @@ QList<Osoba> seznamOsob(Dataset& rodina);
 // The filter dialog's choices.
 struct Kriteria
 {
-    enum class Datum { Rok, Den, Rozmezi };
+    enum class Datum
+    {
+        Rok,
+        Den,
+        Rozmezi
+    };
     bool podleData = false;
     Datum volba = Datum::Rok;
     int rok = 0; // 0: not chosen
