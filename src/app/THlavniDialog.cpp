@@ -100,7 +100,9 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     connect(m_domov, &HlavniPanel::prikaz, this, &THlavniDialog::prikazListy);
     // Whichever computation ran last (here, the Family page, a family dialog) is what the home page shows.
     connect(&Rodina::PosledniNarozeniny::instance(), &Rodina::PosledniNarozeniny::zmeneno, m_domov,
-            [this](const Rodina::NejblizsiNarozeniny& n) { m_domov->setNarozeniny(n.jmeno, n.datumNarozeni, n.vek, n.dni); });
+            [this](const Rodina::NejblizsiNarozeniny& n) {
+                m_domov->setNarozeniny(n.jmeno, n.datumNarozeni, n.vek, n.dni);
+            });
 
     nastavPomocnika();
     // A missing key counts as sliding.
