@@ -303,6 +303,16 @@ void TestRodinaOkna::addFromTheHomePage()
     QTest::keyClick(podrobnosti->formular()->jmeno(), Qt::Key_Escape);
     QVERIFY(!podrobnosti->isVisible());
     QVERIFY(p.hlavni.okno()->isEnabled());
+
+    // Deleting from the home page: the home list ends at its first member and the counts follow.
+    auto* odstraneni = Okna::dej<TRodinaODialog>();
+    odstraneni->otevri(&t4, Rodina::Puvod::Domov);
+    p.zpravy.odpovez(Zpravy::Ano);
+    QTest::mouseClick(odstraneni->odstranit(), Qt::LeftButton);
+    QVERIFY(!odstraneni->isVisible());
+    QCOMPARE(t4.recordCount(), 2);
+    QCOMPARE(t4.text("OSOBA"), QStringLiteral("Adam"));
+    QCOMPARE(p.hlavni.pocty, pocty + 2);
 }
 
 void TestRodinaOkna::invalidDateKeepsTheDialogOpen()
@@ -450,7 +460,7 @@ void TestRodinaOkna::filterDialog()
     QVERIFY(!k->vybrat()->isEnabled());
     napis(k->rok(), QStringLiteral("0"));
     QVERIFY(k->vybrat()->isEnabled());
-    QTest::keyClick(k->rok()->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(k->rok(), Qt::Key_Return);
     QVERIFY(!k->isVisible());
     // Ema was born in 1971: a year filter on 1970 leaves her nothing.
     QCOMPARE(p.mrizka(), QStringList{});
