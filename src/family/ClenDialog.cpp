@@ -1,6 +1,5 @@
 #include "ClenDialog.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,40 +8,22 @@
 #include "Dataset.h"
 #include "Okna.h"
 #include "TDataModule1.h"
-#include "Vzhled.h"
 #include "Zpravy.h"
 
 ClenDialog::ClenDialog(const QString& titulek, const QString& akce, QWidget* parent) : KvDialog(parent)
 {
     setWindowTitle(titulek);
     m_formular = new ClenFormular(ClenFormular::Rezim::Upravy, this);
-    m_akce = new QPushButton(akce, this);
-    m_akce->setObjectName(QStringLiteral("akce"));
-    m_akce->setDefault(true);
-    m_zpet = new QPushButton(QStringLiteral("Zpět"), this);
-    m_zpet->setObjectName(QStringLiteral("zpet"));
-    m_zpet->setAutoDefault(false);
-
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(m_akce);
-    tlacitka->addWidget(m_zpet);
-    auto* svisle = new QVBoxLayout(this);
-    svisle->setContentsMargins(0, 0, 0, 8);
-    svisle->addWidget(Vzhled::titulek(QStringLiteral("Rodina"), this));
     auto* telo = new QVBoxLayout;
-    telo->setContentsMargins(10, 4, 10, 0);
     telo->addWidget(m_formular);
-    telo->addSpacing(6);
-    telo->addLayout(tlacitka);
-    svisle->addLayout(telo);
+    m_akce = rozvrhni(QStringLiteral("Rodina"), telo, akce);
+    m_zpet = tlacitkoZpet();
 
     connect(m_formular, &ClenFormular::zmeneno, this, &ClenDialog::aktualizuj);
     connect(m_akce, &QPushButton::clicked, this, [this]() {
         if (m_akce->isEnabled())
             proved();
     });
-    connect(m_zpet, &QPushButton::clicked, this, &QDialog::reject);
     aktualizuj();
 }
 

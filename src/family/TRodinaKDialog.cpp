@@ -16,7 +16,6 @@
 #include "KlavesovyFiltr.h"
 #include "Pomocne.h"
 #include "Uzivatele.h"
-#include "Vzhled.h"
 #include "Zpravy.h"
 
 namespace {
@@ -66,29 +65,13 @@ TRodinaKDialog::TRodinaKDialog(QWidget* parent) : KvDialog(parent)
     osoby->addWidget(new QLabel(QStringLiteral("Text"), m_skupinaOsoby));
     osoby->addWidget(m_osoba, 1);
 
-    m_vybrat = new QPushButton(QStringLiteral("Vybrat"), this);
-    m_vybrat->setObjectName(QStringLiteral("akce"));
-    m_vybrat->setDefault(true);
-    m_zpet = new QPushButton(QStringLiteral("Zpět"), this);
-    m_zpet->setObjectName(QStringLiteral("zpet"));
-    m_zpet->setAutoDefault(false);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(m_vybrat);
-    tlacitka->addWidget(m_zpet);
-
-    auto* svisle = new QVBoxLayout(this);
-    svisle->setContentsMargins(0, 0, 0, 8);
-    svisle->addWidget(Vzhled::titulek(QStringLiteral("Rodina"), this));
     auto* telo = new QVBoxLayout;
-    telo->setContentsMargins(10, 4, 10, 0);
     telo->addWidget(m_podleData);
     telo->addWidget(m_skupinaData);
     telo->addWidget(m_podleOsoby);
     telo->addWidget(m_skupinaOsoby);
-    telo->addSpacing(6);
-    telo->addLayout(tlacitka);
-    svisle->addLayout(telo);
+    m_vybrat = rozvrhni(QStringLiteral("Rodina"), telo, QStringLiteral("Vybrat"));
+    m_zpet = tlacitkoZpet();
 
     for (QCheckBox* c : {m_podleData, m_podleOsoby})
         connect(c, &QCheckBox::toggled, this, &TRodinaKDialog::aktualizuj);
@@ -99,7 +82,6 @@ TRodinaKDialog::TRodinaKDialog(QWidget* parent) : KvDialog(parent)
         connect(d, &QLineEdit::textChanged, this, &TRodinaKDialog::aktualizuj);
     connect(m_osoba, &QComboBox::currentIndexChanged, this, &TRodinaKDialog::aktualizuj);
     connect(m_vybrat, &QPushButton::clicked, this, &TRodinaKDialog::vyber);
-    connect(m_zpet, &QPushButton::clicked, this, &QDialog::reject);
     aktualizuj();
 }
 

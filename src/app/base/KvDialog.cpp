@@ -1,9 +1,12 @@
 #include "KvDialog.h"
 
+#include <QBoxLayout>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include "Dataset.h"
 #include "Okna.h"
+#include "Vzhled.h"
 
 namespace {
 // Blocking dialogs shown right now; a picker opened from a dialog must not
@@ -39,4 +42,30 @@ void KvDialog::hideEvent(QHideEvent* event)
             hlavni->okno()->setEnabled(true);
     }
     QDialog::hideEvent(event);
+}
+
+QPushButton* KvDialog::rozvrhni(const QString& modul, QLayout* telo, const QString& akce)
+{
+    auto* tlacitko = new QPushButton(akce, this);
+    tlacitko->setObjectName(QStringLiteral("akce"));
+    tlacitko->setDefault(true);
+    m_zpet = new QPushButton(QStringLiteral("Zpět"), this);
+    m_zpet->setObjectName(QStringLiteral("zpet"));
+    m_zpet->setAutoDefault(false);
+    connect(m_zpet, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(tlacitko);
+    tlacitka->addWidget(m_zpet);
+    auto* svisle = new QVBoxLayout(this);
+    svisle->setContentsMargins(0, 0, 0, 8);
+    svisle->addWidget(Vzhled::titulek(modul, this));
+    auto* obsah = new QVBoxLayout;
+    obsah->setContentsMargins(10, 4, 10, 0);
+    obsah->addLayout(telo);
+    obsah->addSpacing(6);
+    obsah->addLayout(tlacitka);
+    svisle->addLayout(obsah);
+    return tlacitko;
 }

@@ -3,6 +3,8 @@
 #include <QDialog>
 
 class Dataset;
+class QLayout;
+class QPushButton;
 
 // Base of every window besides the main window. It is created once at
 // start-up and only shown and hidden afterwards. While a blocking dialog is
@@ -17,6 +19,13 @@ public:
     // The dataset whose unposted change is cancelled when the dialog closes.
     void zrusPriZavreni(Dataset* dataset) { m_dataset = dataset; }
 
+    // Lays the dialog out as record dialogs look: the module's title strip,
+    // the body, then the action button (the default one, so Enter presses it
+    // while it is enabled) and "Zpět", which closes without saving. Returns
+    // the action button.
+    QPushButton* rozvrhni(const QString& modul, QLayout* telo, const QString& akce);
+    QPushButton* tlacitkoZpet() const { return m_zpet; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -25,4 +34,5 @@ private:
     bool m_blokujeHlavni;
     bool m_blokuje = false; // counted among the blocking dialogs shown
     Dataset* m_dataset = nullptr;
+    QPushButton* m_zpet = nullptr;
 };
