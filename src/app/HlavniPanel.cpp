@@ -70,23 +70,7 @@ HlavniPanel::HlavniPanel(DomovskeTabulky& tabulky, QWidget* parent) : QWidget(pa
 
     auto* spodek = new QHBoxLayout;
     spodek->setContentsMargins(10, 0, 10, 0);
-    auto* narozeniny = new QFrame(this);
-    narozeniny->setFrameShape(QFrame::StyledPanel);
-    narozeniny->setAutoFillBackground(true);
-    QPalette modra = narozeniny->palette();
-    modra.setColor(QPalette::Window, Vzhled::kPanel);
-    narozeniny->setPalette(modra);
-    auto* nf = new QGridLayout(narozeniny);
-    nf->setContentsMargins(8, 4, 8, 4);
-    nf->setVerticalSpacing(1);
-    const QStringList popisky{QStringLiteral("V nejbližších dnech má narozeniny :"), QStringLiteral("datum narození:"),
-                              QStringLiteral("věk :"), QStringLiteral("za kolik dní má narozeniny?")};
-    for (int i = 0; i < 4; ++i) {
-        nf->addWidget(i == 0 ? tucny(popisky[i], narozeniny) : new QLabel(popisky[i], narozeniny), i, 0);
-        m_narozeniny[i] = tucny(QString(), narozeniny);
-        nf->addWidget(m_narozeniny[i], i, 1);
-    }
-    nf->setColumnStretch(1, 1);
+    QWidget* narozeniny = Vzhled::ramecNarozenin(this, m_narozeniny, true);
     spodek->addWidget(narozeniny, 1);
     auto* uzivatel = new QVBoxLayout;
     uzivatel->addStretch(1);

@@ -1,7 +1,5 @@
 #include "RodinaPanel.h"
 
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,27 +16,7 @@
 
 RodinaPanel::RodinaPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(rodinaStranka(), data, parent)
 {
-    auto* ramec = new QFrame(this);
-    ramec->setObjectName(QStringLiteral("narozeniny"));
-    ramec->setFrameShape(QFrame::StyledPanel);
-    ramec->setAutoFillBackground(true);
-    QPalette modra = ramec->palette();
-    modra.setColor(QPalette::Window, Vzhled::kPanel);
-    ramec->setPalette(modra);
-    auto* mrizka = new QGridLayout(ramec);
-    mrizka->setContentsMargins(8, 3, 8, 3);
-    mrizka->setVerticalSpacing(0);
-    const QStringList popisky{QStringLiteral("V nejbližších dnech má narozeniny :"), QStringLiteral("datum narození:"),
-                              QStringLiteral("věk :"), QStringLiteral("za kolik dní má narozeniny?")};
-    for (int i = 0; i < 4; ++i) {
-        mrizka->addWidget(new QLabel(popisky[i], ramec), i, 0);
-        m_narozeniny[i] = new QLabel(ramec);
-        QFont tucne = m_narozeniny[i]->font();
-        tucne.setBold(true);
-        m_narozeniny[i]->setFont(tucne);
-        mrizka->addWidget(m_narozeniny[i], i, 1);
-    }
-    mrizka->setColumnStretch(1, 1);
+    QWidget* ramec = Vzhled::ramecNarozenin(this, m_narozeniny, false);
     podMrizkou()->addWidget(ramec);
 
     Rodina::PosledniNarozeniny& posledni = Rodina::PosledniNarozeniny::instance();

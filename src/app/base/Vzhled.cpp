@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -128,6 +130,35 @@ QWidget* titulek(const QString& nazev, QWidget* parent)
     svisle->addLayout(radek);
     svisle->addWidget(new PrechodovaCara(pas));
     return pas;
+}
+
+QWidget* ramecNarozenin(QWidget* parent, QLabel* hodnoty[4], bool tucnyNadpis)
+{
+    auto* ramec = new QFrame(parent);
+    ramec->setObjectName(QStringLiteral("narozeniny"));
+    ramec->setFrameShape(QFrame::StyledPanel);
+    ramec->setAutoFillBackground(true);
+    QPalette modra = ramec->palette();
+    modra.setColor(QPalette::Window, kPanel);
+    ramec->setPalette(modra);
+    auto* mrizka = new QGridLayout(ramec);
+    mrizka->setContentsMargins(8, 4, 8, 4);
+    mrizka->setVerticalSpacing(1);
+    const QStringList popisky{QStringLiteral("V nejbližších dnech má narozeniny :"), QStringLiteral("datum narození:"),
+                              QStringLiteral("věk :"), QStringLiteral("za kolik dní má narozeniny?")};
+    QFont tucne = ramec->font();
+    tucne.setBold(true);
+    for (int i = 0; i < 4; ++i) {
+        auto* popisek = new QLabel(popisky[i], ramec);
+        if (i == 0 && tucnyNadpis)
+            popisek->setFont(tucne);
+        mrizka->addWidget(popisek, i, 0);
+        hodnoty[i] = new QLabel(ramec);
+        hodnoty[i]->setFont(tucne);
+        mrizka->addWidget(hodnoty[i], i, 1);
+    }
+    mrizka->setColumnStretch(1, 1);
+    return ramec;
 }
 
 } // namespace Vzhled

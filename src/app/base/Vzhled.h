@@ -29,4 +29,8 @@ QIcon ikona(const char* jmeno);
 // and maker at the right, a gradient line below.
 QWidget* titulek(const QString& nazev, QWidget* parent);
 
+// The nearest-birthday panel of the home page and the Family page: four
+// captions with the value labels beside them, written into hodnoty.
+QWidget* ramecNarozenin(QWidget* parent, QLabel* hodnoty[4], bool tucnyNadpis);
+
 } // namespace Vzhled
