@@ -221,8 +221,12 @@ Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozo
     Vysledek v;
     // A new installation has no Data folder yet; make the empty tables.
     DataError chyba;
-    if (!Katalog::zalozInstalaci(appFolder, &chyba) || !Uzivatele::zalozPrvnihoUzivatele(appFolder, &chyba))
+    // Without its data folder or a user who can log in the program cannot
+    // work; it says why and ends instead of showing a window of errors.
+    if (!Katalog::zalozInstalaci(appFolder, &chyba) || !Uzivatele::zalozPrvnihoUzivatele(appFolder, &chyba)) {
         Zpravy::obecnaChyba(chyba.message);
+        return v;
+    }
     v.data = std::make_unique<TDataModule1>(Katalog::slozkaDat(appFolder));
     Okna::nastavData(v.data.get());
     hotovo("TDataModule1", kDatabaze);

@@ -27,6 +27,8 @@ int pocetKroku();
 
 // Points the settings at appFolder/KV2004.ini, creates the installation set
 // in a folder without Data, and creates the windows. Runs no event loop.
+// When the data folder or the users table cannot be made ready, the error
+// is shown and the result has no main window.
 Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozorovatel = {});
 
 } // namespace Spusteni

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -98,6 +99,8 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     radek->addWidget(datum);
 
     connect(m_domov, &HlavniPanel::prikaz, this, &THlavniDialog::prikazListy);
+    // The desktop's usual key for ending a program does what "Konec programu" does.
+    connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
     // Whichever computation ran last (here, the Family page, a family dialog) is what the home page shows.
     connect(&Rodina::PosledniNarozeniny::instance(), &Rodina::PosledniNarozeniny::zmeneno, m_domov,
             [this](const Rodina::NejblizsiNarozeniny& n) {
@@ -149,9 +152,15 @@ ModulovaStranka* THlavniDialog::viditelnaStranka() const
 
 void THlavniDialog::nastavUzivatele(const QString& jmeno)
 {
+    const bool nikdoNebyl = m_uzivatel.isEmpty();
     m_uzivatel = jmeno;
     m_domov->setUzivatel(jmeno);
     m_stavUzivatel->setText(jmeno);
+    // The household's records show only to someone who logged in.
+    if (jmeno.isEmpty())
+        skryjZaznamy();
+    else if (nikdoNebyl)
+        otevriDomov();
 }
 
 void THlavniDialog::showEvent(QShowEvent* event)
@@ -169,6 +178,14 @@ void THlavniDialog::prvniZobrazeni()
         m_splash->hide();
         m_splash->deleteLater();
     }
+    // Whatever happens later, nobody works in the program without logging in;
+    // the home tables open once somebody has.
+    if (TPrihlaseniDialog* prihlaseni = Okna::dej<TPrihlaseniDialog>())
+        prihlaseni->show();
+}
+
+void THlavniDialog::otevriDomov()
+{
     DataError chyba;
     bool ok = m_tabulky.otevri(DomovskeTabulky::Kam::Posledni, &chyba);
     m_domov->obnovSeznamy();
@@ -186,9 +203,22 @@ void THlavniDialog::prvniZobrazeni()
     if (!ok)
         Zpravy::obecnaChyba(chyba.message);
     spoctiNarozeniny();
-    // Whatever failed above, nobody works in the program without logging in.
-    if (TPrihlaseniDialog* prihlaseni = Okna::dej<TPrihlaseniDialog>())
-        prihlaseni->show();
+}
+
+void THlavniDialog::skryjZaznamy()
+{
+    m_manual->hide();
+    for (ModulovaStranka* s : m_stranky) {
+        s->setKryta(true);
+        s->hide();
+    }
+    obnovCasovac();
+    m_tabulky.zavri();
+    m_data->Ucty.close();
+    m_data->Auta.close();
+    m_data->P.close();
+    m_domov->obnovSeznamy();
+    m_domov->setNarozeniny(QString(), QString(), QString(), QString());
 }
 
 void THlavniDialog::spoctiNarozeniny()

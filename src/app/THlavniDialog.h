@@ -57,6 +57,8 @@ protected:
 
 private:
     void prvniZobrazeni();
+    void otevriDomov();   // after a login: the home tables and the nearest birthday
+    void skryjZaznamy();  // after a log-out: no page, no table, no names
     void spoctiNarozeniny(); // for the home page, over all members
     void prikazListy(const QString& popisek);
     void tik();

@@ -5,17 +5,35 @@
 #include "TDataModule1.h"
 #include "THlavniDialog.h"
 #include "Vzhled.h"
+#include "ZamekDat.h"
+#include "Zpravy.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Splash splash;
-    splash.ukaz();
-
     QApplication::setApplicationName(QStringLiteral("Kvelbor 2004"));
+    const QString slozka = QCoreApplication::applicationDirPath();
+
+    // A second copy on the same tables would overwrite the first one's
+    // records; it leaves before it reads or writes anything.
+    ZamekDat zamek(slozka);
+    QString zprava;
+    if (!zamek.zamkni(&zprava)) {
+        Vzhled::nastav(app);
+        Zpravy::vystraha(zprava);
+        return 1;
+    }
+
+    // The main window deletes the splash when it is first shown.
+    auto* splash = new Splash;
+    splash->ukaz();
     Vzhled::nastav(app);
 
-    Spusteni::Vysledek start = Spusteni::spust(QCoreApplication::applicationDirPath(), splash);
+    Spusteni::Vysledek start = Spusteni::spust(slozka, *splash);
+    if (!start.hlavni) {
+        delete splash;
+        return 1;
+    }
     start.hlavni->show();
     const int vysledek = app.exec();
     delete start.hlavni;

@@ -97,7 +97,16 @@ QList<Tabulka> tabulky()
 
 QString slozkaDat(const QString& appFolder)
 {
-    return QDir(appFolder).filePath(QStringLiteral("Data"));
+    // A restore from an archive of another system may have made "data";
+    // an existing folder of any letter case is the data folder.
+    const QDir dir(appFolder);
+    const QString jmeno = QStringLiteral("Data");
+    if (dir.exists(jmeno))
+        return dir.filePath(jmeno);
+    for (const QString& e : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+        if (e.compare(jmeno, Qt::CaseInsensitive) == 0)
+            return dir.filePath(e);
+    return dir.filePath(jmeno);
 }
 
 QString slozkaSablon(const QString& appFolder)
@@ -108,11 +117,20 @@ QString slozkaSablon(const QString& appFolder)
 bool zalozInstalaci(const QString& appFolder, DataError* error)
 {
     const QString data = slozkaDat(appFolder);
-    if (QFileInfo::exists(data))
+    const QFileInfo info(data);
+    if (info.isDir())
         return true;
+    if (info.exists())
+        return fail(error, DataError::BadName,
+                    QStringLiteral("„%1“ je soubor, ne složka. Program v tomto místě potřebuje složku Data se svými "
+                                   "tabulkami: soubor přejmenujte nebo přesuňte jinam a program spusťte znovu.")
+                        .arg(QDir::toNativeSeparators(data)));
     const QString sablony = slozkaSablon(appFolder);
     if (!QDir().mkpath(sablony))
-        return fail(error, DataError::WriteFailed, QStringLiteral("Složku %1 nelze vytvořit.").arg(sablony));
+        return fail(error, DataError::WriteFailed,
+                    QStringLiteral("Složku „%1“ nelze vytvořit. Zkontrolujte, že do složky programu smíte zapisovat "
+                                   "a že na disku je místo.")
+                        .arg(QDir::toNativeSeparators(sablony)));
     for (const Tabulka& t : tabulky())
         if (!DbfTable::create(QDir(data).filePath(t.soubor), t.pole, error))
             return false;

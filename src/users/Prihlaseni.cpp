@@ -12,6 +12,14 @@ std::optional<QStringList> Prihlaseni::jmena(DataError* error)
 Odezva Prihlaseni::prihlas(const QString& jmeno, const QString& heslo)
 {
     Odezva o;
+    // The table compares without trailing blanks: blanks alone would find
+    // the empty name of a damaged record.
+    if (jmeno.trimmed().isEmpty()) {
+        o.zprava = Zprava::vystraha(kPrazdneJmeno);
+        o.vymazat = {Pole::Jmeno, Pole::Heslo};
+        o.fokus = Pole::Jmeno;
+        return o;
+    }
     DataError e;
     const std::optional<Uzivatele::Nalez> nalez = m_uzivatele.najdi(jmeno, &e);
     if (!nalez) {

@@ -18,12 +18,16 @@ public:
     // Shown under the password, followed by Uzivatele::prvniHeslo() in bold italics.
     static inline const QString kNapoveda = QStringLiteral("Pokud se do programu přihlašujete poprvé zadejte heslo ");
 
+    static inline const QString kPrazdneJmeno = QStringLiteral("Jméno uživatele nesmí být prázdné.");
+
     explicit Prihlaseni(Dataset& uzivatele, QString fraze = Uzivatele::heslovaFraze());
 
     // The names for "Přihlásit se jako :": every non-empty name, in name order.
     std::optional<QStringList> jmena(DataError* error);
 
-    // "Přihlásit". hotovo with the stored name in uzivatel when the user
+    // "Přihlásit". The typed name is compared exactly (letter case
+    // included); one of blanks alone is refused with kPrazdneJmeno.
+    // hotovo with the stored name in uzivatel when the user
     // exists and either has no password or the typed one deciphers equal.
     // Unknown user: message, both fields cleared, focus on the name. Wrong
     // password: message, password cleared and focused. A stored password

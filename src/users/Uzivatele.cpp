@@ -36,7 +36,10 @@ bool overHeslo(const QString& heslo, DataError* error)
 
 QString Uzivatele::heslovaFraze()
 {
-    return Nastaveni::text(Nastaveni::Klic::Sifra);
+    const QString fraze = Nastaveni::text(Nastaveni::Klic::Sifra);
+    // An emptied key would encipher under no passphrase at all and every
+    // stored password would then read as wrong.
+    return fraze.isEmpty() ? kVychoziFraze : fraze;
 }
 
 QString Uzivatele::prvniHeslo()

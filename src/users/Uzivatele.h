@@ -21,7 +21,7 @@ public:
 
     // Settings read from KV2004.ini at every call.
     // [Nastaveni] Sifra: the passphrase of the password cipher. Changing it
-    // makes every stored password unreadable.
+    // makes every stored password unreadable. Empty counts as missing.
     static QString heslovaFraze();
     static inline const QString kVychoziFraze = QStringLiteral("MR 6817");
     // [Nastaveni] PrvniHeslo: the password "administrátor" gets in a new

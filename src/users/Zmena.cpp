@@ -1,6 +1,7 @@
 #include "Zmena.h"
 
 #include "Cp1250.h"
+#include "Prihlaseni.h"
 #include "Sifra.h"
 
 namespace {
@@ -97,6 +98,9 @@ Odezva Zmena::zaloz(const QString& jmeno, const QString& nove, const QString& po
 {
     if (!smi(Stranka::NovyUzivatel))
         return zprava(Zprava::vystraha(kPoznamka));
+    // Blanks alone would make a user that no list shows and nobody can remove.
+    if (jmeno.trimmed().isEmpty())
+        return zprava(Zprava::vystraha(Prihlaseni::kPrazdneJmeno), {Pole::Jmeno}, Pole::Jmeno);
     DataError e;
     const std::optional<Uzivatele::Nalez> nalez = m_uzivatele.najdi(jmeno, &e);
     if (!nalez)

@@ -104,7 +104,10 @@ void TestNastaveni::refusedWriteNamesTheFile()
     useFile(blocked);
     DataError e;
     QVERIFY(!nastav(Klic::Kontrola, 0, &e));
-    QCOMPARE(e.message, QStringLiteral("Unable to write to %1").arg(blocked));
+    // Czech, naming the file, the system's reason and the way out.
+    QVERIFY2(e.message.startsWith(QStringLiteral("Nastavení nelze uložit do souboru „%1“ (").arg(blocked)),
+             qPrintable(e.message));
+    QVERIFY2(e.message.contains(QStringLiteral("smíte zapisovat")), qPrintable(e.message));
     QCOMPARE(cislo(Klic::Pomocnik), 0);
 }
 

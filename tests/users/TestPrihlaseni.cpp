@@ -43,6 +43,11 @@ void TestPrihlaseni::prihlas_data()
     // the logged-in name is the stored one.
     QTest::newRow("typed trailing blank") << mr << "Jana " << "abc" << "hotovo jako Jana";
     QTest::newRow("leading blank counts") << mr << " Jana" << "abc" << neexistuje;
+    // Blanks would otherwise find the empty name of a damaged record.
+    const QString prazdne = QStringLiteral(
+        "Výstraha/chyba: Jméno uživatele nesmí být prázdné. | vymazat: Jmeno Heslo | fokus: Jmeno");
+    QTest::newRow("empty name") << mr << "" << "kvelbor" << prazdne;
+    QTest::newRow("blanks only") << mr << "   " << "cokoli" << prazdne;
     // The stored text has 11 characters: the login stops, the dialog stays.
     QTest::newRow("stored text cannot be deciphered") << mr << "Poškozený" << "kvelbor"
                                                       << "chyba: Base64: Incorrect string format";

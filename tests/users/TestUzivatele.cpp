@@ -34,6 +34,8 @@ void TestUzivatele::firstUserOfANewInstallation_data()
     QTest::newRow("own initial password") << "[Nastaveni]\nPrvniHeslo=abc\n" << "N3EW";
     QTest::newRow("an empty initial password counts as missing") << "[nastaveni]\nprvniheslo=\n" << "Pdzq0mCBWg==";
     QTest::newRow("own passphrase") << "[Nastaveni]\nSifra=jiná fráze\n" << "CxN5PH6yow==";
+    // An emptied key must not encipher under no passphrase at all.
+    QTest::newRow("an empty passphrase counts as missing") << "[Nastaveni]\nSifra=\n" << "Pdzq0mCBWg==";
 }
 
 void TestUzivatele::firstUserOfANewInstallation()

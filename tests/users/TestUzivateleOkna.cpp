@@ -75,6 +75,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void loginAsAUserWould();
+    void nameIsTakenAsTyped();
     void leavingTheLogin();
     void memberWithoutPasswordAndLogOut();
     void administratorManagesUsers();
@@ -150,6 +151,24 @@ void TestUzivateleOkna::loginAsAUserWould()
     QVERIFY(!m_login->isVisible());
     QVERIFY(m_hlavni->isEnabled());
     QCOMPARE(skript.zpravy.size(), 2);
+}
+
+void TestUzivateleOkna::nameIsTakenAsTyped()
+{
+    // Neither the completion nor Enter in the name box may turn "petr" into
+    // "Petr", and blanks alone are no name.
+    ZpravySkript skript;
+    m_login->show();
+    for (const QString& jmeno : {QStringLiteral("petr"), QStringLiteral("   ")}) {
+        m_login->jmeno()->setEditText(QString());
+        pis(m_login->jmeno(), jmeno);
+        pis(m_login->heslo(), QStringLiteral("řeřicha"));
+        QTest::keyClick(m_login->jmeno()->lineEdit(), Qt::Key_Return);
+        QVERIFY(m_hlavni->uzivatel().isEmpty());
+    }
+    QCOMPARE(texty(skript), (QStringList{"Zadaný uživatel neexistuje.", "Jméno uživatele nesmí být prázdné."}));
+    QCOMPARE(m_login->heslo()->styleSheet().contains(QLatin1String("lineedit-password-character: 42")), true);
+    m_login->hide();
 }
 
 void TestUzivateleOkna::leavingTheLogin()

@@ -122,6 +122,10 @@ void TestZmena::zaloz_data()
         << "Výstraha/chyba: Jméno uživatele obsahuje znak, který nelze uložit. Použijte písmena, číslice a znaky "
            "české klávesnice. | fokus: Jmeno"
         << false << "";
+    const QString prazdne =
+        QStringLiteral("Výstraha/chyba: Jméno uživatele nesmí být prázdné. | vymazat: Jmeno | fokus: Jmeno");
+    QTest::newRow("empty name") << kAdmin << "" << "abc" << "abc" << prazdne << false << "";
+    QTest::newRow("name of blanks only") << kAdmin << "   " << "abc" << "abc" << prazdne << false << "";
     QTest::newRow("member may not add users")
         << "Jana" << "Hana" << "abc" << "abc"
         << "Výstraha/chyba: Zadávat a rušit uživatele smíte pouze na administrátorský přístup" << false << "";

@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -200,8 +201,17 @@ bool zapisText(const QString& sekce, const QString& klic, const QString& hodnota
     QSaveFile f(g_file);
     const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     const bool readOnly = QFile::exists(g_file) && !(QFile::permissions(g_file) & QFile::WriteUser);
-    if (readOnly || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return fail(error, DataError::WriteFailed, QStringLiteral("Unable to write to %1").arg(g_file));
+    QString duvod;
+    if (readOnly)
+        duvod = QStringLiteral("soubor je jen pro čtení");
+    else if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        duvod = f.errorString();
+    if (!duvod.isEmpty())
+        return fail(error, DataError::WriteFailed,
+                    QStringLiteral("Nastavení nelze uložit do souboru „%1“ (%2). Zkontrolujte, že na disku je místo "
+                                   "a že do souboru i jeho složky smíte zapisovat; dosavadní nastavení zůstalo beze "
+                                   "změny.")
+                        .arg(QDir::toNativeSeparators(g_file), duvod));
     return true;
 }
 

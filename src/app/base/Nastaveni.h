@@ -59,8 +59,8 @@ bool nastav(Klic klic, int hodnota, DataError* error = nullptr);
 // Any section and key (the per-car keys of [Automobil] are the plates).
 QString ctiText(const QString& sekce, const QString& klic, const QString& vychozi);
 int ctiCislo(const QString& sekce, const QString& klic, int vychozi);
-// A refused write fails with "Unable to write to <path>"; other keys stay as
-// they were.
+// A refused write fails with a Czech message naming the file and the
+// system's reason; the file keeps every key as it was.
 bool zapisText(const QString& sekce, const QString& klic, const QString& hodnota, DataError* error = nullptr);
 bool zapisCislo(const QString& sekce, const QString& klic, int hodnota, DataError* error = nullptr);
 

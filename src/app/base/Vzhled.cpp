@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -159,6 +160,15 @@ QWidget* ramecNarozenin(QWidget* parent, QLabel* hodnoty[4], bool tucnyNadpis)
     }
     mrizka->setColumnStretch(1, 1);
     return ramec;
+}
+
+QLineEdit* poleHesla(QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setEchoMode(QLineEdit::Password);
+    // The style's bullet is a glyph some fonts lack; "*" is what the user expects.
+    e->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    return e;
 }
 
 } // namespace Vzhled

@@ -6,6 +6,7 @@
 
 class QApplication;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // The program's look: colours, fonts, the icon theme and the title strip
@@ -24,6 +25,9 @@ inline const QString kVyrobce = QStringLiteral("Orvanta");
 void nastav(QApplication& app);
 
 QIcon ikona(const char* jmeno);
+
+// A password field that shows "*" for every typed character.
+QLineEdit* poleHesla(QWidget* parent);
 
 // Title strip of a page or dialog: the name in large navy type, the program
 // and maker at the right, a gradient line below.

@@ -1,6 +1,7 @@
 #include "TPrihlaseniDialog.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,8 +45,10 @@ TPrihlaseniDialog::TPrihlaseniDialog(QWidget* parent) : KvDialog(parent)
     m_jmeno->setEditable(true);
     m_jmeno->setInsertPolicy(QComboBox::NoInsert);
     m_jmeno->setObjectName(QStringLiteral("jmeno"));
-    m_heslo = new QLineEdit(this);
-    m_heslo->setEchoMode(QLineEdit::Password);
+    // User names are told apart by letter case: neither the completion nor
+    // Enter may turn "petr" into "Petr".
+    m_jmeno->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    m_heslo = Vzhled::poleHesla(this);
     m_heslo->setObjectName(QStringLiteral("heslo"));
 
     auto* napoveda = new QLabel(this);

@@ -23,9 +23,7 @@ namespace {
 
 QLineEdit* maskovane(QWidget* parent)
 {
-    auto* e = new QLineEdit(parent);
-    e->setEchoMode(QLineEdit::Password);
-    return e;
+    return Vzhled::poleHesla(parent);
 }
 
 QComboBox* seznam(QWidget* parent)
