@@ -1,9 +1,14 @@
 #include "Uzivatele.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "Cp1250.h"
 #include "Dataset.h"
+#include "DbfTable.h"
 #include "Katalog.h"
 #include "Nastaveni.h"
+#include "Pomocne.h"
 #include "Sifra.h"
 
 namespace {
@@ -51,10 +56,24 @@ QString Uzivatele::prvniHeslo()
 
 bool Uzivatele::zalozPrvnihoUzivatele(const QString& appFolder, DataError* error)
 {
-    Dataset tabulka(QStringLiteral("Uzivatele"), Katalog::kUzivatele);
-    tabulka.setFolder(Katalog::slozkaDat(appFolder));
-    if (!tabulka.open(error))
+    const QString slozka = Katalog::slozkaDat(appFolder);
+    const QString soubor = najdiSoubor(slozka, Katalog::kUzivatele);
+    // Without the users table nobody could log in; a deleted one is made
+    // anew, which is also the way out of a damaged one.
+    if (QFileInfo(slozka).isDir() && !QFileInfo::exists(soubor)
+        && !DbfTable::create(soubor, Katalog::poleUzivatelu(), error))
         return false;
+    Dataset tabulka(QStringLiteral("Uzivatele"), Katalog::kUzivatele);
+    tabulka.setFolder(slozka);
+    DataError chyba;
+    if (!tabulka.open(&chyba) && chyba.code == DataError::NotFound)
+        return fail(error, chyba.code, chyba.message);
+    if (!tabulka.isOpen())
+        return fail(error, chyba.code,
+                    QStringLiteral("%1\nTabulku uživatelů „%2“ nelze přečíst. Obnovte ji ze zálohy, nebo ji smažte: "
+                                   "program pak při spuštění založí novou s jediným uživatelem „%3“ a heslem "
+                                   "z nastavení PrvniHeslo.")
+                        .arg(chyba.message, QDir::toNativeSeparators(soubor), kAdministrator));
     if (!tabulka.isEmpty())
         return true;
     const QString heslo = prvniHeslo();

@@ -6,7 +6,9 @@
 #include "Prihlaseni.h"
 #include "Sifra.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 class TestUzivatele : public QObject
@@ -108,6 +110,22 @@ void TestUzivatele::firstUserWithoutTable()
     t.setFolder(Katalog::slozkaDat(dir.path()));
     QVERIFY(t.open(&e));
     QCOMPARE(t.recordCount(), 0);
+    t.close();
+
+    // A deleted users table is made anew with the administrator in it; an
+    // empty file is named in the message together with that way out.
+    QVERIFY(Nastaveni::zapisText(QStringLiteral("Nastaveni"), QStringLiteral("PrvniHeslo"), QString()));
+    const QString soubor = QDir(Katalog::slozkaDat(dir.path())).filePath(Katalog::kUzivatele);
+    QFile prazdny(soubor);
+    QVERIFY(prazdny.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    prazdny.close();
+    QVERIFY(!Uzivatele::zalozPrvnihoUzivatele(dir.path(), &e));
+    QVERIFY2(e.message.contains(soubor) && e.message.contains(QStringLiteral("nebo ji smažte")), qPrintable(e.message));
+    QCOMPARE(QFileInfo(soubor).size(), 0);
+    QVERIFY(QFile::remove(soubor));
+    QVERIFY2(Uzivatele::zalozPrvnihoUzivatele(dir.path(), &e), qPrintable(e.message));
+    QVERIFY(t.open(&e));
+    QCOMPARE(t.recordCount(), 1);
 }
 
 void TestUzivatele::lookupIgnoresAFilterLeftOnTheDataset()
