@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 
 #include <nettle/blowfish.h>
+#include <nettle/cfb.h>
 #include <nettle/sha1.h>
 
 #include <array>
@@ -31,25 +32,26 @@ quint32 hodnota(QChar c)
 
 using Blok = std::array<unsigned char, BLOWFISH_BLOCK_SIZE>;
 
-// 8-bit cipher feedback: each byte is XORed with the first byte of the
-// encrypted shift register, and the cipher byte is shifted in.
+// 8-bit cipher feedback (nettle's): each byte is XORed with the first byte of
+// the enciphered shift register, and the cipher byte is shifted in. The
+// register starts as the encipherment of eight 0xFF bytes.
 QByteArray cfb8(QByteArrayView data, const QString& fraze, bool sifrovat)
 {
     const QByteArray k = klic(fraze);
-    const Blowfish bf(k);
-    Blok s;
-    s.fill(0xFF);
-    bf.encrypt(s.data(), s.data()); // the vector
+    blowfish_ctx ctx;
+    // The return value only flags a weak key; the schedule is complete either way.
+    blowfish_set_key(&ctx, size_t(k.size()), reinterpret_cast<const uint8_t*>(k.constData()));
+    Blok iv;
+    iv.fill(0xFF);
+    blowfish_encrypt(&ctx, BLOWFISH_BLOCK_SIZE, iv.data(), iv.data());
     QByteArray out(data.size(), Qt::Uninitialized);
-    Blok proud;
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        bf.encrypt(s.data(), proud.data());
-        const auto vstup = static_cast<unsigned char>(data[i]);
-        const auto vystup = static_cast<unsigned char>(vstup ^ proud[0]);
-        out[i] = static_cast<char>(vystup);
-        std::copy(s.begin() + 1, s.end(), s.begin());
-        s.back() = sifrovat ? vystup : vstup;
-    }
+    auto* cil = reinterpret_cast<uint8_t*>(out.data());
+    const auto* zdroj = reinterpret_cast<const uint8_t*>(data.data());
+    auto* sifra = reinterpret_cast<nettle_cipher_func*>(blowfish_encrypt);
+    if (sifrovat)
+        cfb8_encrypt(&ctx, sifra, BLOWFISH_BLOCK_SIZE, iv.data(), size_t(data.size()), cil, zdroj);
+    else
+        cfb8_decrypt(&ctx, sifra, BLOWFISH_BLOCK_SIZE, iv.data(), size_t(data.size()), cil, zdroj);
     return out;
 }
 
