@@ -35,6 +35,7 @@ private Q_SLOTS:
     void popupRozvrh_data();
     void popupRozvrh();
     void popupSpoustiPrikazyBocnihoPanelu();
+    void klavesyPopupuVMrizce();
     void razeniPrezijeRestart();
     void vysouvatNabidky();
     void akordeonSkupin();
@@ -355,6 +356,44 @@ void TestHlavni::popupSpoustiPrikazyBocnihoPanelu()
     // The side panel button runs the same sort as its popup twin.
     s->akce(QStringLiteral("Řadit dle poř. ceny"))->trigger();
     QCOMPARE(data->Z.order(), QStringLiteral("CENA"));
+}
+
+void TestHlavni::klavesyPopupuVMrizce()
+{
+    // F5-F8, Insert, Ctrl+Insert and Ctrl+Delete work on every module page
+    // while the grid has the focus.
+    pridejCleny(3);
+    start();
+    THlavniDialog* h = m_program->hlavni();
+    h->ukazStranku(StrankaId::Rodina);
+    ModulovaStranka* s = h->stranka(StrankaId::Rodina);
+    Dataset* r = s->mrizkaDataset();
+    QVERIFY(QTest::qWaitForWindowExposed(h));
+    s->mrizka()->setFocus();
+    const QList<QPair<Qt::Key, int>> kroky{
+        {Qt::Key_F8, 2}, {Qt::Key_F5, 0}, {Qt::Key_F7, 1}, {Qt::Key_F7, 2}, {Qt::Key_F6, 1}};
+    for (const auto& [klavesa, pozice] : kroky) {
+        QTest::keyClick(s->mrizka(), klavesa);
+        QCOMPARE(r->position(), pozice);
+    }
+    QVERIFY(!s->akce(QStringLiteral("Následující záznam"))->shortcut().isEmpty());
+
+    const QList<QPair<QKeyCombination, QString>> dialogy{
+        {QKeyCombination(Qt::Key_Insert), QStringLiteral("TRodinaNDialog")},
+        {QKeyCombination(Qt::CTRL, Qt::Key_Insert), QStringLiteral("TRodinaEDialog")},
+        {QKeyCombination(Qt::CTRL, Qt::Key_Delete), QStringLiteral("TRodinaODialog")}};
+    for (const auto& [klavesa, trida] : dialogy) {
+        s->mrizka()->setFocus();
+        QTest::keyClick(s->mrizka(), klavesa.key(), klavesa.keyboardModifiers());
+        QWidget* dialog = nullptr;
+        for (QWidget* w : Okna::vsechna()) {
+            if (QString::fromLatin1(w->metaObject()->className()) == trida)
+                dialog = w;
+        }
+        QVERIFY2(dialog && dialog->isVisible(), qPrintable(trida));
+        dialog->hide();
+    }
+    QCOMPARE(r->recordCount(), 3); // nothing was confirmed
 }
 
 void TestHlavni::razeniPrezijeRestart()

@@ -138,6 +138,7 @@ ModulovaStranka::ModulovaStranka(const StrankaPopis& popis, TDataModule1* data, 
     vodorovne->addWidget(bok);
     postavBok(bok);
     postavPopup();
+    pridejKlavesy();
 
     connect(m_mrizka, &MrizkaZaznamu::presunuto, this, &ModulovaStranka::obnovStav);
     connect(m_mrizka, &MrizkaZaznamu::dvojklik, this, [this]() {
@@ -231,6 +232,32 @@ void ModulovaStranka::postavPopup()
             }
         };
     napln(m_popup, Stranka::popup(m_popis));
+}
+
+void ModulovaStranka::pridejKlavesy()
+{
+    // The popup's keys, on every page, while the grid has the focus; a
+    // disabled command ignores its key as it ignores its button.
+    const struct
+    {
+        const char* prikaz;
+        QKeyCombination klavesa;
+    } klavesy[] = {
+        {"První záznam", QKeyCombination(Qt::Key_F5)},
+        {"Předchozí záznam", QKeyCombination(Qt::Key_F6)},
+        {"Následující záznam", QKeyCombination(Qt::Key_F7)},
+        {"Poslední záznam", QKeyCombination(Qt::Key_F8)},
+        {"Nový záznam", QKeyCombination(Qt::Key_Insert)},
+        {"Editovat záznam", QKeyCombination(Qt::CTRL, Qt::Key_Insert)},
+        {"Odstranit záznam", QKeyCombination(Qt::CTRL, Qt::Key_Delete)},
+    };
+    for (const auto& k : klavesy) {
+        if (QAction* a = m_akce.value(QString::fromUtf8(k.prikaz))) {
+            a->setShortcut(QKeySequence(k.klavesa));
+            a->setShortcutContext(Qt::WidgetShortcut);
+            m_mrizka->addAction(a);
+        }
+    }
 }
 
 SkupinaPanel* ModulovaStranka::skupina(const QString& titulek) const

@@ -105,6 +105,7 @@ private:
     QAction* vytvorAkci(const QString& prikaz);
     void postavBok(QWidget* bok);
     void postavPopup();
+    void pridejKlavesy();
     void sbalOstatni(SkupinaPanel* otevrena);
     static void ukazDialog(KvDialog* dialog);
 
