@@ -5,6 +5,7 @@
 #include "Katalog.h"
 #include "Nastaveni.h"
 #include "Okna.h"
+#include "Sluzby.h"
 #include "Splash.h"
 #include "TDataModule1.h"
 #include "Uzivatele.h"
@@ -78,116 +79,116 @@ struct Okno
 {
     const char* trida;
     const char* text; // status text after it; nullptr: no gauge step
-    QWidget* (*vytvor)(QWidget* hlavni);
+    QWidget* (*vytvor)(QWidget* hlavni, const Sluzby& sluzby);
 };
 
 // Report layouts come before the main window and belong to none.
 const Okno kPredHlavnim[] = {
     {"TZarukyT1Dialog", "Připravuji tiskové sestavy",
-     [](QWidget*) -> QWidget* { return new TZarukyT1Dialog(nullptr); }},
-    {"TAutaT1Dialog", "Připravuji tiskové sestavy", [](QWidget*) -> QWidget* { return new TAutaT1Dialog(nullptr); }},
-    {"TAutaT2Dialog", "Připravuji tiskové sestavy", [](QWidget*) -> QWidget* { return new TAutaT2Dialog(nullptr); }},
-    {"TAutaT3Dialog", "Připravuji tiskové sestavy", [](QWidget*) -> QWidget* { return new TAutaT3Dialog(nullptr); }},
+     [](QWidget*, const Sluzby&) -> QWidget* { return new TZarukyT1Dialog(nullptr); }},
+    {"TAutaT1Dialog", "Připravuji tiskové sestavy", [](QWidget*, const Sluzby&) -> QWidget* { return new TAutaT1Dialog(nullptr); }},
+    {"TAutaT2Dialog", "Připravuji tiskové sestavy", [](QWidget*, const Sluzby&) -> QWidget* { return new TAutaT2Dialog(nullptr); }},
+    {"TAutaT3Dialog", "Připravuji tiskové sestavy", [](QWidget*, const Sluzby&) -> QWidget* { return new TAutaT3Dialog(nullptr); }},
     {"TPenezenkaT1Dialog", "Připravuji tiskové sestavy",
-     [](QWidget*) -> QWidget* { return new TPenezenkaT1Dialog(nullptr); }},
-    {"TUctyT1Dialog", "Připravuji tiskové sestavy", [](QWidget*) -> QWidget* { return new TUctyT1Dialog(nullptr); }},
+     [](QWidget*, const Sluzby&) -> QWidget* { return new TPenezenkaT1Dialog(nullptr); }},
+    {"TUctyT1Dialog", "Připravuji tiskové sestavy", [](QWidget*, const Sluzby&) -> QWidget* { return new TUctyT1Dialog(nullptr); }},
 };
 
 const Okno kPoHlavnim[] = {
-    {"TPrihlaseniDialog", nullptr, [](QWidget* hlavni) -> QWidget* { return new TPrihlaseniDialog(hlavni); }},
+    {"TPrihlaseniDialog", nullptr, [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPrihlaseniDialog(hlavni); }},
     {"TAutaNDialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaNDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaNDialog(hlavni); }},
     {"TAutaPDialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaPDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaPDialog(hlavni); }},
     {"TAutaODialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaODialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaODialog(hlavni); }},
     {"TAutaKDialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaKDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaKDialog(hlavni); }},
     {"TAutaODDialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaODDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaODDialog(hlavni); }},
     {"TAutaZDialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaZDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TAutaZDialog(s, hlavni); }},
     {"TAutaEDialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaEDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TAutaEDialog(s, hlavni); }},
     {"TAutaSDialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaSDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaSDialog(hlavni); }},
     {"TAutaSRDialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaSRDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaSRDialog(hlavni); }},
     {"TAutaPSDialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaPSDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaPSDialog(hlavni); }},
     {"TAutaTDialog", "Připravuji modul Automobil",
-     [](QWidget* hlavni) -> QWidget* { return new TAutaTDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaTDialog(hlavni); }},
     {"TEnergieKDialog", "Připravuji modul Energie",
-     [](QWidget* hlavni) -> QWidget* { return new TEnergieKDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieKDialog(hlavni); }},
     {"TEnergieODialog", "Připravuji modul Energie",
-     [](QWidget* hlavni) -> QWidget* { return new TEnergieODialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieODialog(hlavni); }},
     {"TEnergieNDialog", "Připravuji modul Energie",
-     [](QWidget* hlavni) -> QWidget* { return new TEnergieNDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieNDialog(hlavni); }},
     {"TEnergieEDialog", "Připravuji modul Energie",
-     [](QWidget* hlavni) -> QWidget* { return new TEnergieEDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieEDialog(hlavni); }},
     {"TEnergieSDialog", "Připravuji modul Energie",
-     [](QWidget* hlavni) -> QWidget* { return new TEnergieSDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieSDialog(hlavni); }},
     {"TEnergieSRDialog", "Připravuji modul Energie",
-     [](QWidget* hlavni) -> QWidget* { return new TEnergieSRDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieSRDialog(hlavni); }},
     {"TEnergieSVDialog", "Připravuji modul Energie",
-     [](QWidget* hlavni) -> QWidget* { return new TEnergieSVDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieSVDialog(hlavni); }},
     {"TPenezenkaPDialog", "Připravuji modul Peněženka",
-     [](QWidget* hlavni) -> QWidget* { return new TPenezenkaPDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaPDialog(hlavni); }},
     {"TPenezenkaEDialog", "Připravuji modul Peněženka",
-     [](QWidget* hlavni) -> QWidget* { return new TPenezenkaEDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TPenezenkaEDialog(s, hlavni); }},
     {"TPenezenkaKDialog", "Připravuji modul Peněženka",
-     [](QWidget* hlavni) -> QWidget* { return new TPenezenkaKDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaKDialog(hlavni); }},
     {"TPenezenkaODialog", "Připravuji modul Peněženka",
-     [](QWidget* hlavni) -> QWidget* { return new TPenezenkaODialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaODialog(hlavni); }},
     {"TPenezenkaNDialog", "Připravuji modul Peněženka",
-     [](QWidget* hlavni) -> QWidget* { return new TPenezenkaNDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TPenezenkaNDialog(s, hlavni); }},
     {"TPenezenkaSDialog", "Připravuji modul Peněženka",
-     [](QWidget* hlavni) -> QWidget* { return new TPenezenkaSDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaSDialog(hlavni); }},
     {"TPenezenkaSRDialog", "Připravuji modul Peněženka",
-     [](QWidget* hlavni) -> QWidget* { return new TPenezenkaSRDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaSRDialog(hlavni); }},
     {"TPenezenkaTDialog", "Připravuji modul Peněženka",
-     [](QWidget* hlavni) -> QWidget* { return new TPenezenkaTDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaTDialog(hlavni); }},
     {"TRodinaEDialog", "Připravuji modul Rodina",
-     [](QWidget* hlavni) -> QWidget* { return new TRodinaEDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TRodinaEDialog(hlavni); }},
     {"TRodinaPDialog", "Připravuji modul Rodina",
-     [](QWidget* hlavni) -> QWidget* { return new TRodinaPDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TRodinaPDialog(hlavni); }},
     {"TRodinaNDialog", "Připravuji modul Rodina",
-     [](QWidget* hlavni) -> QWidget* { return new TRodinaNDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TRodinaNDialog(hlavni); }},
     {"TRodinaKDialog", "Připravuji modul Rodina",
-     [](QWidget* hlavni) -> QWidget* { return new TRodinaKDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TRodinaKDialog(hlavni); }},
     {"TRodinaODialog", "Připravuji modul Rodina",
-     [](QWidget* hlavni) -> QWidget* { return new TRodinaODialog(hlavni); }},
-    {"TUctyODialog", "Připravuji modul Účty", [](QWidget* hlavni) -> QWidget* { return new TUctyODialog(hlavni); }},
-    {"TUctyEDialog", "Připravuji modul Účty", [](QWidget* hlavni) -> QWidget* { return new TUctyEDialog(hlavni); }},
-    {"TUctyNDialog", "Připravuji modul Účty", [](QWidget* hlavni) -> QWidget* { return new TUctyNDialog(hlavni); }},
-    {"TUctyPDialog", "Připravuji modul Účty", [](QWidget* hlavni) -> QWidget* { return new TUctyPDialog(hlavni); }},
-    {"TUctyZDialog", "Připravuji modul Účty", [](QWidget* hlavni) -> QWidget* { return new TUctyZDialog(hlavni); }},
-    {"TUctyODDialog", "Připravuji modul Účty", [](QWidget* hlavni) -> QWidget* { return new TUctyODDialog(hlavni); }},
-    {"TUctyKDialog", "Připravuji modul Účty", [](QWidget* hlavni) -> QWidget* { return new TUctyKDialog(hlavni); }},
-    {"TUctySDialog", "Připravuji modul Účty", [](QWidget* hlavni) -> QWidget* { return new TUctySDialog(hlavni); }},
-    {"TUctySRDialog", "Připravuji modul Účty", [](QWidget* hlavni) -> QWidget* { return new TUctySRDialog(hlavni); }},
-    {"TUctyTDialog", "Připravuji modul Účty", [](QWidget* hlavni) -> QWidget* { return new TUctyTDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TRodinaODialog(hlavni); }},
+    {"TUctyODialog", "Připravuji modul Účty", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyODialog(hlavni); }},
+    {"TUctyEDialog", "Připravuji modul Účty", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyEDialog(hlavni); }},
+    {"TUctyNDialog", "Připravuji modul Účty", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TUctyNDialog(s, hlavni); }},
+    {"TUctyPDialog", "Připravuji modul Účty", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyPDialog(hlavni); }},
+    {"TUctyZDialog", "Připravuji modul Účty", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyZDialog(hlavni); }},
+    {"TUctyODDialog", "Připravuji modul Účty", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyODDialog(hlavni); }},
+    {"TUctyKDialog", "Připravuji modul Účty", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyKDialog(hlavni); }},
+    {"TUctySDialog", "Připravuji modul Účty", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctySDialog(hlavni); }},
+    {"TUctySRDialog", "Připravuji modul Účty", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctySRDialog(hlavni); }},
+    {"TUctyTDialog", "Připravuji modul Účty", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyTDialog(hlavni); }},
     {"TZarukyEDialog", "Připravuji modul Záruky",
-     [](QWidget* hlavni) -> QWidget* { return new TZarukyEDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyEDialog(hlavni); }},
     {"TZarukyKDialog", "Připravuji modul Záruky",
-     [](QWidget* hlavni) -> QWidget* { return new TZarukyKDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyKDialog(hlavni); }},
     {"TZarukyODialog", "Připravuji modul Záruky",
-     [](QWidget* hlavni) -> QWidget* { return new TZarukyODialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyODialog(hlavni); }},
     {"TZarukyNDialog", "Připravuji modul Záruky",
-     [](QWidget* hlavni) -> QWidget* { return new TZarukyNDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyNDialog(hlavni); }},
     {"TZarukyTDialog", "Připravuji modul Záruky",
-     [](QWidget* hlavni) -> QWidget* { return new TZarukyTDialog(hlavni); }},
-    {"TLidiDialog", "Dokončuji spuštění programu", [](QWidget* hlavni) -> QWidget* { return new TLidiDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyTDialog(hlavni); }},
+    {"TLidiDialog", "Dokončuji spuštění programu", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TLidiDialog(hlavni); }},
     {"TZalohaDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni) -> QWidget* { return new TZalohaDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZalohaDialog(hlavni); }},
     {"TObnoveniDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni) -> QWidget* { return new TObnoveniDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TObnoveniDialog(hlavni); }},
     {"TVybratDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni) -> QWidget* { return new TVybratDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TVybratDialog(hlavni); }},
     {"TOProgramuDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni) -> QWidget* { return new TOProgramuDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TOProgramuDialog(hlavni); }},
     {"TZmenaDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni) -> QWidget* { return new TZmenaDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZmenaDialog(hlavni); }},
 };
 
 const char* const kDatabaze = "Inicializuji databáze";
@@ -231,8 +232,9 @@ Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozo
     Okna::nastavData(v.data.get());
     hotovo("TDataModule1", kDatabaze);
 
+    v.sluzby = std::make_unique<Sluzby>();
     for (const Okno& o : kPredHlavnim) {
-        Okna::pridej(o.vytvor(nullptr));
+        Okna::pridej(o.vytvor(nullptr, *v.sluzby));
         hotovo(o.trida, o.text);
     }
 
@@ -242,9 +244,11 @@ Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozo
     hotovo("THlavniDialog", kDatabaze);
 
     for (const Okno& o : kPoHlavnim) {
-        Okna::pridej(o.vytvor(v.hlavni));
+        Okna::pridej(o.vytvor(v.hlavni, *v.sluzby));
         hotovo(o.trida, o.text);
     }
+    // Created late in the fixed order; the dialogs that use it hold the services by reference.
+    v.sluzby->osoby = Okna::dej<TLidiDialog>();
     v.hlavni->nastavSplash(&splash);
     return v;
 }

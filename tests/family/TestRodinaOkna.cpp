@@ -524,10 +524,11 @@ void TestRodinaOkna::picker()
 
     QDialog volajici(p.hlavni.okno());
     QLineEdit prijemce(QStringLiteral("původní"), &volajici);
-    TLidiDialog::prihlas(TLidiDialog::kPenezenkaN, &volajici, [&](const QString& j) { prijemce.setText(j); });
     volajici.show();
     auto* lidi = Okna::dej<TLidiDialog>();
-    lidi->otevri(TLidiDialog::kPenezenkaN);
+    // Dialogs of other modules see only the service.
+    VyberOsoby* sluzba = lidi;
+    sluzba->vyber(&volajici, [&](const QString& j) { prijemce.setText(j); });
     QVERIFY(lidi->isVisible());
     QVERIFY(!volajici.isEnabled());
     QCOMPARE(lidi->size(), QSize(220, 291));

@@ -109,6 +109,9 @@ void TestSpusteni::kazdeOknoJednouSeSvymTitulkem()
     QCOMPARE(Okna::hlavni(), program.hlavni());
     QCOMPARE(program.hlavni()->windowTitle(), QStringLiteral("Kvelbor 2004"));
     QCOMPARE(Okna::data(), program.data());
+    // The other modules' dialogs reach the person picker only through the services.
+    QVERIFY(program.start.sluzby->osoby);
+    QCOMPARE(dynamic_cast<QWidget*>(program.start.sluzby->osoby)->metaObject()->className(), "TLidiDialog");
     // Every window after the main window belongs to it; the report layouts come before it.
     QCOMPARE(Okna::najdi(&THlavniDialog::staticMetaObject)->parentWidget(), nullptr);
 }

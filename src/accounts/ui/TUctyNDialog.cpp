@@ -1,6 +1,7 @@
 #include "TUctyNDialog.h"
 
-TUctyNDialog::TUctyNDialog(QWidget* parent) : KvDialog(parent)
+TUctyNDialog::TUctyNDialog(const Sluzby& sluzby, QWidget* parent)
+    : KvDialog(parent), m_sluzby(sluzby)
 {
     setObjectName(QStringLiteral("TUctyNDialog"));
     setWindowTitle(QStringLiteral("Přidání účtu"));

@@ -1,6 +1,7 @@
 #include "TAutaEDialog.h"
 
-TAutaEDialog::TAutaEDialog(QWidget* parent) : KvDialog(parent)
+TAutaEDialog::TAutaEDialog(const Sluzby& sluzby, QWidget* parent)
+    : KvDialog(parent), m_sluzby(sluzby)
 {
     setObjectName(QStringLiteral("TAutaEDialog"));
     setWindowTitle(QStringLiteral("Editace záznamu"));

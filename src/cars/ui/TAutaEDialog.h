@@ -1,11 +1,16 @@
 #pragma once
 
 #include "KvDialog.h"
+#include "Sluzby.h"
 
 // Editing a logbook entry. Shown over the main window; its form is not built yet.
 class TAutaEDialog : public KvDialog
 {
     Q_OBJECT
 public:
-    explicit TAutaEDialog(QWidget* parent = nullptr);
+    // The person picker of the services fills its driver field.
+    explicit TAutaEDialog(const Sluzby& sluzby, QWidget* parent = nullptr);
+
+private:
+    const Sluzby& m_sluzby;
 };

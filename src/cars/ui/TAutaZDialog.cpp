@@ -1,6 +1,7 @@
 #include "TAutaZDialog.h"
 
-TAutaZDialog::TAutaZDialog(QWidget* parent) : KvDialog(parent)
+TAutaZDialog::TAutaZDialog(const Sluzby& sluzby, QWidget* parent)
+    : KvDialog(parent), m_sluzby(sluzby)
 {
     setObjectName(QStringLiteral("TAutaZDialog"));
     setWindowTitle(QStringLiteral("Přidání záznamu"));

@@ -56,24 +56,10 @@ TLidiDialog::TLidiDialog(QWidget* parent) : KvDialog(parent), m_rodina(QStringLi
     connect(m_zpet, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QHash<QString, TLidiDialog::Prijemce>& TLidiDialog::prijemci()
+void TLidiDialog::vyber(QWidget* volajici, Vlozit vlozit)
 {
-    static QHash<QString, Prijemce> seznam;
-    return seznam;
-}
-
-void TLidiDialog::prihlas(const QString& kod, QWidget* volajici, const Vlozit& vlozit)
-{
-    prijemci().insert(kod, {volajici, vlozit});
-}
-
-void TLidiDialog::otevri(const QString& kod)
-{
-    const Prijemce p = prijemci().value(kod);
-    if (!p.vlozit)
-        return;
-    m_kod = kod;
-    m_volajici = p.volajici;
+    m_prijemce = std::move(vlozit);
+    m_volajici = volajici;
 
     m_rodina.close();
     if (TDataModule1* data = Okna::data())
@@ -113,9 +99,8 @@ void TLidiDialog::vloz()
     // Nothing listed: the caller's field keeps what it holds.
     if (!m_seznam->currentItem() || !m_rodina.isOpen())
         return;
-    const Prijemce p = prijemci().value(m_kod);
-    if (p.vlozit)
-        p.vlozit(m_rodina.text("OSOBA"));
+    if (m_prijemce)
+        m_prijemce(m_rodina.text("OSOBA"));
     accept();
 }
 
@@ -125,6 +110,7 @@ void TLidiDialog::hideEvent(QHideEvent* event)
     if (event->spontaneous())
         return;
     m_rodina.close();
+    m_prijemce = {};
     if (m_volajici)
         m_volajici->setEnabled(true);
 }

@@ -2,11 +2,9 @@
 
 #include "Dataset.h"
 #include "KvDialog.h"
+#include "Sluzby.h"
 
-#include <QHash>
 #include <QPointer>
-
-#include <functional>
 
 class QListWidget;
 class QListWidgetItem;
@@ -14,30 +12,14 @@ class QPushButton;
 
 // The person picker of the person fields in other modules: lists the
 // household members through a cursor of its own, whatever the Family page's
-// filter is, and writes the chosen name into the field of the dialog that
-// opened it. "Zpět" and Esc leave that field alone.
-class TLidiDialog : public KvDialog
+// filter is, and hands the chosen name to the dialog that asked.
+class TLidiDialog : public KvDialog, public VyberOsoby
 {
     Q_OBJECT
 public:
-    // Caller codes.
-    static inline const QString kAutaE = QStringLiteral("1");      // driver of TAutaEDialog
-    static inline const QString kAutaZ = QStringLiteral("2");      // driver of TAutaZDialog
-    static inline const QString kPenezenkaE = QStringLiteral("3"); // person of TPenezenkaEDialog
-    static inline const QString kPenezenkaN = QStringLiteral("4"); // person of TPenezenkaNDialog
-    static inline const QString kUctyN = QStringLiteral("5");      // holder of TUctyNDialog
-
     explicit TLidiDialog(QWidget* parent = nullptr);
 
-    // The calling dialogs name their receiving field once, when they are
-    // built: the picker knows nothing of their modules.
-    using Vlozit = std::function<void(const QString& jmeno)>;
-    static void prihlas(const QString& kod, QWidget* volajici, const Vlozit& vlozit);
-
-    // Sets the caller code, then shows the picker with the members' names.
-    // An unknown code shows nothing.
-    void otevri(const QString& kod);
-    QString kod() const { return m_kod; }
+    void vyber(QWidget* volajici, Vlozit vlozit) override;
 
     QListWidget* seznam() const { return m_seznam; }
     QPushButton* vlozit() const { return m_vlozit; }
@@ -50,15 +32,8 @@ private:
     void zvolen(QListWidgetItem* polozka);
     void vloz();
 
-    struct Prijemce
-    {
-        QPointer<QWidget> volajici;
-        Vlozit vlozit;
-    };
-    static QHash<QString, Prijemce>& prijemci();
-
     Dataset m_rodina;
-    QString m_kod;
+    Vlozit m_prijemce; // the asking dialog's field
     QPointer<QWidget> m_volajici;
     QListWidget* m_seznam;
     QPushButton* m_vlozit;

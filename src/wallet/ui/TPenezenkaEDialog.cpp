@@ -1,6 +1,7 @@
 #include "TPenezenkaEDialog.h"
 
-TPenezenkaEDialog::TPenezenkaEDialog(QWidget* parent) : KvDialog(parent)
+TPenezenkaEDialog::TPenezenkaEDialog(const Sluzby& sluzby, QWidget* parent)
+    : KvDialog(parent), m_sluzby(sluzby)
 {
     setObjectName(QStringLiteral("TPenezenkaEDialog"));
     setWindowTitle(QStringLiteral("Editace záznamu"));

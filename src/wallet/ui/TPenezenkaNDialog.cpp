@@ -1,6 +1,7 @@
 #include "TPenezenkaNDialog.h"
 
-TPenezenkaNDialog::TPenezenkaNDialog(QWidget* parent) : KvDialog(parent)
+TPenezenkaNDialog::TPenezenkaNDialog(const Sluzby& sluzby, QWidget* parent)
+    : KvDialog(parent), m_sluzby(sluzby)
 {
     setObjectName(QStringLiteral("TPenezenkaNDialog"));
     setWindowTitle(QStringLiteral("Přidání záznamu"));

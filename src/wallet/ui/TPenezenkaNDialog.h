@@ -1,11 +1,16 @@
 #pragma once
 
 #include "KvDialog.h"
+#include "Sluzby.h"
 
 // Adding a wallet entry. Shown over the main window; its form is not built yet.
 class TPenezenkaNDialog : public KvDialog
 {
     Q_OBJECT
 public:
-    explicit TPenezenkaNDialog(QWidget* parent = nullptr);
+    // The person picker of the services fills its person field.
+    explicit TPenezenkaNDialog(const Sluzby& sluzby, QWidget* parent = nullptr);
+
+private:
+    const Sluzby& m_sluzby;
 };
