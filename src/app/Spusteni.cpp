@@ -2,16 +2,15 @@
 
 #include <QApplication>
 
+#include "AutaModul.h"
+#include "EnergieModul.h"
 #include "Katalog.h"
 #include "Nastaveni.h"
 #include "Okna.h"
+#include "PenezenkaModul.h"
+#include "RodinaModul.h"
 #include "Sluzby.h"
 #include "Splash.h"
-#include "TDataModule1.h"
-#include "Uzivatele.h"
-#include "THlavniDialog.h"
-#include "Zpravy.h"
-
 #include "TAutaEDialog.h"
 #include "TAutaKDialog.h"
 #include "TAutaNDialog.h"
@@ -26,6 +25,7 @@
 #include "TAutaT3Dialog.h"
 #include "TAutaTDialog.h"
 #include "TAutaZDialog.h"
+#include "TDataModule1.h"
 #include "TEnergieEDialog.h"
 #include "TEnergieKDialog.h"
 #include "TEnergieNDialog.h"
@@ -33,6 +33,7 @@
 #include "TEnergieSDialog.h"
 #include "TEnergieSRDialog.h"
 #include "TEnergieSVDialog.h"
+#include "THlavniDialog.h"
 #include "TLidiDialog.h"
 #include "TOProgramuDialog.h"
 #include "TObnoveniDialog.h"
@@ -71,6 +72,10 @@
 #include "TZarukyT1Dialog.h"
 #include "TZarukyTDialog.h"
 #include "TZmenaDialog.h"
+#include "UctyModul.h"
+#include "Uzivatele.h"
+#include "ZarukyModul.h"
+#include "Zpravy.h"
 namespace Spusteni {
 
 namespace {
@@ -195,6 +200,13 @@ const char* const kDatabaze = "Inicializuji databáze";
 
 } // namespace
 
+void nastavModuly()
+{
+    // The modules of the program, in the order of the module bar.
+    Moduly::nastav({&Rodina::modul(), &Auta::modul(), &Ucty::modul(), &Zaruky::modul(), &Penezenka::modul(),
+                    &Energie::modul()});
+}
+
 int pocetKroku()
 {
     int n = 2; // the data module and the main window
@@ -214,6 +226,7 @@ Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozo
             pozorovatel(QString::fromLatin1(trida), splash);
     };
 
+    nastavModuly();
     Nastaveni::useFile(appFolder + QStringLiteral("/KV2004.ini"));
     splash.setMaximum(pocetKroku());
     splash.setPozice(0);

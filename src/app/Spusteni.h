@@ -28,6 +28,9 @@ struct Vysledek
 
 int pocetKroku();
 
+// Hands the shell the six modules; spust() does it first.
+void nastavModuly();
+
 // Points the settings at appFolder/KV2004.ini, creates the installation set
 // in a folder without Data, and creates the windows. Runs no event loop.
 // When the data folder or the users table cannot be made ready, the error

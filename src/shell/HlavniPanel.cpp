@@ -127,12 +127,14 @@ QWidget* HlavniPanel::postavListu()
         svisle->addStretch(1);
         m_lista->addItem(strana, nazev);
     };
-    skupina(QStringLiteral("Seznam modulů"), {{"Rodina", "system-users"},
-                                              {"Automobil", "kv-auto"},
-                                              {"Účty", "x-office-spreadsheet"},
-                                              {"Záruky", "security-high"},
-                                              {"Peněženka", "accessories-calculator"},
-                                              {"Energie", "ac-adapter"}});
+    // The module bar lists the registered modules in their order.
+    QList<QByteArray> moduly;
+    for (const Modul* m : Moduly::vsechny())
+        moduly << m->prikaz.toUtf8() << m->ikona.toUtf8();
+    QList<Polozka> polozky;
+    for (qsizetype i = 0; i + 1 < moduly.size(); i += 2)
+        polozky.append(Polozka{moduly[i].constData(), moduly[i + 1].constData()});
+    skupina(QStringLiteral("Seznam modulů"), polozky);
     skupina(QStringLiteral("Nástroje"), {{"Vybrat pomocníka", "face-smile-big"},
                                          {"Záloha databází", "document-save"},
                                          {"Vysouvat nabídky", "go-down"},

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "Modul.h"
+
 class DomovskeTabulky;
 class MrizkaZaznamu;
 class QLabel;
@@ -12,7 +14,7 @@ class QToolButton;
 // The home page under the module pages: the module bar with its three
 // groups, the four lists of the home tables with their counts and buttons,
 // the nearest birthday and the logged-in user.
-class HlavniPanel : public QWidget
+class HlavniPanel : public QWidget, public DomovskaStrana
 {
     Q_OBJECT
 public:
@@ -37,7 +39,7 @@ public:
     void obnovSeznamy(); // rows and the four counts from the home tables
     QString pocet(Seznam s) const;
     void setUzivatel(const QString& jmeno);
-    void setNarozeniny(const QString& jmeno, const QString& datum, const QString& vek, const QString& dny);
+    void setNarozeniny(const QString& jmeno, const QString& datum, const QString& vek, const QString& dny) override;
 
 Q_SIGNALS:
     void prikaz(const QString& popisek); // a module bar button was pressed

@@ -12,16 +12,13 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "AutaPanel.h"
-#include "EnergiePanel.h"
 #include "HlavniPanel.h"
 #include "ManualPanel.h"
+#include "Modul.h"
+#include "ModulovaStranka.h"
 #include "Nastaveni.h"
-#include "PenezenkaPanel.h"
 #include "Pomocne.h"
 #include "PrechodStranek.h"
-#include "RodinaLogika.h"
-#include "RodinaPanel.h"
 #include "TDataModule1.h"
 #include "TOProgramuDialog.h"
 #include "TObnoveniDialog.h"
@@ -29,9 +26,7 @@
 #include "TVybratDialog.h"
 #include "TZalohaDialog.h"
 #include "TZmenaDialog.h"
-#include "UctyPanel.h"
 #include "Vzhled.h"
-#include "ZarukyPanel.h"
 #include "Zpravy.h"
 
 namespace {
@@ -71,8 +66,8 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     setCentralWidget(plocha);
     m_domov = new HlavniPanel(m_tabulky, plocha);
     m_domov->setGeometry(plocha->rect());
-    m_stranky = {new RodinaPanel(data, plocha), new UctyPanel(data, plocha),   new PenezenkaPanel(data, plocha),
-                 new AutaPanel(data, plocha),   new ZarukyPanel(data, plocha), new EnergiePanel(data, plocha)};
+    for (const Modul* m : Moduly::vsechny())
+        m_stranky.append(m->stranka(data, plocha));
     for (ModulovaStranka* s : m_stranky) {
         s->setGeometry(plocha->rect());
         s->hide();
@@ -101,11 +96,10 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     connect(m_domov, &HlavniPanel::prikaz, this, &THlavniDialog::prikazListy);
     // The desktop's usual key for ending a program does what "Konec programu" does.
     connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
-    // Whichever computation ran last (here, the Family page, a family dialog) is what the home page shows.
-    connect(&Rodina::PosledniNarozeniny::instance(), &Rodina::PosledniNarozeniny::zmeneno, m_domov,
-            [this](const Rodina::NejblizsiNarozeniny& n) {
-                m_domov->setNarozeniny(n.jmeno, n.datumNarozeni, n.vek, n.dni);
-            });
+    for (const Modul* m : Moduly::vsechny()) {
+        if (m->napojDomov)
+            m->napojDomov(*m_domov, m_domov);
+    }
 
     nastavPomocnika();
     // A missing key counts as sliding.
@@ -138,7 +132,11 @@ void THlavniDialog::nastavPomocnika()
 
 ModulovaStranka* THlavniDialog::stranka(StrankaId id) const
 {
-    return m_stranky.value(int(id));
+    for (ModulovaStranka* s : m_stranky) {
+        if (s->popis().id == id)
+            return s;
+    }
+    return nullptr;
 }
 
 ModulovaStranka* THlavniDialog::viditelnaStranka() const
@@ -202,7 +200,7 @@ void THlavniDialog::otevriDomov()
     }
     if (!ok)
         Zpravy::obecnaChyba(chyba.message);
-    spoctiNarozeniny();
+    poPrihlaseni();
 }
 
 void THlavniDialog::skryjZaznamy()
@@ -221,11 +219,13 @@ void THlavniDialog::skryjZaznamy()
     m_domov->setNarozeniny(QString(), QString(), QString(), QString());
 }
 
-void THlavniDialog::spoctiNarozeniny()
+void THlavniDialog::poPrihlaseni()
 {
-    DataError chyba;
-    if (!Rodina::prepocitejNarozeniny(m_data->dataFolder(), &chyba))
-        Zpravy::obecnaChyba(chyba.message);
+    for (const Modul* m : Moduly::vsechny()) {
+        DataError chyba;
+        if (m->poPrihlaseni && !m->poPrihlaseni(*m_data, &chyba))
+            Zpravy::obecnaChyba(chyba.message);
+    }
 }
 
 void THlavniDialog::obnovPocty()

@@ -59,7 +59,7 @@ private:
     void prvniZobrazeni();
     void otevriDomov();   // after a login: the home tables and the nearest birthday
     void skryjZaznamy();  // after a log-out: no page, no table, no names
-    void spoctiNarozeniny(); // for the home page, over all members
+    void poPrihlaseni(); // what the modules compute for the home page once somebody logged in
     void prikazListy(const QString& popisek);
     void tik();
     void obnovCasovac();
@@ -70,7 +70,7 @@ private:
     DomovskeTabulky m_tabulky;
     HlavniPanel* m_domov = nullptr;
     ManualPanel* m_manual = nullptr;
-    QList<ModulovaStranka*> m_stranky; // in the order of StrankaId
+    QList<ModulovaStranka*> m_stranky; // in the order of the modules
     QLabel* m_stavUzivatel = nullptr;
     QString m_uzivatel;
     QString m_dnes;

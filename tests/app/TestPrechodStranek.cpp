@@ -6,6 +6,7 @@
 #include "Nastaveni.h"
 #include "PrechodStranek.h"
 #include "RodinaStranka.h"
+#include "Spusteni.h"
 #include "TDataModule1.h"
 #include "UctyStranka.h"
 #include "ZarukyStranka.h"
@@ -16,6 +17,7 @@ class TestPrechodStranek : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void ulozeneRazeniZaruk_data();
     void ulozeneRazeniZaruk();
@@ -31,6 +33,12 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_app;
 };
+
+void TestPrechodStranek::initTestCase()
+{
+    // The datasets closed on the way come from the real modules' descriptions.
+    Spusteni::nastavModuly();
+}
 
 void TestPrechodStranek::init()
 {

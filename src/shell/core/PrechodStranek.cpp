@@ -1,6 +1,7 @@
 #include "PrechodStranek.h"
 
 #include "DomovskeTabulky.h"
+#include "Modul.h"
 #include "Nastaveni.h"
 #include "TDataModule1.h"
 
@@ -19,8 +20,10 @@ bool vstup(TDataModule1& data, DomovskeTabulky& domov, const StrankaPopis& popis
 {
     if (!domov.otevri(DomovskeTabulky::Kam::Prvni, error))
         return false;
-    for (Dataset* d : {&data.U, &data.U1, &data.P, &data.P1, &data.A, &data.A1, &data.R, &data.R1, &data.Z, &data.Z1})
-        d->close();
+    for (const QString& jmeno : Moduly::zavritPriVstupu()) {
+        if (Dataset* d = dataset(data, jmeno))
+            d->close();
+    }
 
     Dataset* mrizka = dataset(data, popis.datasetMrizky);
     Dataset* prohledavani = dataset(data, popis.datasetProhledavani);
@@ -48,8 +51,10 @@ bool vstup(TDataModule1& data, DomovskeTabulky& domov, const StrankaPopis& popis
 bool domu(TDataModule1& data, DomovskeTabulky& domov, DataError* error)
 {
     const bool ok = domov.otevri(DomovskeTabulky::Kam::Posledni, error);
-    for (Dataset* d : {&data.U, &data.U1, &data.P, &data.P1, &data.A, &data.A1, &data.R, &data.R1, &data.Z})
-        d->close();
+    for (const QString& jmeno : Moduly::zavritDomu()) {
+        if (Dataset* d = dataset(data, jmeno))
+            d->close();
+    }
     return ok;
 }
 

@@ -17,7 +17,7 @@ namespace PrechodStranek {
 Dataset* dataset(TDataModule1& data, const QString& jmeno);
 
 // Entering a module page: reopens the home tables at their first records,
-// closes the module datasets, applies the remembered order (*textRazeni gets
+// closes the datasets the modules name for it, applies the remembered order (*textRazeni gets
 // its wording, or stays as it was), switches the filter off and opens the
 // page's datasets with the grid at its last record. A grid dataset that has
 // no table yet (no account or car chosen) stays closed.
@@ -26,7 +26,7 @@ bool vstup(TDataModule1& data, DomovskeTabulky& domov, const StrankaPopis& popis
            DataError* error = nullptr);
 
 // Going home: reopens the home tables at their last records and closes the
-// module datasets (the energy ones stay as they are).
+// datasets the modules name for it.
 bool domu(TDataModule1& data, DomovskeTabulky& domov, DataError* error = nullptr);
 
 // A sort command: writes its code to "Razeni" at once and sets the order.

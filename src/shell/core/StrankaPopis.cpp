@@ -1,5 +1,12 @@
 #include "StrankaPopis.h"
 
+#include <QCollator>
+
+#include <algorithm>
+
+#include "Modul.h"
+#include "Pomocne.h"
+
 namespace Stranka {
 
 QStringList nastroje()
@@ -11,33 +18,22 @@ QStringList nastroje()
 
 QStringList prechody()
 {
-    return {kUvod,
-            QStringLiteral("Automobil"),
-            QStringLiteral("Rodina"),
-            QStringLiteral("Peněženka"),
-            QStringLiteral("Účty"),
-            QStringLiteral("Záruky"),
-            QStringLiteral("Energie"),
-            kKonec};
+    QList<const Modul*> moduly = Moduly::vsechny();
+    std::stable_sort(moduly.begin(), moduly.end(),
+                     [](const Modul* a, const Modul* b) { return a->poradiPrechodu < b->poradiPrechodu; });
+    QStringList out{kUvod};
+    for (const Modul* m : moduly)
+        out << m->prikaz;
+    out << kKonec;
+    return out;
 }
 
 bool stranka(const QString& prikaz, StrankaId* id)
 {
-    static const struct
-    {
-        const char* text;
-        StrankaId id;
-    } mapa[] = {
-        {"Automobil", StrankaId::Auta}, {"Rodina", StrankaId::Rodina}, {"Peněženka", StrankaId::Penezenka},
-        {"Účty", StrankaId::Ucty},      {"Záruky", StrankaId::Zaruky}, {"Energie", StrankaId::Energie},
-    };
-    for (const auto& m : mapa) {
-        if (prikaz == QString::fromUtf8(m.text)) {
-            *id = m.id;
-            return true;
-        }
-    }
-    return false;
+    const Modul* m = Moduly::podlePrikazu(prikaz);
+    if (m)
+        *id = m->popis.id;
+    return m != nullptr;
 }
 
 const RazeniVolba* najdiRazeni(const StrankaPopis& popis, const QString& kod)
@@ -133,10 +129,16 @@ QList<PolozkaMenu> popup(const StrankaPopis& popis)
     }
 
     menu << oddelovac();
-    menu << podmenu(QStringLiteral("Přechod"),
-                    {prikaz(kUvod), oddelovac(), prikaz(QStringLiteral("Automobil")), prikaz(QStringLiteral("Energie")),
-                     prikaz(QStringLiteral("Peněženka")), prikaz(QStringLiteral("Rodina")),
-                     prikaz(QStringLiteral("Účty")), prikaz(QStringLiteral("Záruky"))});
+    // The popup lists the modules in Czech alphabetical order.
+    QStringList moduly;
+    for (const Modul* m : Moduly::vsechny())
+        moduly << m->prikaz;
+    std::sort(moduly.begin(), moduly.end(),
+              [](const QString& a, const QString& b) { return czechCollator().compare(a, b) < 0; });
+    QList<PolozkaMenu> prechod{prikaz(kUvod), oddelovac()};
+    for (const QString& m : moduly)
+        prechod << prikaz(m);
+    menu << podmenu(QStringLiteral("Přechod"), prechod);
     return menu;
 }
 

@@ -75,9 +75,10 @@ inline const QString kProvestVyber = QStringLiteral("Provést výběr");
 
 // "Nástroje" of every page, in order.
 QStringList nastroje();
-// "Přechod do jiného modulu" of every page, in order.
+// "Přechod do jiného modulu" of every page, in order: the home page, the
+// registered modules in their switching order, the end of the program.
 QStringList prechody();
-// Page names of the switching commands ("Automobil" -> Auta, ...).
+// The page of a registered module's switching command ("Automobil" -> Auta, ...).
 bool stranka(const QString& prikaz, StrankaId* id);
 
 // The sort order stored under code kod, or nullptr when the page has none

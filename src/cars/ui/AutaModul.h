@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Modul.h"
+
+namespace Auta {
+
+// The Automobil module as the shell sees it.
+const Modul& modul();
+
+} // namespace Auta

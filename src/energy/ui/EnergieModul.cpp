@@ -1,0 +1,25 @@
+#include "EnergieModul.h"
+
+#include "EnergiePanel.h"
+#include "EnergieStranka.h"
+#include "TDataModule1.h"
+
+namespace Energie {
+
+const Modul& modul()
+{
+    static const Modul m = [] {
+        Modul m;
+        m.popis = energieStranka();
+        m.prikaz = QStringLiteral("Energie");
+        m.ikona = QStringLiteral("ac-adapter");
+        m.poradiPrechodu = 6;
+        m.zavritPriVstupu = {};
+        m.zavritDomu = {};
+        m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new EnergiePanel(data, parent); };
+        return m;
+    }();
+    return m;
+}
+
+} // namespace Energie

@@ -1,0 +1,37 @@
+#include "RodinaModul.h"
+
+#include "RodinaPanel.h"
+#include "RodinaStranka.h"
+#include "RodinaLogika.h"
+#include "TDataModule1.h"
+
+namespace Rodina {
+
+const Modul& modul()
+{
+    static const Modul m = [] {
+        Modul m;
+        m.popis = rodinaStranka();
+        m.prikaz = QStringLiteral("Rodina");
+        m.ikona = QStringLiteral("system-users");
+        m.poradiPrechodu = 2;
+        m.zavritPriVstupu = {QStringLiteral("R"), QStringLiteral("R1")};
+        m.zavritDomu = {QStringLiteral("R"), QStringLiteral("R1")};
+        m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new RodinaPanel(data, parent); };
+    // The nearest birthday on the home page: computed once somebody logs in,
+    // and whatever computed it last (the Family page, a family dialog) is shown.
+    m.napojDomov = [](DomovskaStrana& domov, QObject* kontext) {
+        QObject::connect(&PosledniNarozeniny::instance(), &PosledniNarozeniny::zmeneno, kontext,
+                         [&domov](const NejblizsiNarozeniny& n) {
+                             domov.setNarozeniny(n.jmeno, n.datumNarozeni, n.vek, n.dni);
+                         });
+    };
+    m.poPrihlaseni = [](TDataModule1& data, DataError* error) {
+        return prepocitejNarozeniny(data.dataFolder(), error);
+    };
+        return m;
+    }();
+    return m;
+}
+
+} // namespace Rodina

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "DataError.h"
+#include "StrankaPopis.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ModulovaStranka;
+class QObject;
+class QWidget;
+class TDataModule1;
+
+// The home page as the modules see it: what a module may show there.
+class DomovskaStrana
+{
+public:
+    virtual ~DomovskaStrana() = default;
+    virtual void setNarozeniny(const QString& jmeno, const QString& datum, const QString& vek, const QString& dny) = 0;
+};
+
+// What a record module hands the shell. The shell builds the module bar,
+// the page and the switching between pages from it, and never includes a
+// module's header; the composition root is the one place that lists them.
+struct Modul
+{
+    StrankaPopis popis;          // the page: title, datasets, settings section, columns, orders, commands
+    QString prikaz;              // caption of its module bar button and switching commands ("Automobil")
+    QString ikona;               // icon name of that button
+    int poradiPrechodu = 0;      // place among the page's "Přechod do jiného modulu" commands
+    QStringList zavritPriVstupu; // datasets of the data module closed whenever a page is entered
+    QStringList zavritDomu;      // datasets closed when going home
+
+    // Builds its page once, for the main window.
+    std::function<ModulovaStranka*(TDataModule1* data, QWidget* parent)> stranka;
+    // Its part of the home page, connected once; kontext ends the connection.
+    std::function<void(DomovskaStrana& domov, QObject* kontext)> napojDomov;
+    // What it computes once somebody has logged in (false and *error on a table error).
+    std::function<bool(TDataModule1& data, DataError* error)> poPrihlaseni;
+};
+
+// The modules of this program, in the order of the module bar. The
+// composition root sets them once at start-up, before any window exists.
+namespace Moduly {
+
+void nastav(const QList<const Modul*>& moduly);
+const QList<const Modul*>& vsechny();
+const Modul* podleId(StrankaId id);            // nullptr when none has that page
+const Modul* podlePrikazu(const QString& prikaz); // by the caption of its switching command
+
+// Every dataset some module closes on entering a page, or on going home.
+QStringList zavritPriVstupu();
+QStringList zavritDomu();
+
+} // namespace Moduly
