@@ -103,7 +103,7 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
 
     nastavPomocnika();
     // A missing key counts as sliding.
-    m_animace = Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Nabidky"), 1) != 0 ? 5 : 0;
+    m_animace = Nastaveni::cislo(Nastaveni::Klic::Nabidky) != 0 ? 5 : 0;
     for (ModulovaStranka* s : m_stranky)
         s->setAnimace(m_animace);
 

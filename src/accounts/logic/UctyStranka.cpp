@@ -8,7 +8,7 @@ StrankaPopis uctyStranka()
     p.panel = QStringLiteral("UctyPanel");
     p.datasetMrizky = QStringLiteral("U");
     p.datasetProhledavani = QStringLiteral("U1");
-    p.sekce = QStringLiteral("Ucty");
+    p.razeniKlic = Nastaveni::Klic::UctyRazeni;
     p.kriteria = {QStringLiteral("datum"), QStringLiteral("částka"), QStringLiteral("text")};
     p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 80, true},
                  {QString(), QString()},

@@ -8,7 +8,7 @@ StrankaPopis autaStranka()
     p.panel = QStringLiteral("AutaPanel");
     p.datasetMrizky = QStringLiteral("A");
     p.datasetProhledavani = QStringLiteral("A1");
-    p.sekce = QStringLiteral("Automobil");
+    p.razeniKlic = Nastaveni::Klic::AutomobilRazeni;
     p.kriteria = {QStringLiteral("datum"), QStringLiteral("řidič"), QStringLiteral("popis")};
     const QString nic;
     p.sloupce = {{QStringLiteral("Datum od"), QStringLiteral("DATUM"), 0, true},

@@ -8,7 +8,7 @@ StrankaPopis energieStranka()
     p.panel = QStringLiteral("EnergiePanel");
     p.datasetMrizky = QStringLiteral("E");
     p.datasetProhledavani = QStringLiteral("E1");
-    p.sekce = QStringLiteral("Energie");
+    p.razeniKlic = Nastaveni::Klic::EnergieRazeni;
     p.kriteria = {QStringLiteral("datum odečtu"), QStringLiteral("druh energie"), QStringLiteral("spotřeba")};
     p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 70, true},
                  {QString(), QString()},

@@ -8,7 +8,7 @@ StrankaPopis rodinaStranka()
     p.panel = QStringLiteral("RodinaPanel");
     p.datasetMrizky = QStringLiteral("R");
     p.datasetProhledavani = QStringLiteral("R1");
-    p.sekce = QStringLiteral("Rodina");
+    p.razeniKlic = Nastaveni::Klic::RodinaRazeni;
     p.kriteria = {QStringLiteral("jméno"), QStringLiteral("datum narození")};
     p.sloupce = {{QStringLiteral("Jméno"), QStringLiteral("OSOBA"), 240},
                  {QStringLiteral("Narozeniny"), QStringLiteral("NAROZENINY"), 90, true},

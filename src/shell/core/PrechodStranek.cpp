@@ -29,7 +29,7 @@ bool vstup(TDataModule1& data, DomovskeTabulky& domov, const StrankaPopis& popis
     Dataset* prohledavani = dataset(data, popis.datasetProhledavani);
     Q_ASSERT(mrizka && prohledavani); // the page descriptions name datasets of the data module
 
-    const QString kod = Nastaveni::ctiText(popis.sekce, QStringLiteral("Razeni"), QString());
+    const QString kod = Nastaveni::text(popis.razeniKlic);
     if (const RazeniVolba* r = Stranka::najdiRazeni(popis, kod)) {
         mrizka->setOrder(r->pole);
         if (textRazeni)
@@ -60,7 +60,7 @@ bool domu(TDataModule1& data, DomovskeTabulky& domov, DataError* error)
 
 bool seradit(Dataset& mrizka, const StrankaPopis& popis, const RazeniVolba& volba, DataError* error)
 {
-    const bool zapsano = Nastaveni::zapisText(popis.sekce, QStringLiteral("Razeni"), volba.kod, error);
+    const bool zapsano = Nastaveni::nastav(popis.razeniKlic, volba.kod, error);
     mrizka.setOrder(volba.pole);
     return zapsano;
 }

@@ -53,7 +53,7 @@ struct StrankaPopis
     QString panel;               // "RodinaPanel", ...
     QString datasetMrizky;       // "R"
     QString datasetProhledavani; // "R1"
-    QString sekce;               // settings section of "Razeni"
+    Nastaveni::Klic razeniKlic = Nastaveni::Klic::RodinaRazeni; // where the page keeps its sort order
     QStringList kriteria;        // filter description lines
     QList<Sloupec> sloupce;
     QList<RazeniVolba> razeni;  // in the order of the popup's sort entries

@@ -8,7 +8,7 @@ StrankaPopis penezenkaStranka()
     p.panel = QStringLiteral("PenezenkaPanel");
     p.datasetMrizky = QStringLiteral("P");
     p.datasetProhledavani = QStringLiteral("P1");
-    p.sekce = QStringLiteral("Penezenka");
+    p.razeniKlic = Nastaveni::Klic::PenezenkaRazeni;
     p.kriteria = {QStringLiteral("datum"), QStringLiteral("částka"), QStringLiteral("text"), QStringLiteral("osoba")};
     p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 75, true},
                  {QString(), QString()},

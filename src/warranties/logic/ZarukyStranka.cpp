@@ -8,7 +8,7 @@ StrankaPopis zarukyStranka()
     p.panel = QStringLiteral("ZarukyPanel");
     p.datasetMrizky = QStringLiteral("Z");
     p.datasetProhledavani = QStringLiteral("Z1");
-    p.sekce = QStringLiteral("Zaruky");
+    p.razeniKlic = Nastaveni::Klic::ZarukyRazeni;
     p.kriteria = {QStringLiteral("datum pořízení"), QStringLiteral("popis"), QStringLiteral("pořizovací cena")};
     p.sloupce = {{QStringLiteral("Pořízení"), QStringLiteral("DATUM"), 80, true},
                  {QString(), QString()},
