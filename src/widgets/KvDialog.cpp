@@ -44,19 +44,30 @@ void KvDialog::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
+void KvDialog::ukaz()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 QPushButton* KvDialog::rozvrhni(const QString& modul, QLayout* telo, const QString& akce)
 {
-    auto* tlacitko = new QPushButton(akce, this);
-    tlacitko->setObjectName(QStringLiteral("akce"));
-    tlacitko->setDefault(true);
-    m_zpet = new QPushButton(QStringLiteral("Zpět"), this);
-    m_zpet->setObjectName(QStringLiteral("zpet"));
-    m_zpet->setAutoDefault(false);
-    connect(m_zpet, &QPushButton::clicked, this, &QDialog::reject);
-
+    QPushButton* tlacitko = nullptr;
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch();
-    tlacitka->addWidget(tlacitko);
+    if (!akce.isEmpty()) {
+        tlacitko = new QPushButton(akce, this);
+        tlacitko->setObjectName(QStringLiteral("akce"));
+        tlacitko->setDefault(true);
+        tlacitka->addWidget(tlacitko);
+    }
+    m_zpet = new QPushButton(QStringLiteral("Zpět"), this);
+    m_zpet->setObjectName(QStringLiteral("zpet"));
+    // Without an action button, Enter closes like "Zpět".
+    m_zpet->setAutoDefault(!tlacitko);
+    m_zpet->setDefault(!tlacitko);
+    connect(m_zpet, &QPushButton::clicked, this, &QDialog::reject);
     tlacitka->addWidget(m_zpet);
     auto* svisle = new QVBoxLayout(this);
     svisle->setContentsMargins(0, 0, 0, 8);

@@ -19,10 +19,14 @@ public:
     // The dataset whose unposted change is cancelled when the dialog closes.
     void zrusPriZavreni(Dataset* dataset) { m_dataset = dataset; }
 
+    // The one way a dialog shows itself: shown, in front, with the input.
+    void ukaz();
+
     // Lays the dialog out as record dialogs look: the module's title strip,
     // the body, then the action button (the default one, so Enter presses it
     // while it is enabled) and "Zpět", which closes without saving. Returns
-    // the action button.
+    // the action button; with akce empty there is none (details, for
+    // example) and nullptr comes back.
     QPushButton* rozvrhni(const QString& modul, QLayout* telo, const QString& akce);
     QPushButton* tlacitkoZpet() const { return m_zpet; }
 

@@ -18,6 +18,7 @@
 #include "SkupinaPanel.h"
 #include "TDataModule1.h"
 #include "Vzhled.h"
+#include "ZaznamDialog.h"
 #include "Zpravy.h"
 
 namespace {
@@ -339,6 +340,11 @@ bool ModulovaStranka::vstup(DomovskeTabulky& domov)
     if (!text.isEmpty())
         setTextRazeni(text);
     vynulujVyber();
+    const Filter zaklad = zakladniFiltr();
+    if (!zaklad.isEmpty() && m_mrizkaDataset->isOpen()) {
+        m_mrizkaDataset->setFilter(zaklad);
+        m_mrizkaDataset->last();
+    }
     vstupModulu();
     obnovMrizku();
     return true;
@@ -441,60 +447,67 @@ void ModulovaStranka::seradit(const RazeniVolba& volba)
         Zpravy::obecnaChyba(chyba.message);
 }
 
-void ModulovaStranka::ukazDialog(KvDialog* dialog)
-{
-    if (!dialog)
-        return;
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-}
-
 void ModulovaStranka::novyZaznam()
 {
-    KvDialog* dialog = dialogNovy();
+    ZaznamDialog* dialog = dialogNovy();
     if (!dialog || !m_mrizkaDataset->isOpen())
         return;
-    DataError chyba;
-    if (!m_mrizkaDataset->append(&chyba)) {
-        Zpravy::obecnaChyba(chyba.message);
-        return;
-    }
-    dialog->zrusPriZavreni(m_mrizkaDataset);
-    ukazDialog(dialog);
+    connect(dialog, &ZaznamDialog::zmeneno, this, &ModulovaStranka::poZmene, Qt::UniqueConnection);
+    dialog->otevri(m_mrizkaDataset, Puvod::Stranka);
 }
 
 void ModulovaStranka::editovatZaznam()
 {
-    KvDialog* dialog = dialogEditace();
-    if (!dialog || !m_mrizkaDataset->isOpen())
+    ZaznamDialog* dialog = dialogEditace();
+    if (!dialog || !m_mrizkaDataset->isOpen() || m_mrizkaDataset->isEmpty())
         return;
-    DataError chyba;
-    if (!m_mrizkaDataset->edit(&chyba)) {
-        Zpravy::obecnaChyba(chyba.message);
-        return;
-    }
-    dialog->zrusPriZavreni(m_mrizkaDataset);
-    ukazDialog(dialog);
+    connect(dialog, &ZaznamDialog::zmeneno, this, &ModulovaStranka::poZmene, Qt::UniqueConnection);
+    dialog->otevri(m_mrizkaDataset, Puvod::Stranka);
 }
 
 void ModulovaStranka::odstranitZaznam()
 {
-    ukazDialog(dialogOdstraneni());
+    ZaznamDialog* dialog = dialogOdstraneni();
+    if (!dialog || !m_mrizkaDataset->isOpen() || m_mrizkaDataset->isEmpty())
+        return;
+    connect(dialog, &ZaznamDialog::zmeneno, this, &ModulovaStranka::poZmene, Qt::UniqueConnection);
+    dialog->otevri(m_mrizkaDataset, Puvod::Stranka);
 }
 
 void ModulovaStranka::provestVyber()
 {
-    ukazDialog(dialogVyberu());
+    VyberDialog* dialog = dialogVyberu();
+    if (!dialog)
+        return;
+    connect(dialog, &VyberDialog::vybrano, this, &ModulovaStranka::pouzijVyber, Qt::UniqueConnection);
+    dialog->otevri(m_mrizkaDataset, m_prohledavaci);
+}
+
+void ModulovaStranka::pouzijVyber(const Vyber& vyber)
+{
+    m_mrizkaDataset->setFilter(vyber.filtr);
+    for (int i = 0; i < m_vyber.size(); ++i)
+        setPopisVyberu(i, vyber.popis.value(i, Stranka::kBezVyberu));
+    obnovMrizku();
 }
 
 void ModulovaStranka::zrusitVyber()
 {
-    m_mrizkaDataset->clearFilter();
+    m_mrizkaDataset->setFilter(zakladniFiltr());
     vynulujVyber();
+}
+
+void ModulovaStranka::poZmene()
+{
+    for (const RazeniVolba& r : m_popis.razeni) {
+        if (!r.kod.isEmpty() && r.pole == m_mrizkaDataset->order())
+            setTextRazeni(r.text);
+    }
+    obnovMrizku();
 }
 
 void ModulovaStranka::ctvrtyPrikaz(const QString& prikaz)
 {
-    ukazDialog(dialogCtvrty(prikaz));
+    if (KvDialog* dialog = dialogCtvrty(prikaz))
+        dialog->ukaz();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Puvod.h"
 #include "StrankaPopis.h"
 
 #include <QHash>
@@ -11,6 +12,8 @@
 class Dataset;
 class DomovskeTabulky;
 class KvDialog;
+class VyberDialog;
+class ZaznamDialog;
 class MrizkaZaznamu;
 class QAction;
 class QGridLayout;
@@ -75,25 +78,34 @@ public:
     virtual void tik() {}
 
 protected:
-    // The module's own entry steps and dialogs; the defaults have none.
+    // The module's own entry steps and dialogs; the defaults have none. The
+    // page opens the record dialogs on its grid dataset and redraws when
+    // they report a change; it applies the filter the filter dialog chose.
     virtual void vstupModulu() {}
-    virtual KvDialog* dialogNovy() { return nullptr; }
-    virtual KvDialog* dialogEditace() { return nullptr; }
-    virtual KvDialog* dialogOdstraneni() { return nullptr; }
-    virtual KvDialog* dialogVyberu() { return nullptr; }
+    virtual ZaznamDialog* dialogNovy() { return nullptr; }
+    virtual ZaznamDialog* dialogEditace() { return nullptr; }
+    virtual ZaznamDialog* dialogOdstraneni() { return nullptr; }
+    virtual VyberDialog* dialogVyberu() { return nullptr; }
     virtual KvDialog* dialogCtvrty(const QString& prikaz)
     {
         Q_UNUSED(prikaz);
         return nullptr;
     }
+    // The filter that stays on when no choice is made (entering the page,
+    // "Zrušit výběr"); none by default.
+    virtual Filter zakladniFiltr() const { return {}; }
 
-    virtual void novyZaznam();
-    virtual void editovatZaznam();
-    virtual void odstranitZaznam();
-    virtual void provestVyber();
-    virtual void zrusitVyber();
+    void novyZaznam();
+    void editovatZaznam();
+    void odstranitZaznam();
+    void provestVyber();
+    void zrusitVyber();
     virtual void ctvrtyPrikaz(const QString& prikaz);
     void seradit(const RazeniVolba& volba);
+    void pouzijVyber(const Vyber& vyber);
+    // After a dialog changed the grid dataset: the sort line follows the
+    // order the dialog left, the grid and the commands are redrawn.
+    void poZmene();
 
     // Places for the module's own widgets: above the record area (outside
     // the cover) and below the grid.
@@ -107,7 +119,6 @@ private:
     void postavPopup();
     void pridejKlavesy();
     void sbalOstatni(SkupinaPanel* otevrena);
-    static void ukazDialog(KvDialog* dialog);
 
     struct Otisk
     {

@@ -376,7 +376,7 @@ void TestRodinaLogika::filterJoinsTheUsersOwnName()
     Kriteria k;
     k.podleData = true;
     k.rok = 1970;
-    Vyber v = sestavVyber(k, QStringLiteral("administrátor"));
+    Rodina::Vyber v = sestavVyber(k, QStringLiteral("administrátor"));
     QCOMPARE(i.jmena(v.filtr), (QStringList{"Eva", "Jan"}));
     QCOMPARE(v.datumNarozeni, QStringLiteral("1970"));
     QCOMPARE(v.jmeno, QStringLiteral("bez výběru"));

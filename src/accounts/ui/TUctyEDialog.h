@@ -1,11 +1,12 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "ZaznamDialog.h"
 
 // Editing an account movement. Shown over the main window; its form is not built yet.
-class TUctyEDialog : public KvDialog
+class TUctyEDialog : public ZaznamDialog
 {
     Q_OBJECT
 public:
     explicit TUctyEDialog(QWidget* parent = nullptr);
+    void otevri(Dataset* dataset, Puvod puvod) override;
 };

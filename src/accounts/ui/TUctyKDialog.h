@@ -1,11 +1,12 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "ZaznamDialog.h"
 
 // The filter of the account movements. Shown over the main window; its form is not built yet.
-class TUctyKDialog : public KvDialog
+class TUctyKDialog : public VyberDialog
 {
     Q_OBJECT
 public:
     explicit TUctyKDialog(QWidget* parent = nullptr);
+    void otevri(Dataset* mrizka, Dataset* prohledavaci) override;
 };

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "ZaznamDialog.h"
 
 // Deleting an account movement. Shown over the main window; its form is not built yet.
-class TUctyODialog : public KvDialog
+class TUctyODialog : public ZaznamDialog
 {
     Q_OBJECT
 public:
     explicit TUctyODialog(QWidget* parent = nullptr);
+    void otevri(Dataset* dataset, Puvod puvod) override;
 };

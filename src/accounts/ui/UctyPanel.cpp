@@ -12,22 +12,22 @@
 
 UctyPanel::UctyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(uctyStranka(), data, parent) {}
 
-KvDialog* UctyPanel::dialogNovy()
+ZaznamDialog* UctyPanel::dialogNovy()
 {
     return Okna::dej<TUctyZDialog>();
 }
 
-KvDialog* UctyPanel::dialogEditace()
+ZaznamDialog* UctyPanel::dialogEditace()
 {
     return Okna::dej<TUctyEDialog>();
 }
 
-KvDialog* UctyPanel::dialogOdstraneni()
+ZaznamDialog* UctyPanel::dialogOdstraneni()
 {
     return Okna::dej<TUctyODialog>();
 }
 
-KvDialog* UctyPanel::dialogVyberu()
+VyberDialog* UctyPanel::dialogVyberu()
 {
     return Okna::dej<TUctyKDialog>();
 }

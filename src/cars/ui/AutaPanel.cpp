@@ -13,22 +13,22 @@
 
 AutaPanel::AutaPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(autaStranka(), data, parent) {}
 
-KvDialog* AutaPanel::dialogNovy()
+ZaznamDialog* AutaPanel::dialogNovy()
 {
     return Okna::dej<TAutaZDialog>();
 }
 
-KvDialog* AutaPanel::dialogEditace()
+ZaznamDialog* AutaPanel::dialogEditace()
 {
     return Okna::dej<TAutaEDialog>();
 }
 
-KvDialog* AutaPanel::dialogOdstraneni()
+ZaznamDialog* AutaPanel::dialogOdstraneni()
 {
     return Okna::dej<TAutaODialog>();
 }
 
-KvDialog* AutaPanel::dialogVyberu()
+VyberDialog* AutaPanel::dialogVyberu()
 {
     return Okna::dej<TAutaKDialog>();
 }

@@ -10,9 +10,9 @@ public:
     explicit AutaPanel(TDataModule1* data, QWidget* parent = nullptr);
 
 protected:
-    KvDialog* dialogNovy() override;
-    KvDialog* dialogEditace() override;
-    KvDialog* dialogOdstraneni() override;
-    KvDialog* dialogVyberu() override;
+    ZaznamDialog* dialogNovy() override;
+    ZaznamDialog* dialogEditace() override;
+    ZaznamDialog* dialogOdstraneni() override;
+    VyberDialog* dialogVyberu() override;
     KvDialog* dialogCtvrty(const QString& prikaz) override;
 };

@@ -12,22 +12,22 @@
 
 EnergiePanel::EnergiePanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(energieStranka(), data, parent) {}
 
-KvDialog* EnergiePanel::dialogNovy()
+ZaznamDialog* EnergiePanel::dialogNovy()
 {
     return Okna::dej<TEnergieNDialog>();
 }
 
-KvDialog* EnergiePanel::dialogEditace()
+ZaznamDialog* EnergiePanel::dialogEditace()
 {
     return Okna::dej<TEnergieEDialog>();
 }
 
-KvDialog* EnergiePanel::dialogOdstraneni()
+ZaznamDialog* EnergiePanel::dialogOdstraneni()
 {
     return Okna::dej<TEnergieODialog>();
 }
 
-KvDialog* EnergiePanel::dialogVyberu()
+VyberDialog* EnergiePanel::dialogVyberu()
 {
     return Okna::dej<TEnergieKDialog>();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "ZaznamDialog.h"
 
 // The filter of the meter readings. Shown over the main window; its form is not built yet.
-class TEnergieKDialog : public KvDialog
+class TEnergieKDialog : public VyberDialog
 {
     Q_OBJECT
 public:
     explicit TEnergieKDialog(QWidget* parent = nullptr);
+    void otevri(Dataset* mrizka, Dataset* prohledavaci) override;
 };

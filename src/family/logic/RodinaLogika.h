@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "Filter.h"
+#include "Puvod.h"
 
 #include <QDate>
 #include <QList>
@@ -65,11 +66,7 @@ bool prepocitejNarozeniny(const QString& dataFolder, DataError* error = nullptr)
 // Where a family dialog was opened from: it decides the dataset the dialog
 // works on (the page's R or the home page's Table4) and where that dataset
 // is left afterwards.
-enum class Puvod
-{
-    Stranka,
-    Domov
-};
+using Puvod = ::Puvod;
 
 // What a user sees on the Family page: everything for the administrator,
 // otherwise only the member of his own name (compared as a value).

@@ -10,7 +10,7 @@
 #include "TDataModule1.h"
 #include "Zpravy.h"
 
-ClenDialog::ClenDialog(const QString& titulek, const QString& akce, QWidget* parent) : KvDialog(parent)
+ClenDialog::ClenDialog(const QString& titulek, const QString& akce, QWidget* parent) : ZaznamDialog(parent)
 {
     setWindowTitle(titulek);
     m_formular = new ClenFormular(ClenFormular::Rezim::Upravy, this);
@@ -32,15 +32,13 @@ void ClenDialog::aktualizuj()
     m_akce->setEnabled(m_formular->vyplneno());
 }
 
-void ClenDialog::ukaz(Dataset* dataset, Rodina::Puvod puvod)
+void ClenDialog::zobraz(Dataset* dataset, Rodina::Puvod puvod)
 {
     m_dataset = dataset;
     m_puvod = puvod;
     zrusPriZavreni(dataset);
     aktualizuj();
-    show();
-    raise();
-    activateWindow();
+    ukaz();
     m_formular->jmeno()->setFocus();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KvDialog.h"
 #include "RodinaLogika.h"
+#include "ZaznamDialog.h"
 
 class ClenFormular;
 class Dataset;
@@ -11,7 +11,7 @@ class QPushButton;
 // fields under the "Rodina" title, the action button enabled exactly while
 // "Jméno" and "Datum narození" hold text (Enter presses it then), "Zpět"
 // and Esc close without saving.
-class ClenDialog : public KvDialog
+class ClenDialog : public ZaznamDialog
 {
     Q_OBJECT
 public:
@@ -21,14 +21,10 @@ public:
     Dataset* dataset() const { return m_dataset; }
     Rodina::Puvod puvod() const { return m_puvod; }
 
-Q_SIGNALS:
-    // The dataset's records or position changed; the page redraws its grid.
-    void zmeneno();
-
 protected:
     ClenDialog(const QString& titulek, const QString& akce, QWidget* parent);
     // Binds the dialog to the dataset it posts to and shows it.
-    void ukaz(Dataset* dataset, Rodina::Puvod puvod);
+    void zobraz(Dataset* dataset, Rodina::Puvod puvod);
     // Checks and stores the member typed in. A refusal or a table error is
     // shown and the dialog keeps its values; true once stored.
     bool uloz();

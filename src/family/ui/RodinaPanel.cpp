@@ -48,91 +48,34 @@ QString RodinaPanel::uzivatel() const
 
 void RodinaPanel::vstupModulu()
 {
-    // The common steps opened R and R1 and set the remembered order.
+    // The common steps opened R and R1, set the remembered order and the
+    // visibility filter.
     DataError chyba;
     if (!Rodina::prepocitejNarozeniny(data()->dataFolder(), &chyba))
         Zpravy::obecnaChyba(chyba.message);
-    mrizkaDataset()->setFilter(Rodina::filtrViditelnosti(uzivatel()));
-    mrizkaDataset()->last();
 }
 
-KvDialog* RodinaPanel::dialogNovy()
+Filter RodinaPanel::zakladniFiltr() const
+{
+    return Rodina::filtrViditelnosti(uzivatel());
+}
+
+ZaznamDialog* RodinaPanel::dialogNovy()
 {
     return Okna::dej<TRodinaNDialog>();
 }
 
-KvDialog* RodinaPanel::dialogEditace()
+ZaznamDialog* RodinaPanel::dialogEditace()
 {
     return Okna::dej<TRodinaEDialog>();
 }
 
-KvDialog* RodinaPanel::dialogOdstraneni()
+ZaznamDialog* RodinaPanel::dialogOdstraneni()
 {
     return Okna::dej<TRodinaODialog>();
 }
 
-KvDialog* RodinaPanel::dialogVyberu()
+VyberDialog* RodinaPanel::dialogVyberu()
 {
     return Okna::dej<TRodinaKDialog>();
-}
-
-void RodinaPanel::novyZaznam()
-{
-    auto* d = Okna::dej<TRodinaNDialog>();
-    if (!d || !mrizkaDataset()->isOpen())
-        return;
-    connect(d, &ClenDialog::zmeneno, this, &RodinaPanel::poZmene, Qt::UniqueConnection);
-    d->otevri(mrizkaDataset(), Rodina::Puvod::Stranka);
-}
-
-void RodinaPanel::editovatZaznam()
-{
-    auto* d = Okna::dej<TRodinaEDialog>();
-    if (!d || !mrizkaDataset()->isOpen() || mrizkaDataset()->isEmpty())
-        return;
-    connect(d, &ClenDialog::zmeneno, this, &RodinaPanel::poZmene, Qt::UniqueConnection);
-    d->otevri(mrizkaDataset(), Rodina::Puvod::Stranka);
-}
-
-void RodinaPanel::odstranitZaznam()
-{
-    auto* d = Okna::dej<TRodinaODialog>();
-    if (!d || !mrizkaDataset()->isOpen() || mrizkaDataset()->isEmpty())
-        return;
-    connect(d, &TRodinaODialog::zmeneno, this, &RodinaPanel::poZmene, Qt::UniqueConnection);
-    d->otevri(mrizkaDataset(), Rodina::Puvod::Stranka);
-}
-
-void RodinaPanel::provestVyber()
-{
-    auto* d = Okna::dej<TRodinaKDialog>();
-    if (!d)
-        return;
-    connect(d, &TRodinaKDialog::vybrano, this, &RodinaPanel::pouzijVyber, Qt::UniqueConnection);
-    d->otevri(mrizkaDataset(), prohledavaciDataset(), uzivatel());
-}
-
-void RodinaPanel::pouzijVyber(const Rodina::Vyber& vyber)
-{
-    setPopisVyberu(0, vyber.jmeno);
-    setPopisVyberu(1, vyber.datumNarozeni);
-    obnovMrizku();
-}
-
-void RodinaPanel::zrusitVyber()
-{
-    // A user other than the administrator still sees only his own record.
-    mrizkaDataset()->setFilter(Rodina::filtrViditelnosti(uzivatel()));
-    vynulujVyber();
-}
-
-void RodinaPanel::poZmene()
-{
-    // The dialogs leave R in name order after adding or deleting; the sort
-    // line must not go on naming another order.
-    for (const RazeniVolba& r : popis().razeni) {
-        if (r.pole == mrizkaDataset()->order())
-            setTextRazeni(r.text);
-    }
-    obnovMrizku();
 }

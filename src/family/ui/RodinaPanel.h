@@ -6,8 +6,8 @@
 class QLabel;
 
 // The Family page: the members the current user may see, and the member
-// whose birthday comes next. Its dialogs do the work; the page opens them on
-// R and redraws when they report a change.
+// whose birthday comes next. Its dialogs do the work; the page pattern opens
+// them on R and redraws when they report a change.
 class RodinaPanel : public ModulovaStranka
 {
     Q_OBJECT
@@ -19,20 +19,15 @@ public:
 
 protected:
     void vstupModulu() override;
-    KvDialog* dialogNovy() override;
-    KvDialog* dialogEditace() override;
-    KvDialog* dialogOdstraneni() override;
-    KvDialog* dialogVyberu() override;
-    void novyZaznam() override;
-    void editovatZaznam() override;
-    void odstranitZaznam() override;
-    void provestVyber() override;
-    void zrusitVyber() override;
+    ZaznamDialog* dialogNovy() override;
+    ZaznamDialog* dialogEditace() override;
+    ZaznamDialog* dialogOdstraneni() override;
+    VyberDialog* dialogVyberu() override;
+    // A user other than the administrator sees only his own record.
+    Filter zakladniFiltr() const override;
 
 private:
     void ukazNarozeniny(const Rodina::NejblizsiNarozeniny& n);
-    void poZmene();
-    void pouzijVyber(const Rodina::Vyber& vyber);
     QString uzivatel() const;
 
     QLabel* m_narozeniny[4] = {};

@@ -82,9 +82,7 @@ void TLidiDialog::vyber(QWidget* volajici, Vlozit vlozit)
         m_volajici->setEnabled(false);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
+    ukaz();
     m_seznam->setFocus();
 }
 

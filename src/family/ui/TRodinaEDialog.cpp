@@ -19,7 +19,7 @@ void TRodinaEDialog::otevri(Dataset* rodina, Rodina::Puvod puvod)
     }
     formular()->vymaz();
     formular()->setClen(Rodina::nactiClena(*rodina));
-    ukaz(rodina, puvod);
+    zobraz(rodina, puvod);
 }
 
 void TRodinaEDialog::proved()

@@ -11,7 +11,7 @@ public:
 
     // Puts rodina's current record into editing and shows its values. A
     // table error is shown and nothing opens.
-    void otevri(Dataset* rodina, Rodina::Puvod puvod);
+    void otevri(Dataset* rodina, Rodina::Puvod puvod) override;
 
 protected:
     void proved() override;

@@ -14,6 +14,7 @@
 #include "Dataset.h"
 #include "DatumEdit.h"
 #include "KlavesovyFiltr.h"
+#include "Okna.h"
 #include "Pomocne.h"
 #include "Uzivatele.h"
 #include "Zpravy.h"
@@ -23,7 +24,7 @@ constexpr int kPrvniRok = 1900;
 constexpr int kPosledniRok = 2050;
 } // namespace
 
-TRodinaKDialog::TRodinaKDialog(QWidget* parent) : KvDialog(parent)
+TRodinaKDialog::TRodinaKDialog(QWidget* parent) : VyberDialog(parent)
 {
     setObjectName(QStringLiteral("TRodinaKDialog"));
     setWindowTitle(QStringLiteral("Výběr záznamu"));
@@ -85,9 +86,11 @@ TRodinaKDialog::TRodinaKDialog(QWidget* parent) : KvDialog(parent)
     aktualizuj();
 }
 
-void TRodinaKDialog::otevri(Dataset* r, Dataset* r1, const QString& uzivatel)
+void TRodinaKDialog::otevri(Dataset* r, Dataset* r1)
 {
     m_r = r;
+    HlavniOkno* hlavni = Okna::hlavni();
+    const QString uzivatel = hlavni ? hlavni->uzivatel() : QString();
     m_uzivatel = uzivatel;
     m_osoba->clear();
     DataError chyba;
@@ -108,9 +111,7 @@ void TRodinaKDialog::otevri(Dataset* r, Dataset* r1, const QString& uzivatel)
     m_podleOsoby->setChecked(false);
     m_podleOsoby->setEnabled(uzivatel == Uzivatele::kAdministrator);
     aktualizuj();
-    show();
-    raise();
-    activateWindow();
+    ukaz();
     m_podleData->setFocus();
 }
 
@@ -146,7 +147,6 @@ void TRodinaKDialog::vyber()
     if (!m_r || !Rodina::lzeVybrat(k))
         return;
     const Rodina::Vyber v = Rodina::sestavVyber(k, m_uzivatel);
-    m_r->setFilter(v.filtr);
-    Q_EMIT vybrano(v);
+    Q_EMIT vybrano(::Vyber{v.filtr, {v.jmeno, v.datumNarozeni}});
     accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KvDialog.h"
 #include "RodinaLogika.h"
+#include "ZaznamDialog.h"
 
 class DatumEdit;
 class Dataset;
@@ -14,16 +14,16 @@ class QRadioButton;
 // The filter of the Family page: members born in a year, on a date or in a
 // range, and for the administrator one chosen person. "Zpět" and Esc leave
 // the page's filter as it was.
-class TRodinaKDialog : public KvDialog
+class TRodinaKDialog : public VyberDialog
 {
     Q_OBJECT
 public:
     explicit TRodinaKDialog(QWidget* parent = nullptr);
 
     // Fills the person list from the scan dataset r1 (opened and closed
-    // again), resets every choice and shows the dialog; "Vybrat" then sets
-    // the filter of the grid dataset r for the user uzivatel.
-    void otevri(Dataset* r, Dataset* r1, const QString& uzivatel);
+    // again), resets every choice and shows the dialog for the logged-in
+    // user; "Vybrat" hands the page the filter of the grid dataset r.
+    void otevri(Dataset* r, Dataset* r1) override;
 
     // What the controls say right now.
     Rodina::Kriteria kriteria() const;
@@ -39,10 +39,6 @@ public:
     DatumEdit* do_() const { return m_do; }
     QComboBox* osoba() const { return m_osoba; }
     QPushButton* vybrat() const { return m_vybrat; }
-
-Q_SIGNALS:
-    // The filter was replaced; the page shows the description lines.
-    void vybrano(const Rodina::Vyber& vyber);
 
 private:
     void aktualizuj();

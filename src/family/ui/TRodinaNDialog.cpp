@@ -21,7 +21,7 @@ void TRodinaNDialog::otevri(Dataset* rodina, Rodina::Puvod puvod)
         return;
     }
     formular()->vymaz();
-    ukaz(rodina, puvod);
+    zobraz(rodina, puvod);
 }
 
 void TRodinaNDialog::proved()

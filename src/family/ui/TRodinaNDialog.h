@@ -11,7 +11,7 @@ public:
 
     // Starts a new record in rodina (the page's R or the home page's Table4)
     // and shows the empty form. A table error is shown and nothing opens.
-    void otevri(Dataset* rodina, Rodina::Puvod puvod);
+    void otevri(Dataset* rodina, Rodina::Puvod puvod) override;
 
 protected:
     void proved() override;

@@ -9,7 +9,7 @@
 #include "Okna.h"
 #include "Zpravy.h"
 
-TRodinaODialog::TRodinaODialog(QWidget* parent) : KvDialog(parent)
+TRodinaODialog::TRodinaODialog(QWidget* parent) : ZaznamDialog(parent)
 {
     setObjectName(QStringLiteral("TRodinaODialog"));
     setWindowTitle(QStringLiteral("Odstranění záznamu"));
@@ -28,9 +28,7 @@ void TRodinaODialog::otevri(Dataset* rodina, Rodina::Puvod puvod)
     m_puvod = puvod;
     m_formular->vymaz();
     m_formular->setClen(Rodina::nactiClena(*rodina));
-    show();
-    raise();
-    activateWindow();
+    ukaz();
     m_odstranit->setFocus();
 }
 

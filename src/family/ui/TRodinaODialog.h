@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KvDialog.h"
 #include "RodinaLogika.h"
+#include "ZaznamDialog.h"
 
 class ClenFormular;
 class Dataset;
@@ -9,7 +9,7 @@ class QPushButton;
 
 // Deleting the current household member after a question, from the Family
 // page or the home page.
-class TRodinaODialog : public KvDialog
+class TRodinaODialog : public ZaznamDialog
 {
     Q_OBJECT
 public:
@@ -18,13 +18,10 @@ public:
     explicit TRodinaODialog(QWidget* parent = nullptr);
 
     // Shows the values of rodina's current record.
-    void otevri(Dataset* rodina, Rodina::Puvod puvod);
+    void otevri(Dataset* rodina, Rodina::Puvod puvod) override;
     ClenFormular* formular() const { return m_formular; }
     QPushButton* odstranit() const { return m_odstranit; }
     QPushButton* zpet() const { return m_zpet; }
-
-Q_SIGNALS:
-    void zmeneno(); // a member was deleted
 
 protected:
     void hideEvent(QHideEvent* event) override;

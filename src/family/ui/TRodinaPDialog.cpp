@@ -25,7 +25,5 @@ void TRodinaPDialog::otevri(const Dataset* rodina, Rodina::Puvod puvod)
     Q_UNUSED(puvod); // nothing is written, so the origin changes nothing
     m_formular->vymaz();
     m_formular->setClen(Rodina::nactiClena(*rodina));
-    show();
-    raise();
-    activateWindow();
+    ukaz();
 }

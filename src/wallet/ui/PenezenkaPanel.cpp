@@ -14,22 +14,22 @@ PenezenkaPanel::PenezenkaPanel(TDataModule1* data, QWidget* parent) : ModulovaSt
 {
 }
 
-KvDialog* PenezenkaPanel::dialogNovy()
+ZaznamDialog* PenezenkaPanel::dialogNovy()
 {
     return Okna::dej<TPenezenkaNDialog>();
 }
 
-KvDialog* PenezenkaPanel::dialogEditace()
+ZaznamDialog* PenezenkaPanel::dialogEditace()
 {
     return Okna::dej<TPenezenkaEDialog>();
 }
 
-KvDialog* PenezenkaPanel::dialogOdstraneni()
+ZaznamDialog* PenezenkaPanel::dialogOdstraneni()
 {
     return Okna::dej<TPenezenkaODialog>();
 }
 
-KvDialog* PenezenkaPanel::dialogVyberu()
+VyberDialog* PenezenkaPanel::dialogVyberu()
 {
     return Okna::dej<TPenezenkaKDialog>();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "ZaznamDialog.h"
 
 // The filter of the wallet. Shown over the main window; its form is not built yet.
-class TPenezenkaKDialog : public KvDialog
+class TPenezenkaKDialog : public VyberDialog
 {
     Q_OBJECT
 public:
     explicit TPenezenkaKDialog(QWidget* parent = nullptr);
+    void otevri(Dataset* mrizka, Dataset* prohledavaci) override;
 };

@@ -10,22 +10,22 @@
 
 ZarukyPanel::ZarukyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(zarukyStranka(), data, parent) {}
 
-KvDialog* ZarukyPanel::dialogNovy()
+ZaznamDialog* ZarukyPanel::dialogNovy()
 {
     return Okna::dej<TZarukyNDialog>();
 }
 
-KvDialog* ZarukyPanel::dialogEditace()
+ZaznamDialog* ZarukyPanel::dialogEditace()
 {
     return Okna::dej<TZarukyEDialog>();
 }
 
-KvDialog* ZarukyPanel::dialogOdstraneni()
+ZaznamDialog* ZarukyPanel::dialogOdstraneni()
 {
     return Okna::dej<TZarukyODialog>();
 }
 
-KvDialog* ZarukyPanel::dialogVyberu()
+VyberDialog* ZarukyPanel::dialogVyberu()
 {
     return Okna::dej<TZarukyKDialog>();
 }
