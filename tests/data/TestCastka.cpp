@@ -43,12 +43,14 @@ void TestCastka::typedAmounts_data()
     QTest::newRow("four decimals") << "4,5678" << qint64(45678) << "4,5678" << 4;
     QTest::newRow("smallest step, negative") << "-0,0001" << qint64(-1) << "-0,0001" << 4;
     QTest::newRow("zeros past the fourth place do not count") << "1,50000" << qint64(15000) << "1,5" << 1;
-    QTest::newRow("15 significant digits") << "1234567890123,45" << qint64(12345678901234500) << "1234567890123,45" << 2;
+    QTest::newRow("15 significant digits")
+        << "1234567890123,45" << qint64(12345678901234500) << "1234567890123,45" << 2;
     QTest::newRow("15 significant digits, negative")
         << "-999999999999,999" << qint64(-9999999999999990) << "-999999999999,999" << 3;
-    QTest::newRow("the largest") << "922337203685477,5807" << qint64(9223372036854775807LL) << "922337203685477,5807" << 4;
-    QTest::newRow("the smallest") << "-922337203685477,5807" << -qint64(9223372036854775807LL) << "-922337203685477,5807"
-                                  << 4;
+    QTest::newRow("the largest") << "922337203685477,5807" << qint64(9223372036854775807LL) << "922337203685477,5807"
+                                 << 4;
+    QTest::newRow("the smallest") << "-922337203685477,5807" << -qint64(9223372036854775807LL)
+                                  << "-922337203685477,5807" << 4;
 }
 
 void TestCastka::typedAmounts()
@@ -70,23 +72,40 @@ void TestCastka::refusedAmounts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message"); // part of the Czech message
-    QTest::newRow("empty") << "" << "není zadána";
-    QTest::newRow("blanks") << "   " << "není zadána";
-    QTest::newRow("minus alone") << "-" << "„-“ není platná částka";
-    QTest::newRow("comma alone") << "," << "není platná částka";
-    QTest::newRow("letters") << "12a" << "„12a“ není platná částka";
-    QTest::newRow("currency") << "12 Kč" << "není platná částka";
-    QTest::newRow("two commas") << "1,2,3" << "není platná částka";
-    QTest::newRow("thousands blank") << "1 000" << "není platná částka";
-    QTest::newRow("exponent") << "1e5" << "není platná částka";
-    QTest::newRow("plus sign") << "+5" << "není platná částka";
-    QTest::newRow("minus inside") << "5-3" << "není platná částka";
-    QTest::newRow("two minus signs") << "--5" << "není platná částka";
-    QTest::newRow("Arabic-Indic digits") << "\u0661\u0662" << "není platná částka";
-    QTest::newRow("fifth decimal place") << "0,00001" << "víc než 4 desetinná místa";
-    QTest::newRow("one past the largest") << "922337203685477,5808" << "příliš velká";
-    QTest::newRow("one past the smallest") << "-922337203685477,5808" << "příliš velká";
-    QTest::newRow("twenty digits") << "12345678901234567890" << "příliš velká";
+    QTest::newRow("empty") << ""
+                           << "není zadána";
+    QTest::newRow("blanks") << "   "
+                            << "není zadána";
+    QTest::newRow("minus alone") << "-"
+                                 << "„-“ není platná částka";
+    QTest::newRow("comma alone") << ","
+                                 << "není platná částka";
+    QTest::newRow("letters") << "12a"
+                             << "„12a“ není platná částka";
+    QTest::newRow("currency") << "12 Kč"
+                              << "není platná částka";
+    QTest::newRow("two commas") << "1,2,3"
+                                << "není platná částka";
+    QTest::newRow("thousands blank") << "1 000"
+                                     << "není platná částka";
+    QTest::newRow("exponent") << "1e5"
+                              << "není platná částka";
+    QTest::newRow("plus sign") << "+5"
+                               << "není platná částka";
+    QTest::newRow("minus inside") << "5-3"
+                                  << "není platná částka";
+    QTest::newRow("two minus signs") << "--5"
+                                     << "není platná částka";
+    QTest::newRow("Arabic-Indic digits") << "\u0661\u0662"
+                                         << "není platná částka";
+    QTest::newRow("fifth decimal place") << "0,00001"
+                                         << "víc než 4 desetinná místa";
+    QTest::newRow("one past the largest") << "922337203685477,5808"
+                                          << "příliš velká";
+    QTest::newRow("one past the smallest") << "-922337203685477,5808"
+                                           << "příliš velká";
+    QTest::newRow("twenty digits") << "12345678901234567890"
+                                   << "příliš velká";
 }
 
 void TestCastka::refusedAmounts()
@@ -144,7 +163,7 @@ void TestCastka::arithmeticAndOverflow()
     QVERIFY(max.minus(kc("0,0001")));
     Castka s = max;
     QVERIFY(!s.pricti(kc("1")));
-    QCOMPARE(s, max); // unchanged after an overflow
+    QCOMPARE(s, max);              // unchanged after an overflow
     QVERIFY(!max.zaokrouhleno(0)); // rounds up past the range
     QCOMPARE(Castka::zDesetitisicin(std::numeric_limits<qint64>::min()), -max);
     QCOMPARE(Castka::zKorun(-80)->text(), QStringLiteral("-80"));

@@ -28,29 +28,51 @@ void TestFormaty::dates_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("message"); // part of the refusal; empty: none
     const QDate y2026(2026, 5, 1), y2004(2004, 6, 15);
-    QTest::newRow("short form") << y2004 << "15.6.2004" << QDate(2004, 6, 15) << "15.6.2004" << "";
-    QTest::newRow("leading zeros") << y2004 << "05.06.2004" << QDate(2004, 6, 5) << "5.6.2004" << "";
-    QTest::newRow("blanks around") << y2004 << " 1.2.2003 " << QDate(2003, 2, 1) << "1.2.2003" << "";
-    QTest::newRow("leap day") << y2004 << "29.2.2004" << QDate(2004, 2, 29) << "29.2.2004" << "";
-    QTest::newRow("no leap day") << y2004 << "29.2.2005" << QDate() << "" << "„29.2.2005“ není platné datum";
-    QTest::newRow("empty is no date and no error") << y2004 << "  " << QDate() << "" << "";
-    QTest::newRow("only separators") << y2004 << "..." << QDate() << "" << "není platné datum";
-    QTest::newRow("words") << y2004 << "dnes" << QDate() << "" << "„dnes“ není platné datum";
-    QTest::newRow("year 0000") << y2004 << "1.1.0000" << QDate() << "" << "není platné datum";
-    QTest::newRow("four digits are taken as they are") << y2026 << "1.1.0085" << QDate(85, 1, 1) << "1.1.85" << "";
+    QTest::newRow("short form") << y2004 << "15.6.2004" << QDate(2004, 6, 15) << "15.6.2004"
+                                << "";
+    QTest::newRow("leading zeros") << y2004 << "05.06.2004" << QDate(2004, 6, 5) << "5.6.2004"
+                                   << "";
+    QTest::newRow("blanks around") << y2004 << " 1.2.2003 " << QDate(2003, 2, 1) << "1.2.2003"
+                                   << "";
+    QTest::newRow("leap day") << y2004 << "29.2.2004" << QDate(2004, 2, 29) << "29.2.2004"
+                              << "";
+    QTest::newRow("no leap day") << y2004 << "29.2.2005" << QDate() << ""
+                                 << "„29.2.2005“ není platné datum";
+    QTest::newRow("empty is no date and no error") << y2004 << "  " << QDate() << ""
+                                                   << "";
+    QTest::newRow("only separators") << y2004 << "..." << QDate() << ""
+                                     << "není platné datum";
+    QTest::newRow("words") << y2004 << "dnes" << QDate() << ""
+                           << "„dnes“ není platné datum";
+    QTest::newRow("year 0000") << y2004 << "1.1.0000" << QDate() << ""
+                               << "není platné datum";
+    QTest::newRow("four digits are taken as they are") << y2026 << "1.1.0085" << QDate(85, 1, 1) << "1.1.85"
+                                                       << "";
     // Two-digit years: the hundred years from 80 before to 19 after today's year.
-    QTest::newRow("85 in 2026") << y2026 << "15.3.85" << QDate(1985, 3, 15) << "15.3.1985" << "";
-    QTest::newRow("24 in 2026") << y2026 << "1.1.24" << QDate(2024, 1, 1) << "1.1.2024" << "";
-    QTest::newRow("45 in 2026: 19 years ahead") << y2026 << "1.1.45" << QDate(2045, 1, 1) << "1.1.2045" << "";
-    QTest::newRow("46 in 2026: 80 years back") << y2026 << "1.1.46" << QDate(1946, 1, 1) << "1.1.1946" << "";
-    QTest::newRow("00 in 2026") << y2026 << "29.2.00" << QDate(2000, 2, 29) << "29.2.2000" << "";
-    QTest::newRow("85 in 2004") << y2004 << "15.3.85" << QDate(1985, 3, 15) << "15.3.1985" << "";
-    QTest::newRow("23 in 2004: 19 years ahead") << y2004 << "1.1.23" << QDate(2023, 1, 1) << "1.1.2023" << "";
-    QTest::newRow("24 in 2004: 80 years back") << y2004 << "1.1.24" << QDate(1924, 1, 1) << "1.1.1924" << "";
-    QTest::newRow("two-digit year, no such day") << y2026 << "29.2.25" << QDate() << "" << "není platné datum";
-    QTest::newRow("one-digit year") << y2026 << "1.1.4" << QDate() << "" << "dvě nebo čtyři číslice";
-    QTest::newRow("three-digit year") << y2026 << "1.1.985" << QDate() << "" << "dvě nebo čtyři číslice";
-    QTest::newRow("five-digit year") << y2026 << "1.1.20040" << QDate() << "" << "dvě nebo čtyři číslice";
+    QTest::newRow("85 in 2026") << y2026 << "15.3.85" << QDate(1985, 3, 15) << "15.3.1985"
+                                << "";
+    QTest::newRow("24 in 2026") << y2026 << "1.1.24" << QDate(2024, 1, 1) << "1.1.2024"
+                                << "";
+    QTest::newRow("45 in 2026: 19 years ahead") << y2026 << "1.1.45" << QDate(2045, 1, 1) << "1.1.2045"
+                                                << "";
+    QTest::newRow("46 in 2026: 80 years back") << y2026 << "1.1.46" << QDate(1946, 1, 1) << "1.1.1946"
+                                               << "";
+    QTest::newRow("00 in 2026") << y2026 << "29.2.00" << QDate(2000, 2, 29) << "29.2.2000"
+                                << "";
+    QTest::newRow("85 in 2004") << y2004 << "15.3.85" << QDate(1985, 3, 15) << "15.3.1985"
+                                << "";
+    QTest::newRow("23 in 2004: 19 years ahead") << y2004 << "1.1.23" << QDate(2023, 1, 1) << "1.1.2023"
+                                                << "";
+    QTest::newRow("24 in 2004: 80 years back") << y2004 << "1.1.24" << QDate(1924, 1, 1) << "1.1.1924"
+                                               << "";
+    QTest::newRow("two-digit year, no such day") << y2026 << "29.2.25" << QDate() << ""
+                                                 << "není platné datum";
+    QTest::newRow("one-digit year") << y2026 << "1.1.4" << QDate() << ""
+                                    << "dvě nebo čtyři číslice";
+    QTest::newRow("three-digit year") << y2026 << "1.1.985" << QDate() << ""
+                                      << "dvě nebo čtyři číslice";
+    QTest::newRow("five-digit year") << y2026 << "1.1.20040" << QDate() << ""
+                                     << "dvě nebo čtyři číslice";
 }
 
 void TestFormaty::dates()

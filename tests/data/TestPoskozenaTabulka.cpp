@@ -77,28 +77,29 @@ void TestPoskozenaTabulka::opensReadOnlyAndNeverWrites_data()
     QTest::addColumn<QByteArray>("field"); // read from the first record
     QTest::addColumn<QString>("value");
     const Pole rodina = Katalog::poleRodiny();
-    const int delka = 1 + std::accumulate(rodina.begin(), rodina.end(), 0,
-                                          [](int s, const DbfFieldDef& f) { return s + f.length; });
-    QTest::newRow("sound table") << Katalog::kRodina << tabulka(rodina, kClenove) << int(DataError::None) << ""
-                                 << 3 << QByteArray("OSOBA") << "Adam";
+    const int delka =
+        1 + std::accumulate(rodina.begin(), rodina.end(), 0, [](int s, const DbfFieldDef& f) { return s + f.length; });
+    QTest::newRow("sound table") << Katalog::kRodina << tabulka(rodina, kClenove) << int(DataError::None) << "" << 3
+                                 << QByteArray("OSOBA") << "Adam";
     QTest::newRow("truncated tail") << Katalog::kRodina << tabulka(rodina, kClenove, -1, delka / 2 + 1)
-                                    << int(DataError::BadHeader) << "záhlaví udává 3 záznamů, soubor jich obsahuje jen 2"
-                                    << 2 << QByteArray("OSOBA") << "Adam";
-    QTest::newRow("header count too high") << Katalog::kRodina << tabulka(rodina, kClenove, 7) << int(DataError::BadHeader)
-                                           << "záhlaví udává 7 záznamů, soubor jich obsahuje jen 3" << 3
-                                           << QByteArray("NAROZENINY") << "1.3.1970";
+                                    << int(DataError::BadHeader)
+                                    << "záhlaví udává 3 záznamů, soubor jich obsahuje jen 2" << 2 << QByteArray("OSOBA")
+                                    << "Adam";
+    QTest::newRow("header count too high")
+        << Katalog::kRodina << tabulka(rodina, kClenove, 7) << int(DataError::BadHeader)
+        << "záhlaví udává 7 záznamů, soubor jich obsahuje jen 3" << 3 << QByteArray("NAROZENINY") << "1.3.1970";
     QTest::newRow("date field 1 byte wide")
         << Katalog::kRodina
         << tabulka(zmenene(rodina, "NAROZENINY", 'D', 1), {{{"OSOBA", "Adam"}, {"NAROZENINY", "1"}}})
         << int(DataError::BadLayout) << "pole NAROZENINY je D 1, má být D 8" << 1 << QByteArray("OSOBA") << "Adam";
-    QTest::newRow("date field as text")
-        << Katalog::kRodina
-        << tabulka(zmenene(rodina, "NAROZENINY", 'C', 8), {{{"OSOBA", "Adam"}, {"NAROZENINY", "01.03.70"}}})
-        << int(DataError::BadLayout) << "pole NAROZENINY je C 8, má být D 8" << 1 << QByteArray("NAROZENINY")
-        << "01.03.70";
-    QTest::newRow("text field narrower")
-        << Katalog::kRodina << tabulka(zmenene(rodina, "PIN1", 'C', 4), kClenove) << int(DataError::BadLayout)
-        << "pole PIN1 je C 4, má být C 10" << 3 << QByteArray("OSOBA") << "Adam";
+    QTest::newRow("date field as text") << Katalog::kRodina
+                                        << tabulka(zmenene(rodina, "NAROZENINY", 'C', 8),
+                                                   {{{"OSOBA", "Adam"}, {"NAROZENINY", "01.03.70"}}})
+                                        << int(DataError::BadLayout) << "pole NAROZENINY je C 8, má být D 8" << 1
+                                        << QByteArray("NAROZENINY") << "01.03.70";
+    QTest::newRow("text field narrower") << Katalog::kRodina << tabulka(zmenene(rodina, "PIN1", 'C', 4), kClenove)
+                                         << int(DataError::BadLayout) << "pole PIN1 je C 4, má být C 10" << 3
+                                         << QByteArray("OSOBA") << "Adam";
     QTest::newRow("missing OSOBA") << Katalog::kRodina << tabulka(bez(rodina, "OSOBA"), kClenove)
                                    << int(DataError::BadLayout) << "chybí pole OSOBA (C 50)" << 3
                                    << QByteArray("NAROZENINY") << "1.3.1970";
@@ -128,9 +129,9 @@ void TestPoskozenaTabulka::opensReadOnlyAndNeverWrites()
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
     }
-    // Opened by the catalogue name, as the pages do; the file's own name differs in case.
-    const QString katalog = soubor.compare(Katalog::kPenezenka, Qt::CaseInsensitive) == 0 ? Katalog::kPenezenka
-                                                                                           : Katalog::kRodina;
+    // Opened by the catalogue name, as the pages do (the wallet file is named in other letters).
+    const QString katalog =
+        soubor.compare(Katalog::kPenezenka, Qt::CaseInsensitive) == 0 ? Katalog::kPenezenka : Katalog::kRodina;
     Dataset d(QStringLiteral("R"), katalog);
     d.setFolder(dir.path());
     DataError e;
