@@ -12,6 +12,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -477,6 +478,7 @@ const char* Dataset::currentBytes() const
 
 const char* Dataset::fieldBytes(QByteArrayView field, const DbfField** f, DataError* error) const
 {
+    *f = nullptr;
     if (!m_table)
         return nullptr;
     const int i = m_table->fieldIndex(field);
@@ -488,6 +490,31 @@ const char* Dataset::fieldBytes(QByteArrayView field, const DbfField** f, DataEr
     *f = &m_table->fields()[i];
     const char* rec = currentBytes();
     return rec ? rec + (*f)->offset : nullptr;
+}
+
+namespace {
+
+// The kinds of field a typed getter reads: "D", "NF", "L".
+bool ofKind(const DbfField& f, const char* kinds)
+{
+    return strchr(kinds, f.type) != nullptr;
+}
+
+} // namespace
+
+const char* Dataset::typedBytes(QByteArrayView field, const char* kinds, const DbfField** f, DataError* error) const
+{
+    const char* p = fieldBytes(field, f, error);
+    if (*f && !ofKind(**f, kinds)) {
+        failHere(error, DataError::BadValue,
+                 QStringLiteral("„%1“: pole %2 (%3) není %4.")
+                     .arg(m_table->fileName(), QString::fromLatin1((*f)->name), fieldDescription(**f),
+                          kinds[0] == 'D'   ? QStringLiteral("datum")
+                          : kinds[0] == 'N' ? QStringLiteral("číslo")
+                                            : QStringLiteral("logická hodnota")));
+        return nullptr;
+    }
+    return p;
 }
 
 bool Dataset::hasField(QByteArrayView field) const
@@ -505,20 +532,25 @@ QString Dataset::text(QByteArrayView field, DataError* error) const
 QDate Dataset::date(QByteArrayView field, DataError* error) const
 {
     const DbfField* f = nullptr;
-    const char* p = fieldBytes(field, &f, error);
+    const char* p = typedBytes(field, "D", &f, error);
     return p ? DbfTable::parseDate(p, f->length) : QDate();
 }
 
 Castka Dataset::castka(QByteArrayView field, DataError* error) const
 {
     const DbfField* f = nullptr;
-    const char* p = fieldBytes(field, &f, error);
+    const char* p = typedBytes(field, "NF", &f, error);
     return p ? DbfTable::parseCastka(p, f->length).value_or(Castka()) : Castka();
 }
 
 qint64 Dataset::integer(QByteArrayView field, DataError* error) const
 {
-    const Castka v = castka(field, error);
+    DataError e;
+    const Castka v = castka(field, &e);
+    if (e.isError()) {
+        fail(error, e.code, e.message);
+        return 0;
+    }
     if (v.desetinnaMista() > 0) {
         failHere(error, DataError::BadValue,
                  QStringLiteral("„%1“: v poli %2 není celé číslo, ale %3.")
@@ -531,8 +563,8 @@ qint64 Dataset::integer(QByteArrayView field, DataError* error) const
 bool Dataset::boolean(QByteArrayView field, DataError* error) const
 {
     const DbfField* f = nullptr;
-    const char* p = fieldBytes(field, &f, error);
-    return p && f->type == 'L' && DbfTable::fieldText(*f, p) == QLatin1String("T");
+    const char* p = typedBytes(field, "L", &f, error);
+    return p && DbfTable::fieldText(*f, p) == QLatin1String("T");
 }
 
 bool Dataset::isNull(QByteArrayView field, DataError* error) const

@@ -100,6 +100,8 @@ public:
     // amount form ("1250,5"), dates as d.M.yyyy, logicals as "T"/"F".
     QString text(QByteArrayView field, DataError* error = nullptr) const;
     QDate date(QByteArrayView field, DataError* error = nullptr) const;
+    // The typed getters read a field of their kind only (date: D, castka and
+    // integer: N/F, boolean: L); another kind reads as empty and is an error.
     Castka castka(QByteArrayView field, DataError* error = nullptr) const; // empty reads as 0
     // A number field holding a whole number; empty reads as 0. A fraction is an error.
     qint64 integer(QByteArrayView field, DataError* error = nullptr) const;
@@ -153,6 +155,9 @@ private:
     // The bytes of a field of the current record or buffer; null without a
     // record, and null with *error when the table has no such field.
     const char* fieldBytes(QByteArrayView field, const DbfField** f, DataError* error) const;
+    // The same for a typed getter: a field of another kind (kinds "D", "NF",
+    // "L") is an error (BadValue) as well.
+    const char* typedBytes(QByteArrayView field, const char* kinds, const DbfField** f, DataError* error) const;
     void ensureView() const;
     void rebuildView() const;
     void sortRows(QList<int>& rows) const;

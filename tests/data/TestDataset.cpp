@@ -635,9 +635,20 @@ void TestDataset::typedGettersAndSetters()
     QCOMPARE(a.value("DATUM").toDate(), QDate(2004, 2, 29));
     QVERIFY(a.value("OSTATNI_C").isNull());
     QCOMPARE(a.integer("OSTATNI_C"), 0);
-    QVERIFY(!a.boolean("OSOBA"));
     QCOMPARE(a.integer("TANKOVANI", &e), 0); // 42,5 is no whole number
     QCOMPARE(e.code, DataError::BadValue);
+    // A typed getter reads a field of its kind only.
+    e = DataError();
+    QVERIFY(!a.boolean("OSOBA", &e));
+    QCOMPARE(e.code, DataError::BadValue);
+    e = DataError();
+    QVERIFY(!a.date("KM", &e).isValid());
+    QCOMPARE(e.code, DataError::BadValue);
+    e = DataError();
+    QVERIFY(a.castka("DATUM", &e).jeNula());
+    QCOMPARE(e.code, DataError::BadValue);
+    QVERIFY2(e.message.contains(QStringLiteral("DATUM")) && e.message.contains(QStringLiteral("auto.dbf")),
+             qPrintable(e.message));
     // A typed setter refuses a field of another kind.
     QVERIFY(a.edit(&e));
     QVERIFY(!a.setDate("OSOBA", QDate(2004, 1, 1), &e));
