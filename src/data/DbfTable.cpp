@@ -549,8 +549,9 @@ int DbfTable::append(const QByteArray& recordBytes, DataError* error)
 
 bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
 {
-    if (!fieldBytes(*this, row, 0, error))
-        return false;
+    if (!record(row))
+        return fail(error, DataError::OutOfRange,
+                    errText(QStringLiteral("záznam %1 v tabulce není (%2 záznamů).").arg(row + 1).arg(m_count)));
     if (recordBytes.size() != m_recordLength)
         return fail(error, DataError::BadRecord, errText(QStringLiteral("záznam má %1 bajtů, tabulka %2.")
                                                              .arg(recordBytes.size())
@@ -568,8 +569,9 @@ bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
 
 bool DbfTable::markDeleted(int row, DataError* error)
 {
-    if (!fieldBytes(*this, row, 0, error))
-        return false;
+    if (!record(row))
+        return fail(error, DataError::OutOfRange,
+                    errText(QStringLiteral("záznam %1 v tabulce není (%2 záznamů).").arg(row + 1).arg(m_count)));
     const char flag = '*';
     if (!writeAt(m_headerLength + qint64(row) * m_recordLength, &flag, 1, error))
         return false;
