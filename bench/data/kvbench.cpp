@@ -117,16 +117,23 @@ void setText(const DbfTable& t, QByteArray& rec, const char* field, const QStrin
     Cp1250::encodeInto(value, rec.data() + f.offset, value.size());
 }
 
-void setNumber(const DbfTable& t, QByteArray& rec, const char* field, double value)
+Castka cents(qint64 c)
+{
+    return Castka::zDesetitisicin(c * 100);
+}
+
+void setNumber(const DbfTable& t, QByteArray& rec, const char* field, Castka value)
 {
     const DbfField& f = t.fields()[t.fieldIndex(field)];
-    if (!DbfTable::formatNumber(value, f, rec.data() + f.offset))
-        die(QStringLiteral("%1 does not fit %2").arg(value).arg(QLatin1String(field)));
+    if (!DbfTable::formatCastka(value, f, rec.data() + f.offset))
+        die(QStringLiteral("%1 does not fit %2").arg(value.text(), QLatin1String(field)));
 }
 
 void setDate(const DbfTable& t, QByteArray& rec, const char* field, const QDate& value)
 {
-    DbfTable::formatDate(value, rec.data() + t.fields()[t.fieldIndex(field)].offset);
+    const DbfField& f = t.fields()[t.fieldIndex(field)];
+    if (!DbfTable::formatDate(value, f, rec.data() + f.offset))
+        die(QStringLiteral("%1 does not fit %2").arg(value.toString(), QLatin1String(field)));
 }
 
 // Writes the wallet through the table's own append; returns the sum of CASTKA
@@ -140,21 +147,21 @@ qint64 makeWallet(const QString& path)
     if (!t)
         die(e.message);
     std::mt19937 rng(2004);
-    qint64 cents = 0;
+    qint64 total = 0;
     for (int i = 0; i < kWalletRecords; ++i) {
         QByteArray rec = t->blankRecord();
         // Mostly small expenses, now and then a salary.
         const qint64 c = rng() % 10 == 0 ? qint64(rng() % 3000000) : -qint64(rng() % 500000);
-        cents += c;
+        total += c;
         setDate(*t, rec, "DATUM", kFirstDay.addDays(rng() % kDays));
         setText(*t, rec, "POPIS", kPopisy[rng() % kPopisy.size()] + QStringLiteral(" %1").arg(rng() % 1000));
-        setNumber(*t, rec, "CASTKA", double(c) / 100);
+        setNumber(*t, rec, "CASTKA", cents(c));
         setText(*t, rec, "OSOBA", kOsoby[rng() % kOsoby.size()]);
         setText(*t, rec, "POZNAMKA", kPoznamky[rng() % kPoznamky.size()]);
         if (t->append(rec, &e) < 0)
             die(e.message);
     }
-    return cents;
+    return total;
 }
 
 // A logbook in date order with a rising odometer.
@@ -167,12 +174,12 @@ void makeLogbook(const QString& path)
     if (!t)
         die(e.message);
     std::mt19937 rng(1998);
-    double odometer = 12000;
+    Castka odometer = cents(1200000);
     QDate day(1995, 3, 1);
     for (int i = 0; i < kLogbookRecords; ++i) {
         QByteArray rec = t->blankRecord();
-        const double km = double(rng() % 40000) / 100;
-        odometer += km;
+        const Castka km = cents(rng() % 40000);
+        odometer.pricti(km);
         day = day.addDays(rng() % 2);
         setText(*t, rec, "OSOBA", kOsoby[rng() % kOsoby.size()]);
         setDate(*t, rec, "DATUM", day);
@@ -181,8 +188,8 @@ void makeLogbook(const QString& path)
         setText(*t, rec, "CAS_DO", QStringLiteral("08:15"));
         setNumber(*t, rec, "KM", km);
         if (i % 12 == 0) {
-            setNumber(*t, rec, "TANKOVANI", 42.5);
-            setNumber(*t, rec, "CENA", -1487.5);
+            setNumber(*t, rec, "TANKOVANI", cents(4250));
+            setNumber(*t, rec, "CENA", cents(-148750));
         }
         setText(*t, rec, "POPIS", QStringLiteral("Cesta do práce"));
         setNumber(*t, rec, "TACHOMETR", odometer);
@@ -224,22 +231,23 @@ void openOrFail(Dataset& d)
 }
 
 // The balance as the wallet computes it: walk the dataset, read CASTKA.
-double walkSum(Dataset& d)
+Castka walkSum(Dataset& d)
 {
-    double sum = 0;
+    Castka sum;
     d.first();
     for (int i = 0, n = d.recordCount(); i < n; ++i, d.next())
-        sum += d.number("CASTKA");
+        if (!sum.pricti(d.castka("CASTKA")))
+            die(QStringLiteral("the sum overflows"));
     return sum;
 }
 
 // The same sum straight from the shared table: what a scan costs without the cursor.
-double rowSum(Dataset& d)
+Castka rowSum(Dataset& d)
 {
     const DbfTable* t = d.table();
     const int f = t->fieldIndex("CASTKA");
-    double sum = 0;
-    d.forEachRow([&](int row) { sum += t->number(row, f); });
+    Castka sum;
+    d.forEachRow([&](int row) { sum.pricti(t->castka(row, f)); });
     return sum;
 }
 
@@ -342,12 +350,12 @@ int main(int argc, char** argv)
 
     QElapsedTimer gen;
     gen.start();
-    const qint64 cents = makeWallet(walletPath);
+    const qint64 walletCents = makeWallet(walletPath);
     makeLogbook(logbookPath);
     const qint64 fileSize = QFileInfo(walletPath).size();
     out() << "wallet: " << kWalletRecords << " records, " << fileSize << " bytes; logbook: " << kLogbookRecords
           << " records; made in " << qRound(msSince(gen)) << " ms in " << folder << Qt::endl;
-    const double expected = double(cents) / 100;
+    const Castka expected = cents(walletCents);
 
     // Open + order by DATUM + last: what the wallet page does on entering.
     double lastDate = 0;
@@ -393,13 +401,10 @@ int main(int argc, char** argv)
     grid.setOrder(QStringLiteral("DATUM"));
     openOrFail(grid);
 
-    double sum = 0;
+    Castka sum;
     auto checkSum = [&](const char* what) {
-        if (std::fabs(sum - expected) > 0.005)
-            die(QStringLiteral("%1: sum %2, expected %3")
-                    .arg(QLatin1String(what))
-                    .arg(sum, 0, 'f', 2)
-                    .arg(expected, 0, 'f', 2));
+        if (sum != expected)
+            die(QStringLiteral("%1: sum %2, expected %3").arg(QLatin1String(what), sum.text(), expected.text()));
     };
     const double oursBalance = report(QStringLiteral("balance: P1 open + walk summing CASTKA + close"),
                                       timeRuns(runs,
@@ -418,12 +423,14 @@ int main(int argc, char** argv)
         openOrFail(p1);
         report(QStringLiteral("  same, cursor already open (walk only)"), timeRuns(runs, [&] { sum = walkSum(p1); }));
         checkSum("walk");
-        report(QStringLiteral("  same, forEachRow + DbfTable::number"), timeRuns(runs, [&] { sum = rowSum(p1); }));
+        report(QStringLiteral("  same, forEachRow + DbfTable::castka"), timeRuns(runs, [&] { sum = rowSum(p1); }));
         checkSum("forEachRow");
     }
+    double bareSum = 0;
     report(QStringLiteral("  bare C loop: fread + strtod (yardstick)"),
-           timeRuns(runs, [&] { sum = bareLoop(walletPath); }));
-    checkSum("bare loop");
+           timeRuns(runs, [&] { bareSum = bareLoop(walletPath); }));
+    if (std::fabs(bareSum - double(walletCents) / 100) > 0.005)
+        die(QStringLiteral("bare loop: sum %1, expected %2").arg(bareSum, 0, 'f', 2).arg(expected.text()));
 
     // Year filter + sum, each run a different year.
     {
@@ -487,7 +494,7 @@ int main(int argc, char** argv)
             DataError e;
             bool ok = grid.append(&e) && grid.setValue("DATUM", kFirstDay.addDays(rng() % kDays), &e) &&
                       grid.setValue("POPIS", QStringLiteral("Nákup – přídavek %1").arg(i), &e) &&
-                      grid.setValue("CASTKA", QStringLiteral("-123,45"), &e) &&
+                      grid.setCastka("CASTKA", cents(-12345), &e) &&
                       grid.setValue("OSOBA", kOsoby[i % kOsoby.size()], &e) &&
                       grid.setValue("POZNAMKA", kPoznamky[1], &e) && grid.post(&e);
             if (!ok)
@@ -510,15 +517,15 @@ int main(int argc, char** argv)
         openOrFail(a1);
         int run = 0;
         report(QStringLiteral("logbook: edit/setValue/post KM+TACHOMETR x10000"), timeRuns(runs, [&] {
-                   double previous = 0;
+                   Castka previous;
                    a1.first();
                    DataError e;
                    // Each run moves the odometer by a cent so every post changes the record.
-                   const double shift = (run++ % 2) ? 0.01 : -0.01;
+                   const Castka shift = (run++ % 2) ? cents(1) : cents(-1);
                    for (int i = 0, n = a1.recordCount(); i < n; ++i, a1.next()) {
-                       const double odometer = a1.number("TACHOMETR") + shift;
-                       const double km = i == 0 ? a1.number("KM") : odometer - previous;
-                       if (!a1.edit(&e) || !a1.setValue("TACHOMETR", odometer, &e) || !a1.setValue("KM", km, &e) ||
+                       const Castka odometer = *a1.castka("TACHOMETR").plus(shift);
+                       const Castka km = i == 0 ? a1.castka("KM") : *odometer.minus(previous);
+                       if (!a1.edit(&e) || !a1.setCastka("TACHOMETR", odometer, &e) || !a1.setCastka("KM", km, &e) ||
                            !a1.post(&e))
                            die(e.message);
                        previous = odometer;
@@ -582,7 +589,8 @@ int main(int argc, char** argv)
         }
         QFile::remove(csv);
         const double gSum = median(sumTimes), gSort = median(sortTimes);
-        const double inFile = expected - 123.45 * kAppends; // the appends above are in the file now
+        // The appends above are in the file now; GDAL reads doubles, so compare as such.
+        const double inFile = double(expected.minus(cents(12345 * kAppends))->desetitisiciny()) / Castka::kJednotka;
         out() << QStringLiteral("GDAL ogrinfo SUM(CASTKA): %1 ms (sum %2; our sum at that point %3)")
                      .arg(gSum, 0, 'f', 1)
                      .arg(gdalSum)

@@ -1,13 +1,14 @@
 // Feeds arbitrary bytes to the table reader in both modes, reads every value
 // of every record, checks that values survive the layer's own formatting and
-// filters, and appends/rewrites/deletes in memory to see the file still opens.
+// filters, and appends/rewrites/deletes in memory to see the file still opens
+// (or, for a damaged table, that nothing is written).
 #include "Cp1250.h"
 #include "DbfTable.h"
 #include "Filter.h"
+#include "Katalog.h"
 
 #include <QBuffer>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,36 +30,28 @@ void readAll(const DbfTable& t)
 {
     const QList<DbfField>& fields = t.fields();
     for (int row = 0; row < t.physicalCount(); ++row) {
-        const bool deleted = t.isDeleted(row);
-        (void)deleted;
         for (int i = 0; i < fields.size(); ++i) {
             const DbfField& f = fields[i];
-            const QString text = t.text(row, i);
-            const QDate date = t.date(row, i);
+            DataError e;
+            const QString text = t.text(row, i, &e);
+            const QDate date = t.date(row, i, &e);
             bool isNull = false;
-            const double number = t.number(row, i, &isNull);
-            const QByteArray raw = t.raw(row, i);
+            const Castka number = t.castka(row, i, &isNull, &e);
+            const QByteArray raw = t.raw(row, i, &e);
+            require(!e.isError(), "rows and fields inside the table read without an error");
             require(raw.size() == f.length, "raw value has the field's width");
 
-            if (date.isValid()) {
+            if (date.isValid() && f.length == 8) {
                 char out[8];
-                DbfTable::formatDate(date, out);
+                require(DbfTable::formatDate(date, f, out), "a date read fits its own field");
                 require(DbfTable::parseDate(out, 8) == date, "a date read back after formatting");
             }
-            if (!isNull) {
-                require(std::isfinite(number), "numbers read are finite");
-                // dBASE numbers are at most 20 wide; wider fields only occur in damaged headers.
+            if (!isNull && (f.type == 'N' || f.type == 'F')) {
+                // Exact: a value that fits its field reads back unchanged.
                 QByteArray out(f.length, '\0');
-                if (f.length <= 20 && DbfTable::formatNumber(number, f, out.data())) {
-                    bool backNull = true;
-                    const double back = DbfTable::parseNumber(out.constData(), f.length, &backNull);
-                    const double tolerance = 0.5 * std::pow(10.0, -f.decimals) + std::fabs(number) * 1e-15;
-                    if (backNull || !(std::fabs(back - number) <= tolerance))
-                        fprintf(stderr, "field %s N(%d,%d): [%s] read %.17g, formatted [%s], read back %.17g\n",
-                                f.name.constData(), f.length, f.decimals, raw.constData(), number, out.constData(),
-                                back);
-                    require(!backNull && std::fabs(back - number) <= tolerance, "a number read back after formatting");
-                }
+                if (DbfTable::formatCastka(number, f, out.data()))
+                    require(DbfTable::parseCastka(out.constData(), f.length) == number,
+                            "a number read back after formatting");
             }
             if (f.type == 'C') {
                 // Every byte has a character and back, so text survives a rewrite.
@@ -76,31 +69,49 @@ void readAll(const DbfTable& t)
             if (f.type == 'D')
                 own = date;
             else if (f.type == 'N' || f.type == 'F')
-                own = number;
+                own = QVariant::fromValue(number);
+            else if (f.type == 'L')
+                own = text.isEmpty() ? QVariant() : QVariant(text == QLatin1String("T"));
             else
                 own = text;
-            require(Filter::equal(f.name, own).compile(t).passes(t, row), "a record equals its own value");
+            if (own.isNull() && f.type == 'L')
+                continue;
+            DataError fe;
+            require(Filter::equal(f.name, own).compile(t, &fe).passes(t, row) && !fe.isError(),
+                    "a record equals its own value");
             if (f.type == 'N' || f.type == 'F' || (f.type == 'D' && date.isValid()))
                 require(!Filter::compare(f.name, Filter::Op::Less, own).compile(t).passes(t, row),
                         "a record is not less than its own value");
         }
     }
+    // Outside the table: an error, never a read past the records.
+    DataError e;
+    require(t.text(t.physicalCount(), 0, &e).isEmpty() && e.code == DataError::OutOfRange, "a row past the end");
+    require(t.raw(0, int(fields.size()), &e).isEmpty() && e.code == DataError::OutOfRange, "a field past the last");
 }
 
-// Writes through the table and reopens what it left in the buffer.
+// Writes through the table and reopens what it left in the buffer. A damaged
+// table refuses every write and leaves the bytes as they were.
 void writeAndReopen(QBuffer& buffer, DbfTable& t)
 {
     const int before = t.physicalCount();
     QByteArray rec = t.blankRecord();
     for (const DbfField& f : t.fields()) {
         if (f.type == 'N' || f.type == 'F')
-            DbfTable::formatNumber(0, f, rec.data() + f.offset);
-        else if (f.type == 'D' && f.length >= 8)
-            DbfTable::formatDate(QDate(2004, 2, 29), rec.data() + f.offset);
+            DbfTable::formatCastka(Castka(), f, rec.data() + f.offset);
+        else if (f.type == 'D')
+            DbfTable::formatDate(QDate(2004, 2, 29), f, rec.data() + f.offset);
         else if (f.length > 0)
             rec[f.offset] = char(0x8A); // "Š"
     }
     DataError e;
+    if (t.damage().isError()) {
+        const QByteArray bytes = buffer.data();
+        require(t.append(rec, &e) < 0 && e.code == t.damage().code, "a damaged table refuses an append");
+        require(before == 0 || !t.markDeleted(0, &e), "a damaged table refuses a delete");
+        require(buffer.data() == bytes, "a damaged table is left as it was");
+        return;
+    }
     const int row = t.append(rec, &e);
     require(row == before, "append returns the next row");
     require(t.rewrite(row, rec, &e), "rewrite of the new row");
@@ -134,6 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
         require(!t->fields().isEmpty(), "an opened table has fields");
+        // Any layout compares against the catalogue without a fault.
+        const DataError layout = t->checkLayout(Katalog::poleRodiny());
+        require(layout.isError() == (layout.code == DataError::BadLayout), "a layout difference is BadLayout");
         readAll(*t);
         if (mode == DbfTable::Mode::Lenient)
             writeAndReopen(buffer, *t);

@@ -9,7 +9,8 @@ struct DataError
     enum Code {
         None,
         NotFound,     // the table file does not exist
-        BadHeader,    // the header cannot describe a table
+        BadHeader,    // the header cannot describe a table, or counts more records than the file holds
+        BadLayout,    // the fields differ from the catalogue's layout of that table
         BadRecord,    // a record or value inside the file is damaged
         ValueTooWide, // a value does not fit its field
         BadValue,     // a value of the wrong kind (text for a date, ...)
@@ -19,6 +20,7 @@ struct DataError
         Exists,       // copy target already exists
         BadName,      // a derived table name would leave the data folder
         NotOpen,      // operation on a closed dataset or without a record
+        OutOfRange,   // a row or field number outside the table
     };
     Code code = None;
     QString message;

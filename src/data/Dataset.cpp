@@ -1,7 +1,9 @@
 #include "Dataset.h"
 
 #include "Cp1250.h"
-#include "Pomocne.h"
+#include "Formaty.h"
+#include "Katalog.h"
+#include "Soubory.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -10,7 +12,7 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -85,11 +87,12 @@ qint64 monthDayKey(const DbfTable& t, int row, int field)
     return d.isValid() ? d.month() * 100 + d.day() : -1;
 }
 
-double numberKey(const DbfTable& t, int row, int field)
+// Castka's range is symmetric, so INT64_MIN is below every stored number.
+qint64 numberKey(const DbfTable& t, int row, int field)
 {
     bool isNull = false;
-    const double v = t.number(row, field, &isNull);
-    return isNull ? -std::numeric_limits<double>::infinity() : v;
+    const Castka v = t.castka(row, field, &isNull);
+    return isNull ? std::numeric_limits<qint64>::min() : v.desetitisiciny();
 }
 
 // Strict "a before b" for one pair, used to place a single new record.
@@ -131,6 +134,11 @@ QString fieldDescription(const DbfField& f)
                       : QStringLiteral("%1 %2").arg(QChar(f.type)).arg(f.length);
 }
 
+bool isNumber(const DbfField& f)
+{
+    return f.type == 'N' || f.type == 'F';
+}
+
 } // namespace
 
 Dataset::Dataset(const QString& name, const QString& tableName) : m_name(name), m_tableName(tableName) {}
@@ -140,7 +148,7 @@ Dataset::~Dataset()
     close();
 }
 
-bool Dataset::failHere(DataError* error, DataError::Code code, const QString& message)
+bool Dataset::failHere(DataError* error, DataError::Code code, const QString& message) const
 {
     m_lastError = DataError{code, message};
     return fail(error, code, message);
@@ -157,6 +165,14 @@ bool Dataset::open(DataError* error)
     m_table = acquireTable(QFileInfo(path).absoluteFilePath(), &e);
     if (!m_table)
         return failHere(error, e.code, e.message);
+    // Datasets on one file share the table, so a fault found here makes it
+    // read-only for all of them.
+    const QList<DbfFieldDef>* layout = m_layout.isEmpty() ? Katalog::poleTabulky(m_tableName) : &m_layout;
+    if (layout && !m_table->damage().isError()) {
+        const DataError d = m_table->checkLayout(*layout);
+        if (d.isError())
+            m_table->setDamage(d);
+    }
     if (!m_order.isEmpty() && orderKey(*m_table, m_order).field < 0) {
         // An order kept from another table of another layout no longer applies.
         m_order.clear();
@@ -168,6 +184,11 @@ bool Dataset::open(DataError* error)
     ensureView();
     first();
     return true;
+}
+
+DataError Dataset::damage() const
+{
+    return m_table ? m_table->damage() : DataError();
 }
 
 void Dataset::close()
@@ -197,15 +218,18 @@ bool Dataset::setOrder(const QString& order, DataError* error)
     return true;
 }
 
-void Dataset::setFilter(const Filter& filter)
+bool Dataset::setFilter(const Filter& filter, DataError* error)
 {
     m_filter = filter;
     m_viewVersion = 0;
-    if (m_table) {
-        ensureView();
-        // A new filter starts at the top, as a reopened grid does.
-        first();
-    }
+    if (!m_table)
+        return true;
+    DataError e;
+    m_filter.compile(*m_table, &e);
+    ensureView();
+    // A new filter starts at the top, as a reopened grid does.
+    first();
+    return e.isError() ? failHere(error, e) : true;
 }
 
 void Dataset::markViewCurrent() const
@@ -263,7 +287,7 @@ void Dataset::sortRows(QList<int>& rows) const
         return;
     }
     case OrderKey::Number: {
-        std::vector<double> keys(rows.size());
+        std::vector<qint64> keys(rows.size());
         for (qsizetype i = 0; i < rows.size(); ++i)
             keys[i] = numberKey(t, rows[i], k.field);
         sortByKeys(rows, keys);
@@ -452,13 +476,45 @@ const char* Dataset::currentBytes() const
     return row >= 0 ? m_table->record(row) : nullptr;
 }
 
-int Dataset::fieldOrWarn(QByteArrayView field) const
+const char* Dataset::fieldBytes(QByteArrayView field, const DbfField** f, DataError* error) const
 {
+    *f = nullptr;
     if (!m_table)
-        return -1;
+        return nullptr;
     const int i = m_table->fieldIndex(field);
-    Q_ASSERT_X(i >= 0, "Dataset", "field names come from the table catalogue");
-    return i;
+    if (i < 0) {
+        failHere(error, DataError::BadField,
+                 QStringLiteral("„%1“: pole %2 v tabulce není.").arg(m_table->fileName(), field.toByteArray()));
+        return nullptr;
+    }
+    *f = &m_table->fields()[i];
+    const char* rec = currentBytes();
+    return rec ? rec + (*f)->offset : nullptr;
+}
+
+namespace {
+
+// The kinds of field a typed getter reads: "D", "NF", "L".
+bool ofKind(const DbfField& f, const char* kinds)
+{
+    return strchr(kinds, f.type) != nullptr;
+}
+
+} // namespace
+
+const char* Dataset::typedBytes(QByteArrayView field, const char* kinds, const DbfField** f, DataError* error) const
+{
+    const char* p = fieldBytes(field, f, error);
+    if (*f && !ofKind(**f, kinds)) {
+        failHere(error, DataError::BadValue,
+                 QStringLiteral("„%1“: pole %2 (%3) není %4.")
+                     .arg(m_table->fileName(), QString::fromLatin1((*f)->name), fieldDescription(**f),
+                          kinds[0] == 'D'   ? QStringLiteral("datum")
+                          : kinds[0] == 'N' ? QStringLiteral("číslo")
+                                            : QStringLiteral("logická hodnota")));
+        return nullptr;
+    }
+    return p;
 }
 
 bool Dataset::hasField(QByteArrayView field) const
@@ -466,168 +522,267 @@ bool Dataset::hasField(QByteArrayView field) const
     return m_table && m_table->fieldIndex(field) >= 0;
 }
 
-QString Dataset::text(QByteArrayView field) const
+QString Dataset::text(QByteArrayView field, DataError* error) const
 {
-    const int i = fieldOrWarn(field);
-    const char* rec = currentBytes();
-    if (i < 0 || !rec)
-        return {};
-    const DbfField& f = m_table->fields()[i];
-    const char* p = rec + f.offset;
-    switch (f.type) {
-    case 'D':
-        return kratkeDatum(DbfTable::parseDate(p, f.length));
-    case 'N':
-    case 'F': {
-        bool isNull = false;
-        DbfTable::parseNumber(p, f.length, &isNull);
-        return isNull ? QString() : QString::fromLatin1(p, f.length).trimmed();
-    }
-    default: {
-        int e = f.length;
-        while (e > 0 && (p[e - 1] == ' ' || p[e - 1] == '\0'))
-            --e;
-        return Cp1250::decode(p, e);
-    }
-    }
+    const DbfField* f = nullptr;
+    const char* p = fieldBytes(field, &f, error);
+    return p ? DbfTable::fieldText(*f, p) : QString();
 }
 
-QDate Dataset::date(QByteArrayView field) const
+QDate Dataset::date(QByteArrayView field, DataError* error) const
 {
-    const int i = fieldOrWarn(field);
-    const char* rec = currentBytes();
-    if (i < 0 || !rec)
-        return {};
-    const DbfField& f = m_table->fields()[i];
-    return DbfTable::parseDate(rec + f.offset, f.length);
+    const DbfField* f = nullptr;
+    const char* p = typedBytes(field, "D", &f, error);
+    return p ? DbfTable::parseDate(p, f->length) : QDate();
 }
 
-double Dataset::number(QByteArrayView field) const
+Castka Dataset::castka(QByteArrayView field, DataError* error) const
 {
-    const int i = fieldOrWarn(field);
-    const char* rec = currentBytes();
-    if (i < 0 || !rec)
-        return 0.0;
-    const DbfField& f = m_table->fields()[i];
-    return DbfTable::parseNumber(rec + f.offset, f.length, nullptr);
+    const DbfField* f = nullptr;
+    const char* p = typedBytes(field, "NF", &f, error);
+    return p ? DbfTable::parseCastka(p, f->length).value_or(Castka()) : Castka();
 }
 
-bool Dataset::isNull(QByteArrayView field) const
+qint64 Dataset::integer(QByteArrayView field, DataError* error) const
 {
-    const int i = fieldOrWarn(field);
-    const char* rec = currentBytes();
-    if (i < 0 || !rec)
+    DataError e;
+    const Castka v = castka(field, &e);
+    if (e.isError()) {
+        fail(error, e.code, e.message);
+        return 0;
+    }
+    if (v.desetinnaMista() > 0) {
+        failHere(error, DataError::BadValue,
+                 QStringLiteral("„%1“: v poli %2 není celé číslo, ale %3.")
+                     .arg(m_table->fileName(), field.toByteArray(), v.text()));
+        return 0;
+    }
+    return v.desetitisiciny() / Castka::kJednotka;
+}
+
+bool Dataset::boolean(QByteArrayView field, DataError* error) const
+{
+    const DbfField* f = nullptr;
+    const char* p = typedBytes(field, "L", &f, error);
+    return p && DbfTable::fieldText(*f, p) == QLatin1String("T");
+}
+
+bool Dataset::isNull(QByteArrayView field, DataError* error) const
+{
+    const DbfField* f = nullptr;
+    const char* p = fieldBytes(field, &f, error);
+    if (!p)
         return true;
-    const DbfField& f = m_table->fields()[i];
-    switch (f.type) {
+    switch (f->type) {
     case 'D':
-        return !DbfTable::parseDate(rec + f.offset, f.length).isValid();
-    case 'N':
-    case 'F': {
-        bool n = false;
-        DbfTable::parseNumber(rec + f.offset, f.length, &n);
-        return n;
-    }
-    default:
-        return text(field).isEmpty();
-    }
-}
-
-QVariant Dataset::value(QByteArrayView field) const
-{
-    if (isNull(field))
-        return {};
-    const int i = fieldOrWarn(field);
-    switch (m_table->fields()[i].type) {
-    case 'D':
-        return date(field);
+        return !DbfTable::parseDate(p, f->length).isValid();
     case 'N':
     case 'F':
-        return number(field);
+        return !DbfTable::parseCastka(p, f->length).has_value();
     default:
-        return text(field);
+        return DbfTable::fieldText(*f, p).isEmpty();
     }
+}
+
+QVariant Dataset::value(QByteArrayView field, DataError* error) const
+{
+    const DbfField* f = nullptr;
+    const char* p = fieldBytes(field, &f, error);
+    if (!p)
+        return {};
+    switch (f->type) {
+    case 'D': {
+        const QDate d = DbfTable::parseDate(p, f->length);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case 'N':
+    case 'F': {
+        const auto v = DbfTable::parseCastka(p, f->length);
+        return v ? QVariant::fromValue(*v) : QVariant();
+    }
+    case 'L': {
+        const QString t = DbfTable::fieldText(*f, p);
+        return t.isEmpty() ? QVariant() : QVariant(t == QLatin1String("T"));
+    }
+    default: {
+        const QString t = DbfTable::fieldText(*f, p);
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    }
+    }
+}
+
+QStringList Dataset::ruzneHodnoty(QByteArrayView field, DataError* error)
+{
+    QStringList out;
+    if (!m_table)
+        return out;
+    const int i = m_table->fieldIndex(field);
+    if (i < 0) {
+        failHere(error, DataError::BadField,
+                 QStringLiteral("„%1“: pole %2 v tabulce není.").arg(m_table->fileName(), field.toByteArray()));
+        return out;
+    }
+    if (!setOrder(QString::fromLatin1(m_table->fields()[i].name), error))
+        return out;
+    const DbfTable& t = *m_table;
+    const DbfField& f = t.fields()[i];
+    forEachRow([&](int row) {
+        const QString v = DbfTable::fieldText(f, t.record(row) + f.offset);
+        if (!v.isEmpty() && (out.isEmpty() || v != out.constLast()))
+            out.append(v);
+    });
+    return out;
+}
+
+const DbfField* Dataset::writableField(QByteArrayView field, DataError* error)
+{
+    if (m_state != State::Edit && m_state != State::Insert) {
+        failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 není v režimu úprav.").arg(m_name));
+        return nullptr;
+    }
+    const int i = m_table->fieldIndex(field);
+    if (i < 0) {
+        failHere(error, DataError::BadField,
+                 QStringLiteral("„%1“: pole %2 v tabulce není.").arg(m_table->fileName(), field.toByteArray()));
+        return nullptr;
+    }
+    return &m_table->fields()[i];
+}
+
+namespace {
+
+QString wrongKind(const DbfTable& t, const DbfField& f, const QString& what)
+{
+    return QStringLiteral("„%1“: pole %2 (%3) nepřijímá %4.")
+        .arg(t.fileName(), QString::fromLatin1(f.name), fieldDescription(f), what);
+}
+
+} // namespace
+
+bool Dataset::setText(QByteArrayView field, const QString& value, DataError* error)
+{
+    const DbfField* f = writableField(field, error);
+    if (!f)
+        return false;
+    if (f->type != 'C')
+        return failHere(error, DataError::BadValue, wrongKind(*m_table, *f, QStringLiteral("text „%1“").arg(value)));
+    QString s = value;
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    if (s.size() > f->length)
+        return failHere(error, DataError::ValueTooWide,
+                        QStringLiteral("„%1“: text „%2“ se nevejde do pole %3 (%4).")
+                            .arg(m_table->fileName(), s, QString::fromLatin1(f->name), fieldDescription(*f)));
+    // A character the code page has no byte for would come back as '?'.
+    for (QChar c : s)
+        if (!Cp1250::representable(QString(c)))
+            return failHere(error, DataError::BadValue,
+                            QStringLiteral("„%1“: znak „%2“ v hodnotě „%3“ nelze do tabulky uložit.")
+                                .arg(m_table->fileName(), QString(c), s));
+    char* out = m_buffer.data() + f->offset;
+    memset(out, ' ', f->length);
+    Cp1250::encodeInto(s, out, s.size());
+    return true;
+}
+
+bool Dataset::setDate(QByteArrayView field, const QDate& value, DataError* error)
+{
+    const DbfField* f = writableField(field, error);
+    if (!f)
+        return false;
+    if (f->type != 'D')
+        return failHere(error, DataError::BadValue, wrongKind(*m_table, *f, QStringLiteral("datum")));
+    if (!DbfTable::formatDate(value, *f, m_buffer.data() + f->offset))
+        return failHere(error, DataError::ValueTooWide,
+                        QStringLiteral("„%1“: datum %2 nelze uložit do pole %3 (%4).")
+                            .arg(m_table->fileName(), kratkeDatum(value), QString::fromLatin1(f->name),
+                                 fieldDescription(*f)));
+    return true;
+}
+
+bool Dataset::setCastka(QByteArrayView field, Castka value, DataError* error)
+{
+    const DbfField* f = writableField(field, error);
+    if (!f)
+        return false;
+    if (!isNumber(*f))
+        return failHere(error, DataError::BadValue, wrongKind(*m_table, *f, QStringLiteral("číslo %1").arg(value.text())));
+    // Rounding here would change what the user typed: 2,675 is not 2,67.
+    if (value.desetinnaMista() > f->decimals)
+        return failHere(error, DataError::ValueTooWide,
+                        QStringLiteral("Číslo %1 má víc desetinných míst, než pole %2 tabulky „%3“ dovoluje (nejvýše %4).")
+                            .arg(value.text(), QString::fromLatin1(f->name), m_table->fileName(),
+                                 desetinnaMistaText(f->decimals)));
+    if (!DbfTable::formatCastka(value, *f, m_buffer.data() + f->offset))
+        return failHere(error, DataError::ValueTooWide,
+                        QStringLiteral("„%1“: číslo %2 se nevejde do pole %3 (%4).")
+                            .arg(m_table->fileName(), value.text(), QString::fromLatin1(f->name), fieldDescription(*f)));
+    return true;
+}
+
+bool Dataset::setInteger(QByteArrayView field, qint64 value, DataError* error)
+{
+    const auto v = Castka::zKorun(value);
+    if (!v) {
+        const DbfField* f = writableField(field, error);
+        return f && failHere(error, DataError::ValueTooWide,
+                             QStringLiteral("„%1“: číslo %2 se nevejde do pole %3 (%4).")
+                                 .arg(m_table->fileName())
+                                 .arg(value)
+                                 .arg(QString::fromLatin1(f->name), fieldDescription(*f)));
+    }
+    return setCastka(field, *v, error);
+}
+
+bool Dataset::setBoolean(QByteArrayView field, bool value, DataError* error)
+{
+    const DbfField* f = writableField(field, error);
+    if (!f)
+        return false;
+    if (f->type != 'L' || f->length < 1)
+        return failHere(error, DataError::BadValue, wrongKind(*m_table, *f, QStringLiteral("logickou hodnotu")));
+    char* out = m_buffer.data() + f->offset;
+    memset(out, ' ', f->length);
+    out[0] = value ? 'T' : 'F';
+    return true;
+}
+
+bool Dataset::clear(QByteArrayView field, DataError* error)
+{
+    const DbfField* f = writableField(field, error);
+    if (!f)
+        return false;
+    memset(m_buffer.data() + f->offset, ' ', f->length);
+    return true;
 }
 
 bool Dataset::setValue(QByteArrayView field, const QVariant& value, DataError* error)
 {
-    if (m_state != State::Edit && m_state != State::Insert)
-        return failHere(error, DataError::NotOpen,
-                        QStringLiteral("Datová sada %1 není v režimu úprav.").arg(m_name));
-    const int i = m_table->fieldIndex(field);
-    if (i < 0)
-        return failHere(error, DataError::BadField,
-                        QStringLiteral("„%1“: pole %2 neexistuje.").arg(m_table->fileName(), field.toByteArray()));
-    const DbfField& f = m_table->fields()[i];
-    char* out = m_buffer.data() + f.offset;
-    const QString fname = QString::fromLatin1(f.name);
-    auto tooWide = [&](const QString& shown) {
-        return failHere(error, DataError::ValueTooWide,
-                        QStringLiteral("„%1“: hodnota „%2“ se nevejde do pole %3 (%4).")
-                            .arg(m_table->fileName(), shown, fname, fieldDescription(f)));
-    };
-    const bool empty = value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
-
-    switch (f.type) {
-    case 'D': {
-        QDate d;
-        if (!empty) {
-            if (value.typeId() == QMetaType::QDate) {
-                d = value.toDate();
-            } else {
-                d = ctiDatum(value.toString());
-                if (!d.isValid())
-                    return failHere(error, DataError::BadValue,
-                                    QStringLiteral("„%1“ není platné datum.").arg(value.toString()));
-            }
-        }
-        DbfTable::formatDate(d, out);
-        return true;
+    if (value.isNull())
+        return clear(field, error);
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return setText(field, value.toString(), error);
+    case QMetaType::QDate:
+        return setDate(field, value.toDate(), error);
+    case QMetaType::Bool:
+        return setBoolean(field, value.toBool(), error);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return setInteger(field, value.toLongLong(), error);
+    default:
+        break;
     }
-    case 'N':
-    case 'F': {
-        if (empty) {
-            memset(out, ' ', f.length);
-            return true;
-        }
-        double v = 0;
-        if (value.typeId() == QMetaType::QString) {
-            QString why;
-            const auto parsed = ctiCastku(value.toString(), &why);
-            if (!parsed)
-                return failHere(error, DataError::BadValue, why);
-            v = *parsed;
-        } else {
-            bool ok = false;
-            v = value.toDouble(&ok);
-            if (!ok)
-                return failHere(error, DataError::BadValue,
-                                QStringLiteral("„%1“ není číslo.").arg(value.toString()));
-        }
-        if (!DbfTable::formatNumber(v, f, out))
-            return tooWide(castkaText(v));
-        return true;
-    }
-    case 'L':
-        out[0] = empty ? ' ' : (value.toBool() ? 'T' : 'F');
-        return true;
-    default: {
-        QString s = value.toString();
-        while (s.endsWith(QLatin1Char(' ')))
-            s.chop(1);
-        if (s.size() > f.length)
-            return tooWide(s);
-        // A character the code page has no byte for would come back as '?'.
-        for (QChar c : s)
-            if (!Cp1250::representable(QString(c)))
-                return failHere(error, DataError::BadValue,
-                                QStringLiteral("„%1“: znak „%2“ v hodnotě „%3“ nelze do tabulky uložit.")
-                                    .arg(m_table->fileName(), QString(c), s));
-        memset(out, ' ', f.length);
-        Cp1250::encodeInto(s, out, s.size());
-        return true;
-    }
-    }
+    if (value.metaType() == QMetaType::fromType<Castka>())
+        return setCastka(field, value.value<Castka>(), error);
+    const DbfField* f = writableField(field, error);
+    // A double cannot hold most decimal amounts exactly.
+    return f && failHere(error, DataError::BadValue,
+                         wrongKind(*m_table, *f, QStringLiteral("hodnotu typu %1").arg(QLatin1String(value.typeName()))));
 }
 
 // --- changes ----------------------------------------------------------------
@@ -636,6 +791,8 @@ bool Dataset::append(DataError* error)
 {
     if (!m_table)
         return failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 není otevřená.").arg(m_name));
+    if (m_table->damage().isError())
+        return failHere(error, m_table->damage());
     cancel();
     m_buffer = m_table->blankRecord();
     m_state = State::Insert;
@@ -646,6 +803,8 @@ bool Dataset::edit(DataError* error)
 {
     if (!m_table || currentRow() < 0)
         return failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 nemá žádný záznam k úpravě.").arg(m_name));
+    if (m_table->damage().isError())
+        return failHere(error, m_table->damage());
     if (m_state == State::Edit || m_state == State::Insert)
         return true;
     m_buffer = QByteArray(m_table->record(m_currentRow), m_table->recordLength());
@@ -711,6 +870,8 @@ bool Dataset::remove(DataError* error)
     const int row = currentRow();
     if (!m_table || row < 0)
         return failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 nemá žádný záznam ke smazání.").arg(m_name));
+    if (m_table->damage().isError())
+        return failHere(error, m_table->damage());
     DbfTable& t = *m_table;
     const bool viewWasCurrent = m_viewVersion == t.version();
     DataError e;

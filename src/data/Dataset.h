@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Castka.h"
 #include "DataError.h"
 #include "DbfTable.h"
 #include "Filter.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -33,11 +35,20 @@ public:
     void setTableName(const QString& fileName) { m_tableName = fileName; }
     QString tableName() const { return m_tableName; }
     QString lastError() const { return m_lastError.message; }
+    // The field layout the table must have. Without one, the catalogue's
+    // layout for the file name applies (Katalog::poleTabulky); the account
+    // and car datasets get theirs from TDataModule1::nastavUcet/nastavAuto.
+    void setLayout(const QList<DbfFieldDef>& fields) { m_layout = fields; }
 
     // Opening an open dataset does nothing. The file name is matched without
     // regard to letter case. Returns false and sets *error if the table
-    // cannot be opened.
+    // cannot be opened. A table that opens but is damaged (see damage())
+    // opens read-only: reading works, every change fails with that error.
     bool open(DataError* error = nullptr);
+    // Why the open table is read-only (code None when it is not): its header
+    // counts more records than the file holds, or its fields differ from
+    // the catalogue. The message is Czech and names the file.
+    DataError damage() const;
     // Cancels an unposted change; keeps order and filter for the next open.
     void close();
     bool isOpen() const { return m_table != nullptr; }
@@ -49,7 +60,10 @@ public:
     bool setOrder(const QString& order, DataError* error = nullptr);
     QString order() const { return m_order; }
 
-    void setFilter(const Filter& filter);
+    // A filter that names no field of the table, or gives a value of the
+    // wrong kind (text for a number field, ...), lets nothing pass and is
+    // reported here: false and *error.
+    bool setFilter(const Filter& filter, DataError* error = nullptr);
     void clearFilter() { setFilter(Filter()); }
     const Filter& filter() const { return m_filter; }
     bool isFiltered() const { return !m_filter.isEmpty(); }
@@ -79,17 +93,43 @@ public:
     bool moveToRow(int physicalRow); // false if that row is not visible
 
     // Values of the current record, or of the edit buffer while editing.
-    // Without a record they read as empty.
+    // Without a record they read as empty. A field name the table does not
+    // have reads as empty and is an error: *error (BadField) and lastError().
     bool hasField(QByteArrayView field) const;
-    QString text(QByteArrayView field) const; // numbers as stored, dates as d.M.yyyy
-    QDate date(QByteArrayView field) const;
-    double number(QByteArrayView field) const; // empty reads as 0
-    bool isNull(QByteArrayView field) const;
-    QVariant value(QByteArrayView field) const; // QString, QDate or double; null if empty
+    // Text of any field, as DbfTable::fieldText: numbers in the shortest
+    // amount form ("1250,5"), dates as d.M.yyyy, logicals as "T"/"F".
+    QString text(QByteArrayView field, DataError* error = nullptr) const;
+    QDate date(QByteArrayView field, DataError* error = nullptr) const;
+    // The typed getters read a field of their kind only (date: D, castka and
+    // integer: N/F, boolean: L); another kind reads as empty and is an error.
+    Castka castka(QByteArrayView field, DataError* error = nullptr) const; // empty reads as 0
+    // A number field holding a whole number; empty reads as 0. A fraction is an error.
+    qint64 integer(QByteArrayView field, DataError* error = nullptr) const;
+    bool boolean(QByteArrayView field, DataError* error = nullptr) const; // "T" of a logical field
+    bool isNull(QByteArrayView field, DataError* error = nullptr) const;
+    // QString, QDate, Castka or bool; a null QVariant when empty.
+    QVariant value(QByteArrayView field, DataError* error = nullptr) const;
 
-    // Setting values needs edit() or append() first. A value that does not fit
-    // its field is refused, not cut. Text given to a date field must read as
-    // d.M.yyyy and to a number field as an amount.
+    // Every distinct non-empty value of one field as text, read in the order
+    // of that field (numbers in amount form, dates as d.M.yyyy): a sorted
+    // list free of repeats. Sets the dataset's order to the field.
+    QStringList ruzneHodnoty(QByteArrayView field, DataError* error = nullptr);
+
+    // Setting values needs edit() or append() first, and a setter of the
+    // field's kind: setText for text fields, setDate for dates, setCastka
+    // and setInteger for numbers, setBoolean for logicals. A value that does
+    // not fit its field is refused, never cut or rounded: text longer than
+    // the field, a number wider than it or with more decimal places than it
+    // has, a date into a field that is not 8 wide.
+    bool setText(QByteArrayView field, const QString& value, DataError* error = nullptr);
+    bool setDate(QByteArrayView field, const QDate& value, DataError* error = nullptr); // invalid: empty
+    bool setCastka(QByteArrayView field, Castka value, DataError* error = nullptr);
+    bool setInteger(QByteArrayView field, qint64 value, DataError* error = nullptr);
+    bool setBoolean(QByteArrayView field, bool value, DataError* error = nullptr);
+    bool clear(QByteArrayView field, DataError* error = nullptr); // empties any field
+    // Hands a QVariant to the setter of its type: QString, QDate, Castka,
+    // bool, an integer; a null QVariant empties the field. A double is
+    // refused (amounts are exact), and so is text for a field that is not text.
     bool setValue(QByteArrayView field, const QVariant& value, DataError* error = nullptr);
 
     bool append(DataError* error = nullptr); // starts a new blank record
@@ -108,13 +148,21 @@ public:
     }
 
 private:
-    bool failHere(DataError* error, DataError::Code code, const QString& message);
+    bool failHere(DataError* error, DataError::Code code, const QString& message) const;
+    bool failHere(DataError* error, const DataError& e) const { return failHere(error, e.code, e.message); }
+    // The field to write, or null (and *error) when not editing or no such field.
+    const DbfField* writableField(QByteArrayView field, DataError* error);
+    // The bytes of a field of the current record or buffer; null without a
+    // record, and null with *error when the table has no such field.
+    const char* fieldBytes(QByteArrayView field, const DbfField** f, DataError* error) const;
+    // The same for a typed getter: a field of another kind (kinds "D", "NF",
+    // "L") is an error (BadValue) as well.
+    const char* typedBytes(QByteArrayView field, const char* kinds, const DbfField** f, DataError* error) const;
     void ensureView() const;
     void rebuildView() const;
     void sortRows(QList<int>& rows) const;
     bool keysEqual(const QByteArray& a, const QByteArray& b) const;
     const char* currentBytes() const;
-    int fieldOrWarn(QByteArrayView field) const;
     void markViewCurrent() const;
 
     QString m_name;
@@ -125,7 +173,8 @@ private:
     Filter m_filter;
     State m_state = State::Inactive;
     QByteArray m_buffer; // the record being edited or inserted
-    DataError m_lastError;
+    QList<DbfFieldDef> m_layout;
+    mutable DataError m_lastError;
 
     // The visible rows in order, rebuilt when the table changed.
     mutable QList<int> m_rows;

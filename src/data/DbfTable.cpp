@@ -1,12 +1,12 @@
 #include "DbfTable.h"
 
 #include "Cp1250.h"
+#include "Formaty.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -170,6 +170,14 @@ std::shared_ptr<DbfTable> DbfTable::open(QIODevice* device, const QString& name,
         if (mode == Mode::Strict)
             return bad(DataError::BadHeader, what);
         t->m_warnings.append(what);
+        // Writing would store a smaller count and overwrite the torn tail:
+        // the file stays as it is until the user repairs a copy.
+        t->m_damage = DataError{DataError::BadHeader,
+                                quoted(name)
+                                    + QStringLiteral(": tabulka je poškozená, záhlaví udává %1 záznamů, soubor jich "
+                                                     "obsahuje jen %2. Tabulka je otevřena jen pro čtení.")
+                                          .arg(count)
+                                          .arg(available)};
         n = available;
     } else if (size - t->m_headerLength - n * t->m_recordLength > 1) {
         // A torn append leaves bytes after the last counted record; they are
@@ -246,56 +254,135 @@ int DbfTable::fieldIndex(QByteArrayView name) const
     return -1;
 }
 
-QByteArray DbfTable::raw(int row, int field) const
+namespace {
+
+QString fieldDescription(const DbfField& f)
 {
-    const DbfField& f = m_fields[field];
-    return QByteArray(record(row) + f.offset, f.length);
+    return f.decimals ? QStringLiteral("%1 %2,%3").arg(QChar(f.type)).arg(f.length).arg(f.decimals)
+                      : QStringLiteral("%1 %2").arg(QChar(f.type)).arg(f.length);
 }
 
-QString DbfTable::text(int row, int field) const
+QString fieldDescription(const DbfFieldDef& d)
 {
-    const DbfField& f = m_fields[field];
-    const char* p = record(row) + f.offset;
-    switch (f.type) {
-    case 'D': {
-        const QDate d = parseDate(p, f.length);
-        return d.isValid() ? QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year()) : QString();
+    DbfField f;
+    f.type = d.type;
+    f.length = d.length;
+    f.decimals = d.decimals;
+    return fieldDescription(f);
+}
+
+bool padding(char c)
+{
+    return c == ' ' || c == '\0';
+}
+
+} // namespace
+
+void DbfTable::setDamage(const DataError& damage)
+{
+    m_damage = damage;
+}
+
+DataError DbfTable::checkLayout(const QList<DbfFieldDef>& expected) const
+{
+    auto difference = [&](const QString& what) {
+        return DataError{DataError::BadLayout,
+                         errText(what + QStringLiteral(" Tabulka je otevřena jen pro čtení."))};
+    };
+    for (const DbfFieldDef& d : expected) {
+        const int i = fieldIndex(d.name);
+        if (i < 0)
+            return difference(QStringLiteral("chybí pole %1 (%2).").arg(QLatin1String(d.name), fieldDescription(d)));
+        const DbfField& f = m_fields[i];
+        if (f.type != d.type || f.length != d.length || f.decimals != d.decimals)
+            return difference(QStringLiteral("pole %1 je %2, má být %3.")
+                                  .arg(QLatin1String(d.name), fieldDescription(f), fieldDescription(d)));
     }
+    for (const DbfField& f : m_fields) {
+        const bool known = std::any_of(expected.begin(), expected.end(), [&](const DbfFieldDef& d) {
+            return QByteArrayView(d.name).compare(f.name, Qt::CaseInsensitive) == 0;
+        });
+        if (!known)
+            return difference(QStringLiteral("pole %1 do této tabulky nepatří.").arg(QString::fromLatin1(f.name)));
+    }
+    // A name given twice would leave the second field unreachable by name.
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (fieldIndex(m_fields[i].name) != i)
+            return difference(QStringLiteral("pole %1 je v záhlaví dvakrát.").arg(QString::fromLatin1(m_fields[i].name)));
+    return {};
+}
+
+namespace {
+
+// The field's bytes in a stored record, or null (and *error) outside the table.
+const char* fieldBytes(const DbfTable& t, int row, int field, DataError* error)
+{
+    const char* r = t.record(row);
+    if (field < 0 || field >= t.fields().size() || !r) {
+        fail(error, DataError::OutOfRange,
+             QStringLiteral("„%1“: záznam %2, pole %3 v tabulce není (%4 záznamů, %5 polí).")
+                 .arg(t.fileName())
+                 .arg(row + 1)
+                 .arg(field + 1)
+                 .arg(t.physicalCount())
+                 .arg(t.fields().size()));
+        return nullptr;
+    }
+    return r + t.fields()[field].offset;
+}
+
+} // namespace
+
+QByteArray DbfTable::raw(int row, int field, DataError* error) const
+{
+    const char* p = fieldBytes(*this, row, field, error);
+    return p ? QByteArray(p, m_fields[field].length) : QByteArray();
+}
+
+QString DbfTable::text(int row, int field, DataError* error) const
+{
+    const char* p = fieldBytes(*this, row, field, error);
+    return p ? fieldText(m_fields[field], p) : QString();
+}
+
+QDate DbfTable::date(int row, int field, DataError* error) const
+{
+    const char* p = fieldBytes(*this, row, field, error);
+    return p ? parseDate(p, m_fields[field].length) : QDate();
+}
+
+Castka DbfTable::castka(int row, int field, bool* isNull, DataError* error) const
+{
+    const char* p = fieldBytes(*this, row, field, error);
+    const std::optional<Castka> v = p ? parseCastka(p, m_fields[field].length) : std::nullopt;
+    if (isNull)
+        *isNull = !v;
+    return v.value_or(Castka());
+}
+
+QString DbfTable::fieldText(const DbfField& f, const char* p)
+{
+    switch (f.type) {
+    case 'D':
+        return kratkeDatum(parseDate(p, f.length));
     case 'N':
     case 'F': {
-        // The number as the field stores it, without the padding.
-        int b = 0, e = f.length;
-        while (b < e && (p[b] == ' ' || p[b] == '\0'))
-            ++b;
-        while (e > b && (p[e - 1] == ' ' || p[e - 1] == '\0'))
-            --e;
-        bool isNull = false;
-        parseNumber(p, f.length, &isNull);
-        return isNull ? QString() : QString::fromLatin1(p + b, e - b);
+        const std::optional<Castka> v = parseCastka(p, f.length);
+        return v ? v->text() : QString();
     }
     case 'L':
+        if (f.length < 1)
+            return {};
         return (p[0] == 'T' || p[0] == 't' || p[0] == 'Y' || p[0] == 'y') ? QStringLiteral("T")
                : (p[0] == 'F' || p[0] == 'f' || p[0] == 'N' || p[0] == 'n') ? QStringLiteral("F")
                                                                               : QString();
     default: {
         int e = f.length;
-        while (e > 0 && (p[e - 1] == ' ' || p[e - 1] == '\0'))
+        while (e > 0 && padding(p[e - 1]))
             --e;
         return Cp1250::decode(p, e);
     }
     }
-}
-
-QDate DbfTable::date(int row, int field) const
-{
-    const DbfField& f = m_fields[field];
-    return parseDate(record(row) + f.offset, f.length);
-}
-
-double DbfTable::number(int row, int field, bool* isNull) const
-{
-    const DbfField& f = m_fields[field];
-    return parseNumber(record(row) + f.offset, f.length, isNull);
 }
 
 QDate DbfTable::parseDate(const char* p, int len)
@@ -318,46 +405,69 @@ QDate DbfTable::parseDate(const char* p, int len)
     return QDate(y, m, d); // invalid for 31.2. and the like
 }
 
-double DbfTable::parseNumber(const char* p, int len, bool* isNull)
+std::optional<Castka> DbfTable::parseCastka(const char* p, int len)
 {
     int b = 0, e = len;
-    while (b < e && (p[b] == ' ' || p[b] == '\0'))
+    while (b < e && padding(p[b]))
         ++b;
-    while (e > b && (p[e - 1] == ' ' || p[e - 1] == '\0'))
+    while (e > b && padding(p[e - 1]))
         --e;
-    if (isNull)
-        *isNull = true;
     if (b == e)
-        return 0.0;
-    if (p[b] == '+')
+        return std::nullopt;
+    bool negative = false;
+    if (p[b] == '-' || p[b] == '+')
+        negative = p[b++] == '-';
+    qint64 whole = 0;
+    int digits = 0;
+    for (; b < e && p[b] >= '0' && p[b] <= '9'; ++b, ++digits)
+        if (__builtin_mul_overflow(whole, 10, &whole) || __builtin_add_overflow(whole, p[b] - '0', &whole))
+            return std::nullopt;
+    qint64 fraction = 0; // ten-thousandths
+    bool roundUp = false;
+    if (b < e && (p[b] == '.' || p[b] == ',')) {
         ++b;
-    // Some writers put a decimal comma; from_chars wants a point.
-    char buf[256]; // a field is at most 255 bytes wide
-    const int n = e - b;
-    if (n <= 0 || n >= int(sizeof buf))
-        return 0.0;
-    for (int i = 0; i < n; ++i)
-        buf[i] = p[b + i] == ',' ? '.' : p[b + i];
-    double v = 0.0;
-    const auto r = std::from_chars(buf, buf + n, v);
-    if (r.ec != std::errc() || r.ptr != buf + n || !std::isfinite(v))
-        return 0.0; // overflow asterisks or garbage read as empty
-    if (isNull)
-        *isNull = false;
-    return v;
+        int places = 0;
+        for (; b < e && p[b] >= '0' && p[b] <= '9'; ++b, ++digits, ++places) {
+            if (places < Castka::kMista)
+                fraction = fraction * 10 + (p[b] - '0');
+            else if (places == Castka::kMista)
+                roundUp = p[b] >= '5'; // half away from zero: the fifth place decides
+        }
+        for (; places < Castka::kMista; ++places)
+            fraction *= 10;
+    }
+    if (b != e || digits == 0)
+        return std::nullopt; // overflow asterisks or garbage read as empty
+    qint64 v = 0;
+    if (__builtin_mul_overflow(whole, Castka::kJednotka, &v) || __builtin_add_overflow(v, fraction + roundUp, &v))
+        return std::nullopt;
+    return Castka::zDesetitisicin(negative ? -v : v);
 }
 
-bool DbfTable::formatNumber(double value, const DbfField& f, char* out)
+bool DbfTable::formatCastka(Castka value, const DbfField& f, char* out)
 {
-    if (!std::isfinite(value))
+    if (value.desetinnaMista() > f.decimals || f.length < 1)
         return false;
-    if (std::fabs(value) < 0.5 * std::pow(10.0, -f.decimals))
-        value = 0.0; // no "-0.00"
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, f.decimals);
-    if (r.ec != std::errc())
-        return false;
-    const int n = int(r.ptr - buf);
+    const qint64 v = value.desetitisiciny();
+    const quint64 a = v < 0 ? quint64(-v) : quint64(v);
+    char buf[300];
+    int n = 0;
+    if (v < 0)
+        buf[n++] = '-';
+    const QByteArray whole = QByteArray::number(a / Castka::kJednotka);
+    memcpy(buf + n, whole.constData(), whole.size());
+    n += int(whole.size());
+    if (f.decimals > 0) {
+        if (n + 1 + f.decimals > f.length)
+            return false;
+        buf[n++] = '.';
+        quint64 fraction = a % Castka::kJednotka;
+        for (int i = 0, scale = 1000; i < f.decimals; ++i, scale /= 10) {
+            buf[n++] = i < Castka::kMista ? char('0' + fraction / scale) : '0';
+            if (i < Castka::kMista)
+                fraction %= scale;
+        }
+    }
     if (n > f.length)
         return false;
     memset(out, ' ', f.length - n);
@@ -365,16 +475,19 @@ bool DbfTable::formatNumber(double value, const DbfField& f, char* out)
     return true;
 }
 
-void DbfTable::formatDate(const QDate& d, char* out)
+bool DbfTable::formatDate(const QDate& d, const DbfField& f, char* out)
 {
-    if (!d.isValid() || d.year() < 1 || d.year() > 9999) {
-        memset(out, ' ', 8);
-        return;
+    if (!d.isValid()) {
+        memset(out, ' ', f.length);
+        return true;
     }
+    if (f.length != 8 || d.year() < 1 || d.year() > 9999)
+        return false;
     const QByteArray s = QByteArray::number(d.year()).rightJustified(4, '0')
                          + QByteArray::number(d.month()).rightJustified(2, '0')
                          + QByteArray::number(d.day()).rightJustified(2, '0');
     memcpy(out, s.constData(), 8);
+    return true;
 }
 
 QByteArray DbfTable::blankRecord() const
@@ -384,6 +497,8 @@ QByteArray DbfTable::blankRecord() const
 
 bool DbfTable::writeAt(qint64 pos, const char* data, qint64 size, DataError* error)
 {
+    if (m_damage.isError())
+        return fail(error, m_damage.code, m_damage.message);
     if (!m_device->isWritable())
         return fail(error, DataError::WriteFailed, errText(QStringLiteral("tabulku nelze zapisovat (jen pro čtení).")));
     if (!m_device->seek(pos) || m_device->write(data, size) != size)
@@ -410,7 +525,12 @@ bool DbfTable::writeCount(int count, DataError* error)
 
 int DbfTable::append(const QByteArray& recordBytes, DataError* error)
 {
-    Q_ASSERT(recordBytes.size() == m_recordLength); // datasets build records from blankRecord()
+    if (recordBytes.size() != m_recordLength) {
+        fail(error, DataError::BadRecord, errText(QStringLiteral("záznam má %1 bajtů, tabulka %2.")
+                                                      .arg(recordBytes.size())
+                                                      .arg(m_recordLength)));
+        return -1;
+    }
     const qint64 pos = m_headerLength + qint64(m_count) * m_recordLength;
     QByteArray bytes = recordBytes;
     bytes.append(kFileEnd);
@@ -429,8 +549,13 @@ int DbfTable::append(const QByteArray& recordBytes, DataError* error)
 
 bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
 {
-    Q_ASSERT(recordBytes.size() == m_recordLength);
-    Q_ASSERT(row >= 0 && row < m_count);
+    if (!record(row))
+        return fail(error, DataError::OutOfRange,
+                    errText(QStringLiteral("záznam %1 v tabulce není (%2 záznamů).").arg(row + 1).arg(m_count)));
+    if (recordBytes.size() != m_recordLength)
+        return fail(error, DataError::BadRecord, errText(QStringLiteral("záznam má %1 bajtů, tabulka %2.")
+                                                             .arg(recordBytes.size())
+                                                             .arg(m_recordLength)));
     if (!writeAt(m_headerLength + qint64(row) * m_recordLength, recordBytes.constData(), m_recordLength, error))
         return false;
     if (!writeCount(m_count, error))
@@ -444,7 +569,9 @@ bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
 
 bool DbfTable::markDeleted(int row, DataError* error)
 {
-    Q_ASSERT(row >= 0 && row < m_count);
+    if (!record(row))
+        return fail(error, DataError::OutOfRange,
+                    errText(QStringLiteral("záznam %1 v tabulce není (%2 záznamů).").arg(row + 1).arg(m_count)));
     const char flag = '*';
     if (!writeAt(m_headerLength + qint64(row) * m_recordLength, &flag, 1, error))
         return false;
@@ -458,6 +585,8 @@ bool DbfTable::markDeleted(int row, DataError* error)
 
 bool DbfTable::dropLast(DataError* error)
 {
+    if (m_damage.isError())
+        return fail(error, m_damage.code, m_damage.message);
     if (m_count == 0)
         return true;
     // Count first: a kill before the truncation leaves an uncounted tail.

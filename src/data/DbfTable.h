@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Castka.h"
 #include "DataError.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -49,8 +51,11 @@ public:
     // Opens a file for reading and writing (read-only if writing is refused).
     static std::shared_ptr<DbfTable> openFile(const QString& path, DataError* error);
     // Reads a table from a device the caller owns; writes go to the same device.
-    // Lenient mode accepts a record count beyond the end of the file and reads
-    // the records that are there; strict mode refuses it.
+    // Lenient mode accepts a record count beyond the end of the file, reads
+    // the whole records that are there and marks the table damaged (see
+    // damage()); strict mode refuses it. Bytes after the last counted record
+    // (a program killed while it appended) are no damage: the next append
+    // overwrites them.
     static std::shared_ptr<DbfTable> open(QIODevice* device, const QString& name, DataError* error,
                                           Mode mode = Mode::Lenient);
     // Writes an empty table. Refuses to overwrite an existing file.
@@ -65,23 +70,44 @@ public:
     int headerLength() const { return m_headerLength; }
 
     int physicalCount() const { return m_count; } // deleted records included
-    bool isDeleted(int row) const { return record(row)[0] == '*'; }
+    // A row outside 0..physicalCount()-1 reads as deleted.
+    bool isDeleted(int row) const
+    {
+        const char* r = record(row);
+        return !r || r[0] == '*';
+    }
+    // The bytes of a stored record (flag first), or null for a row outside the table.
     const char* record(int row) const
     {
-        Q_ASSERT(row >= 0 && row < m_count); // callers iterate 0..physicalCount()-1
+        if (row < 0 || row >= m_count)
+            return nullptr;
         return row < m_mappedCount ? m_mapped + qsizetype(row) * m_recordLength
                                    : m_records.constData() + qsizetype(row - m_mappedCount) * m_recordLength;
     }
     // Problems found while reading in lenient mode (for `kvdbf check`).
     const QStringList& warnings() const { return m_warnings; }
 
-    // Field values of a stored record. Damaged values read as empty.
-    QString text(int row, int field) const;
-    QDate date(int row, int field) const;
-    double number(int row, int field, bool* isNull = nullptr) const;
-    QByteArray raw(int row, int field) const;
+    // Why nothing may be written to this table (code None when it may be):
+    // a header that counts more records than the file holds, or a field
+    // layout that differs from the catalogue. Every write then fails with
+    // this error, so a damaged file is never "repaired" behind the user's back.
+    const DataError& damage() const { return m_damage; }
+    void setDamage(const DataError& damage);
+    // Compares the fields with a layout (names, types, widths, decimals; the
+    // order does not matter). Returns the first difference, naming the file.
+    DataError checkLayout(const QList<DbfFieldDef>& expected) const;
 
-    // Writes; each returns false and sets *error when the file refuses.
+    // Field values of a stored record, read as Dataset reads them. Damaged
+    // values read as empty. A row or field outside the table reads as empty
+    // and sets *error (OutOfRange).
+    QString text(int row, int field, DataError* error = nullptr) const;
+    QDate date(int row, int field, DataError* error = nullptr) const;
+    // An empty or unreadable number reads as 0 with *isNull set.
+    Castka castka(int row, int field, bool* isNull = nullptr, DataError* error = nullptr) const;
+    QByteArray raw(int row, int field, DataError* error = nullptr) const;
+
+    // Writes; each returns false and sets *error when the file refuses or
+    // the table is damaged.
     int append(const QByteArray& recordBytes, DataError* error); // the new row, or -1
     bool rewrite(int row, const QByteArray& recordBytes, DataError* error);
     bool markDeleted(int row, DataError* error);
@@ -94,12 +120,23 @@ public:
     int lastAppendedRow() const { return m_lastAppendRow; }
     quint64 lastAppendVersion() const { return m_lastAppendVersion; }
 
-    // Raw value helpers shared with the datasets.
+    // The one reader of a field's bytes (p points at the field, f.length
+    // bytes): text without trailing blanks or NULs, dates as d.M.yyyy,
+    // numbers in the shortest amount form ("1250,5"), logicals as "T"/"F".
+    static QString fieldText(const DbfField& f, const char* p);
+    // Empty dates are blanks, NULs or "00000000"; anything that is no calendar date reads as empty too.
     static QDate parseDate(const char* p, int len);
-    static double parseNumber(const char* p, int len, bool* isNull);
-    // Formats a value into a field's bytes; false if it does not fit.
-    static bool formatNumber(double value, const DbfField& f, char* out);
-    static void formatDate(const QDate& d, char* out); // 8 bytes
+    // A stored number: blanks/NULs around, optional sign, digits, '.' (some
+    // writers put ','). Digits past the fourth decimal are rounded half away
+    // from zero. Nothing for an empty field, overflow asterisks, garbage or
+    // a value beyond Castka's range.
+    static std::optional<Castka> parseCastka(const char* p, int len);
+    // Format a value into a field's bytes (f.length of them). False, with
+    // nothing written, when it does not fit: a number wider than the field
+    // or with more decimal places than it has, a date into a field that is
+    // not 8 wide or a year outside 1..9999.
+    static bool formatCastka(Castka value, const DbfField& f, char* out);
+    static bool formatDate(const QDate& d, const DbfField& f, char* out); // an invalid date writes blanks
     QByteArray blankRecord() const;
 
 private:
@@ -121,6 +158,7 @@ private:
     int m_mappedCount = 0;
     QByteArray m_records;
     QStringList m_warnings;
+    DataError m_damage;
     int m_count = 0;
     int m_headerLength = 0;
     int m_recordLength = 0;

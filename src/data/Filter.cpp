@@ -2,13 +2,46 @@
 
 #include "DbfTable.h"
 
+#include <optional>
+
 namespace {
 
-qint64 dayOf(const QVariant& v, bool* isNull)
+bool isInteger(const QVariant& v)
 {
-    const QDate d = v.toDate();
-    *isNull = !d.isValid();
-    return d.isValid() ? d.toJulianDay() : 0;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The value as ten-thousandths, or nothing if it is no exact number.
+std::optional<qint64> numberOf(const QVariant& v)
+{
+    if (v.metaType() == QMetaType::fromType<Castka>())
+        return v.value<Castka>().desetitisiciny();
+    if (isInteger(v)) {
+        const auto c = Castka::zKorun(v.toLongLong());
+        if (c)
+            return c->desetitisiciny();
+    }
+    return std::nullopt;
+}
+
+QString shown(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("prázdná hodnota");
+    if (v.metaType() == QMetaType::fromType<Castka>())
+        return v.value<Castka>().text();
+    const QString t = v.toString();
+    return t.isEmpty() ? QString::fromLatin1(v.typeName()) : QStringLiteral("„%1“").arg(t);
 }
 
 QString rightTrimmed(QString s)
@@ -89,7 +122,7 @@ QList<QByteArray> Filter::fieldNames() const
     return out;
 }
 
-Filter::Compiled Filter::compile(const DbfTable& table) const
+Filter::Compiled Filter::compile(const DbfTable& table, DataError* error) const
 {
     Compiled c;
     c.m_op = m_op;
@@ -97,32 +130,67 @@ Filter::Compiled Filter::compile(const DbfTable& table) const
         return c;
     if (m_op == Op::All) {
         for (const Filter& p : m_parts)
-            c.m_parts.append(p.compile(table));
+            c.m_parts.append(p.compile(table, error));
         return c;
     }
-    c.m_field = table.fieldIndex(m_field);
-    if (c.m_field < 0)
+    const int field = table.fieldIndex(m_field);
+    if (field < 0) {
+        fail(error, DataError::BadField,
+             QStringLiteral("„%1“: výběr podle pole %2, které tabulka nemá.")
+                 .arg(table.fileName(), QString::fromLatin1(m_field)));
         return c;
-    c.m_type = table.fields()[c.m_field].type;
+    }
+    c.m_type = table.fields()[field].type;
+    const bool two = m_op == Op::Between;
+    auto wrong = [&](const QVariant& v, const QString& needs) {
+        fail(error, DataError::BadValue,
+             QStringLiteral("„%1“: výběr podle pole %2 potřebuje %3, dostal %4.")
+                 .arg(table.fileName(), QString::fromLatin1(m_field), needs, shown(v)));
+        return c;
+    };
     switch (c.m_type) {
-    case 'D': {
-        bool n2 = false;
-        c.m_day = dayOf(m_value, &c.m_nullDate);
-        c.m_day2 = dayOf(m_value2, &n2);
-        if (m_op == Op::Between && n2)
-            c.m_nullDate = true;
+    case 'D':
+        for (const QVariant* v : {&m_value, &m_value2}) {
+            if (v == &m_value2 && !two)
+                break;
+            if (!v->isNull() && v->typeId() != QMetaType::QDate)
+                return wrong(*v, QStringLiteral("datum"));
+        }
+        c.m_nullDate = !m_value.toDate().isValid() || (two && !m_value2.toDate().isValid());
+        c.m_day = m_value.toDate().isValid() ? m_value.toDate().toJulianDay() : 0;
+        c.m_day2 = two && m_value2.toDate().isValid() ? m_value2.toDate().toJulianDay() : 0;
+        break;
+    case 'N':
+    case 'F': {
+        const auto a = numberOf(m_value);
+        if (!a)
+            return wrong(m_value, QStringLiteral("číslo"));
+        c.m_num = *a;
+        if (two) {
+            const auto b = numberOf(m_value2);
+            if (!b)
+                return wrong(m_value2, QStringLiteral("číslo"));
+            c.m_num2 = *b;
+        }
         break;
     }
-    case 'N':
-    case 'F':
-        c.m_num = m_value.toDouble();
-        c.m_num2 = m_value2.toDouble();
+    case 'L':
+        if (m_value.typeId() != QMetaType::Bool || m_op != Op::Equal)
+            return wrong(m_value, QStringLiteral("logickou hodnotu a rovnost"));
+        c.m_bool = m_value.toBool();
         break;
     default:
+        for (const QVariant* v : {&m_value, &m_value2}) {
+            if (v == &m_value2 && !two)
+                break;
+            if (!v->isNull() && v->typeId() != QMetaType::QString)
+                return wrong(*v, QStringLiteral("text"));
+        }
         c.m_text = rightTrimmed(m_value.toString());
         c.m_text2 = rightTrimmed(m_value2.toString());
         break;
     }
+    c.m_field = field;
     return c;
 }
 
@@ -150,7 +218,9 @@ bool Filter::Compiled::passes(const DbfTable& table, int row) const
     }
     case 'N':
     case 'F':
-        return test<double>(m_op, table.number(row, m_field), m_num, m_num2);
+        return test<qint64>(m_op, table.castka(row, m_field).desetitisiciny(), m_num, m_num2);
+    case 'L':
+        return (table.text(row, m_field) == QLatin1String("T")) == m_bool;
     default:
         return test<QString>(m_op, table.text(row, m_field), m_text, m_text2);
     }

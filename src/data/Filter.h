@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Castka.h"
+#include "DataError.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -13,8 +16,13 @@ class DbfTable;
 // text: whatever a user types is a value and cannot change what is tested.
 //
 // Text is compared as a whole (trailing blanks do not count), dates as dates,
-// numbers as numbers (an empty number reads as 0); an empty date passes no
-// comparison but "equal to an empty date".
+// numbers exactly as Castka (an empty number reads as 0); an empty date
+// passes no comparison but "equal to an empty date".
+//
+// Values are typed: QString (or null) for text fields, QDate (null: the
+// empty date) for dates, Castka or an integer for numbers, bool for
+// logicals. A value of another kind, such as text for a number field, is an
+// error of compile() and lets nothing pass; it is never read as 0.
 class Filter
 {
 public:
@@ -23,7 +31,15 @@ public:
     Filter() = default; // lets every record pass
     static Filter equal(QByteArrayView field, const QVariant& value);
     static Filter compare(QByteArrayView field, Op op, const QVariant& value);
+    static Filter compare(QByteArrayView field, Op op, Castka value)
+    {
+        return compare(field, op, QVariant::fromValue(value));
+    }
     static Filter between(QByteArrayView field, const QVariant& low, const QVariant& high); // both included
+    static Filter between(QByteArrayView field, Castka low, Castka high)
+    {
+        return between(field, QVariant::fromValue(low), QVariant::fromValue(high));
+    }
     static Filter all(const QList<Filter>& parts); // conjunction; empty parts are dropped
 
     bool isEmpty() const { return m_op == Op::None; }
@@ -42,15 +58,19 @@ public:
     private:
         friend class Filter;
         Op m_op = Op::None;
-        int m_field = -1; // -1: the table has no such field, nothing passes
+        int m_field = -1; // -1: no such field or a value of the wrong kind, nothing passes
         char m_type = 'C';
         QString m_text, m_text2;
         qint64 m_day = 0, m_day2 = 0;
         bool m_nullDate = false;
-        double m_num = 0, m_num2 = 0;
+        qint64 m_num = 0, m_num2 = 0; // ten-thousandths, as Castka
+        bool m_bool = false;
         QList<Compiled> m_parts;
     };
-    Compiled compile(const DbfTable& table) const;
+    // Resolves the condition against a table. An unknown field or a value of
+    // the wrong kind sets *error (BadField, BadValue; the message names the
+    // file) and makes that part pass nothing.
+    Compiled compile(const DbfTable& table, DataError* error = nullptr) const;
 
 private:
     Op m_op = Op::None;

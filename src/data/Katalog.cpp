@@ -1,6 +1,6 @@
 #include "Katalog.h"
 
-#include "Pomocne.h"
+#include "Soubory.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +93,26 @@ QList<Tabulka> tabulky()
     return {{kUcty, poleUcty()},       {kPenezenka, polePenezenky()}, {kAuta, poleAut()},
             {kRodina, poleRodiny()},   {kZaruky, poleZaruk()},        {kEnergie, poleEnergie()},
             {kPomocna, polePomocne()}, {kUzivatele, poleUzivatelu()}};
+}
+
+const QList<DbfFieldDef>* poleTabulky(const QString& soubor)
+{
+    static const QList<QPair<QString, const QList<DbfFieldDef>*>> vsechny = [] {
+        QList<QPair<QString, const QList<DbfFieldDef>*>> v;
+        v.append({kUcty, &poleUcty()});
+        v.append({kPenezenka, &polePenezenky()});
+        v.append({kAuta, &poleAut()});
+        v.append({kRodina, &poleRodiny()});
+        v.append({kZaruky, &poleZaruk()});
+        v.append({kEnergie, &poleEnergie()});
+        v.append({kPomocna, &polePomocne()});
+        v.append({kUzivatele, &poleUzivatelu()});
+        return v;
+    }();
+    for (const auto& [jmeno, pole] : vsechny)
+        if (jmeno.compare(soubor, Qt::CaseInsensitive) == 0)
+            return pole;
+    return nullptr;
 }
 
 QString slozkaDat(const QString& appFolder)

@@ -43,6 +43,12 @@ const QList<DbfFieldDef>& poleUzivatelu();
 // The tables directly in the data folder.
 QList<Tabulka> tabulky();
 
+// The layout a table of that file name must have (letter case ignored):
+// one of the tables above. Null for any other name: the per-account and
+// per-car tables have free names, and TDataModule1 gives their datasets
+// the layouts of the two templates.
+const QList<DbfFieldDef>* poleTabulky(const QString& soubor);
+
 // Data folder of an application folder.
 QString slozkaDat(const QString& appFolder);
 QString slozkaSablon(const QString& appFolder); // Data/Zaloha

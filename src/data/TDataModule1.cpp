@@ -38,6 +38,7 @@ bool TDataModule1::nastavUcet(const QString& cislo, DataError* error)
         d->close();
         d->setFolder(m_dataFolder);
         d->setTableName(*jmeno);
+        d->setLayout(Katalog::poleUctu());
     }
     return true;
 }
@@ -51,17 +52,26 @@ bool TDataModule1::nastavAuto(const QString& spz, DataError* error)
         d->close();
         d->setFolder(m_dataFolder);
         d->setTableName(*jmeno);
+        d->setLayout(Katalog::poleKnihyJizd());
     }
     return true;
 }
 
-std::optional<QString> TDataModule1::mezisoucet(const char* pole, double hodnota, DataError* error)
+std::optional<QString> TDataModule1::mezisoucet(const char* pole, Castka hodnota, DataError* error)
 {
     Pom.setFolder(m_dataFolder);
     if (!Pom.open(error))
         return std::nullopt;
+    const int i = Pom.table()->fieldIndex(pole);
+    const auto zaokrouhlena = hodnota.zaokrouhleno(i >= 0 ? Pom.table()->fields()[i].decimals : Castka::kMista);
+    if (!zaokrouhlena) {
+        fail(error, DataError::ValueTooWide,
+             QStringLiteral("„%1“: součet %2 nelze zaokrouhlit.").arg(Katalog::kPomocna, hodnota.text()));
+        Pom.close();
+        return std::nullopt;
+    }
     std::optional<QString> vysledek;
-    if (Pom.append(error) && Pom.setValue(pole, hodnota, error) && Pom.post(error)) {
+    if (Pom.append(error) && Pom.setCastka(pole, *zaokrouhlena, error) && Pom.post(error)) {
         vysledek = Pom.text(pole);
         // The scratch record leaves the file again, so the table stays empty
         // and small however often it is used.

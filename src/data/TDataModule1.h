@@ -43,10 +43,11 @@ public:
     bool nastavUcet(const QString& cislo, DataError* error = nullptr);
     bool nastavAuto(const QString& spz, DataError* error = nullptr);
 
-    // Passes a computed total through a numeric field of the scratch table,
-    // so the field's decimals round it, and returns the stored text. The
+    // Passes a computed total through a numeric field of the scratch table
+    // and returns the stored text ("1234,57", "0"). The total is rounded to
+    // the field's decimals, half away from zero, on the exact value. The
     // table is empty again afterwards. Nothing on error (and *error set).
-    std::optional<QString> mezisoucet(const char* pole, double hodnota, DataError* error = nullptr);
+    std::optional<QString> mezisoucet(const char* pole, Castka hodnota, DataError* error = nullptr);
 
 private:
     QString m_dataFolder;

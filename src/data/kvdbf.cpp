@@ -1,13 +1,18 @@
-// kvdbf: gets data out of a table and says what is wrong with one.
-//   kvdbf dump FILE    the table as CSV (UTF-8, header row)
-//   kvdbf check FILE   problems of the file; exit 1 if it cannot be read
+// kvdbf: gets data out of a table, says what is wrong with one and writes
+// a repaired copy of a damaged one.
+//   kvdbf dump FILE         the table as CSV (UTF-8, header row)
+//   kvdbf check FILE        problems of the file; exit 1 if it cannot be read
+//   kvdbf repair FILE OUT   a copy with the whole records only and the record
+//                           count corrected; FILE stays as it is, OUT must not exist
 
 #include "DbfTable.h"
-#include "Pomocne.h"
+#include "Katalog.h"
+#include "Soubory.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -48,16 +53,35 @@ int dump(const DbfTable* t, QTextStream& out)
         if (t->isDeleted(row))
             continue;
         QStringList values;
-        for (int i = 0; i < t->fields().size(); ++i)
-            values.append(csvField(t->text(row, i)));
+        for (int i = 0; i < t->fields().size(); ++i) {
+            const DbfField& f = t->fields()[i];
+            if (f.type == 'N' || f.type == 'F') {
+                // Numbers as stored ("-1250.50"), so the CSV needs no quotes for them.
+                const QByteArray raw = t->raw(row, i);
+                values.append(DbfTable::parseCastka(raw.constData(), int(raw.size()))
+                                  ? QString::fromLatin1(raw).remove(QChar(0)).trimmed()
+                                  : QString());
+            } else {
+                values.append(csvField(t->text(row, i)));
+            }
+        }
         out << values.join(QLatin1Char(',')) << '\n';
     }
     return 0;
 }
 
+// A table of the catalogue whose fields differ from it opens read-only in the program.
+QString layoutProblem(const QString& path, const DbfTable* t)
+{
+    const QList<DbfFieldDef>* layout = Katalog::poleTabulky(QFileInfo(path).fileName());
+    return layout ? t->checkLayout(*layout).message : QString();
+}
+
 int check(const QString& path, const DbfTable* t, QTextStream& out)
 {
     QStringList problems = t->warnings();
+    if (const QString layout = layoutProblem(path, t); !layout.isEmpty())
+        problems.append(layout);
     int deleted = 0;
     for (int row = 0; row < t->physicalCount(); ++row) {
         const char flag = t->record(row)[0];
@@ -74,9 +98,7 @@ int check(const QString& path, const DbfTable* t, QTextStream& out)
                 problems.append(QStringLiteral("záznam %1, pole %2: „%3“ není datum")
                                     .arg(row + 1).arg(QString::fromLatin1(f.name), QString::fromLatin1(raw)));
             if ((f.type == 'N' || f.type == 'F') && !raw.trimmed().isEmpty()) {
-                bool isNull = false;
-                DbfTable::parseNumber(raw.constData(), raw.size(), &isNull);
-                if (isNull)
+                if (!DbfTable::parseCastka(raw.constData(), int(raw.size())))
                     problems.append(QStringLiteral("záznam %1, pole %2: „%3“ není číslo")
                                         .arg(row + 1).arg(QString::fromLatin1(f.name), QString::fromLatin1(raw.trimmed())));
             }
@@ -90,6 +112,53 @@ int check(const QString& path, const DbfTable* t, QTextStream& out)
     return problems.isEmpty() ? 0 : 2;
 }
 
+// Header as stored with the count of the records that are whole, those
+// records (deleted ones too, as they are), and the end mark. A torn tail and
+// anything after the last counted record stay behind.
+int repair(const QString& path, const QString& target, QFile& file, const DbfTable* t, QTextStream& out,
+           QTextStream& err)
+{
+    const QFileInfo to(target);
+    if (to.exists() || QFileInfo::exists(najdiSoubor(to.absolutePath(), to.fileName()))) {
+        err << "kvdbf: " << target << ": soubor již existuje, oprava nic nepřepisuje." << Qt::endl;
+        return 1;
+    }
+    if (!file.seek(0)) {
+        err << "kvdbf: " << path << ": " << file.errorString() << Qt::endl;
+        return 1;
+    }
+    QByteArray bytes = file.read(t->headerLength());
+    if (bytes.size() != t->headerLength()) {
+        err << "kvdbf: " << path << ": záhlaví nelze přečíst." << Qt::endl;
+        return 1;
+    }
+    const auto* h = reinterpret_cast<const uchar*>(bytes.constData());
+    const quint32 stated = quint32(h[4]) | quint32(h[5]) << 8 | quint32(h[6]) << 16 | quint32(h[7]) << 24;
+    const int n = t->physicalCount();
+    for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = char((quint32(n) >> (8 * i)) & 0xFF);
+    bytes.reserve(bytes.size() + qsizetype(n) * t->recordLength() + 1);
+    for (int row = 0; row < n; ++row)
+        bytes.append(t->record(row), t->recordLength());
+    bytes.append('\x1A');
+
+    QSaveFile save(target);
+    if (!save.open(QIODevice::WriteOnly) || save.write(bytes) != bytes.size() || !save.commit()) {
+        err << "kvdbf: " << target << ": " << save.errorString() << Qt::endl;
+        return 1;
+    }
+    const qint64 dropped = file.size() - t->headerLength() - qint64(n) * t->recordLength();
+    out << target << ": " << n << " záznamů";
+    if (stated != quint32(n))
+        out << ", počet v záhlaví opraven z " << stated << " na " << n;
+    if (dropped > 1)
+        out << ", vynecháno " << dropped << " bajtů za posledním celým záznamem";
+    out << Qt::endl;
+    if (const QString layout = layoutProblem(path, t); !layout.isEmpty())
+        out << "  neopraveno: " << layout << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,14 +168,17 @@ int main(int argc, char** argv)
     QTextStream out(stdout), err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    const bool known = args.size() == 3 && (args[1] == QLatin1String("dump") || args[1] == QLatin1String("check"));
+    const bool known = (args.size() == 3 && (args[1] == QLatin1String("dump") || args[1] == QLatin1String("check")))
+                       || (args.size() == 4 && args[1] == QLatin1String("repair"));
     if (!known) {
-        err << "Použití: kvdbf dump SOUBOR | kvdbf check SOUBOR\n";
+        err << "Použití: kvdbf dump SOUBOR | kvdbf check SOUBOR | kvdbf repair SOUBOR CIL\n";
         return 64;
     }
     QFile file;
     const auto t = openReadOnly(args[2], DbfTable::Mode::Lenient, file, err);
     if (!t)
         return 1;
+    if (args[1] == QLatin1String("repair"))
+        return repair(args[2], args[3], file, t.get(), out, err);
     return args[1] == QLatin1String("dump") ? dump(t.get(), out) : check(args[2], t.get(), out);
 }

@@ -70,18 +70,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     const int radek = m_radky[index.row()];
     if (radek >= t->physicalCount())
         return {};
-    switch (t->fields()[pole].type) {
-    case 'D':
-        return kratkeDatum(t->date(radek, pole));
-    case 'N':
-    case 'F': {
-        bool prazdne = false;
-        const double n = t->number(radek, pole, &prazdne);
-        return prazdne ? QString() : castkaText(n);
-    }
-    default:
-        return t->text(radek, pole);
-    }
+    // Dates as d.M.yyyy, amounts in the Czech form ("1250,5"), as every reader of the table layer.
+    return t->text(radek, pole);
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -28,7 +28,7 @@ private Q_SLOTS:
     void chybejiciTabulkaZastaviVstup();
 
 private:
-    void pridejZaruku(Dataset& z, const QString& nazev, double cena, const QDate& zaruka);
+    void pridejZaruku(Dataset& z, const QString& nazev, int cena, const QDate& zaruka);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_app;
@@ -50,12 +50,12 @@ void TestPrechodStranek::init()
     Nastaveni::useFile(m_app + QStringLiteral("/KV2004.ini"));
 }
 
-void TestPrechodStranek::pridejZaruku(Dataset& z, const QString& nazev, double cena, const QDate& zaruka)
+void TestPrechodStranek::pridejZaruku(Dataset& z, const QString& nazev, int cena, const QDate& zaruka)
 {
     DataError chyba;
     QVERIFY(z.append(&chyba));
     QVERIFY(z.setValue("NAZEV", nazev, &chyba));
-    QVERIFY(z.setValue("CENA", cena, &chyba));
+    QVERIFY(z.setInteger("CENA", cena, &chyba));
     QVERIFY(z.setValue("ZARUKA", zaruka, &chyba));
     QVERIFY2(z.post(&chyba), qPrintable(chyba.message));
 }

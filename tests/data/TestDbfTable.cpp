@@ -55,6 +55,7 @@ private Q_SLOTS:
     void damagedFiles_data();
     void damagedFiles();
     void countBeyondTheFile();
+    void rowsAndFieldsOutsideTheTable();
     void valuesAsOtherProgramsStoreThem_data();
     void valuesAsOtherProgramsStoreThem();
     void numberFormatting_data();
@@ -172,6 +173,50 @@ void TestDbfTable::countBeyondTheFile()
     QCOMPARE(t->physicalCount(), 2);
     QCOMPARE(t->text(1, 0), QStringLiteral("Bára"));
     QCOMPARE(t->warnings().size(), 1);
+    // Readable, but a write would store count 2 over the promised 5 and
+    // overwrite the torn third record: the file stays as it is.
+    QCOMPARE(t->damage().code, DataError::BadHeader);
+    QVERIFY2(t->damage().message.contains(QStringLiteral("jen pro čtení")), qPrintable(t->damage().message));
+    QCOMPARE(t->append(t->blankRecord(), &e), -1);
+    QCOMPARE(e.code, DataError::BadHeader);
+    QVERIFY(!t->markDeleted(0, &e));
+    QVERIFY(!t->rewrite(0, QByteArray(t->record(0), t->recordLength()), &e));
+    QVERIFY(!t->dropLast(&e));
+    QCOMPARE(b2.data(), bytes);
+}
+
+void TestDbfTable::rowsAndFieldsOutsideTheTable()
+{
+    // Checked in every build: an error and an empty value, never a read past the records.
+    QByteArray bytes = header(0x03, 2, 97, 20, {field("JMENO", 'C', 10), field("CASTKA", 'N', 9, 2)}) + '\r';
+    for (const auto& [jmeno, castka] : {std::pair("Adam", "1.50"), std::pair("B\xE1ra", "-2.00")})
+        bytes += ' ' + QByteArray(jmeno).leftJustified(10) + QByteArray(castka).rightJustified(9);
+    bytes += '\x1A';
+    QBuffer buf;
+    DataError e;
+    auto t = openBytes(buf, bytes, &e);
+    QVERIFY2(t, qPrintable(e.message));
+    const QList<QPair<int, int>> outside = {{2, 0}, {-1, 0}, {0, 2}, {0, -1}, {1000000, 1}};
+    for (const auto& [row, field] : outside) {
+        const QByteArray where = QByteArray::number(row) + "/" + QByteArray::number(field);
+        e = DataError();
+        QVERIFY2(t->text(row, field, &e).isEmpty(), where.constData());
+        QCOMPARE(e.code, DataError::OutOfRange);
+        e = DataError();
+        bool isNull = false;
+        QCOMPARE(t->castka(row, field, &isNull, &e).desetitisiciny(), 0);
+        QVERIFY(isNull);
+        QCOMPARE(e.code, DataError::OutOfRange);
+        QVERIFY(!t->date(row, field).isValid());
+        QVERIFY(t->raw(row, field).isEmpty());
+    }
+    QVERIFY(t->isDeleted(2));
+    QVERIFY(!t->record(-1));
+    QVERIFY(!t->markDeleted(2, &e));
+    QCOMPARE(e.code, DataError::OutOfRange);
+    QVERIFY(!t->rewrite(5, t->blankRecord(), &e));
+    QCOMPARE(t->append(QByteArray(3, ' '), &e), -1); // a record of the wrong size
+    QCOMPARE(t->text(1, 1), QStringLiteral("-2"));
 }
 
 void TestDbfTable::valuesAsOtherProgramsStoreThem_data()
@@ -180,14 +225,21 @@ void TestDbfTable::valuesAsOtherProgramsStoreThem_data()
     QTest::addColumn<QByteArray>("number");
     QTest::addColumn<QDate>("expectedDate");
     QTest::addColumn<bool>("numberNull");
-    QTest::addColumn<double>("expectedNumber");
-    QTest::newRow("normal") << QByteArray("20040615") << QByteArray("   -12.50") << QDate(2004, 6, 15) << false << -12.5;
-    QTest::newRow("blanks") << QByteArray("        ") << QByteArray("         ") << QDate() << true << 0.0;
-    QTest::newRow("zeros, asterisks") << QByteArray("00000000") << QByteArray("*********") << QDate() << true << 0.0;
-    QTest::newRow("31 February, letters") << QByteArray("20040231") << QByteArray("   12a.50") << QDate() << true << 0.0;
-    QTest::newRow("digits with blanks, comma") << QByteArray("2004 6 1") << QByteArray("    12,25") << QDate() << false << 12.25;
-    QTest::newRow("leap day, a real zero") << QByteArray("20040229") << QByteArray("        0") << QDate(2004, 2, 29) << false << 0.0;
-    QTest::newRow("NULs, plus sign") << QByteArray(8, '\0') << QByteArray("     +7.5") << QDate() << false << 7.5;
+    QTest::addColumn<QString>("expectedNumber"); // as Castka::text()
+    QTest::newRow("normal") << QByteArray("20040615") << QByteArray("   -12.50") << QDate(2004, 6, 15) << false << "-12,5";
+    QTest::newRow("blanks") << QByteArray("        ") << QByteArray("         ") << QDate() << true << "0";
+    QTest::newRow("zeros, asterisks") << QByteArray("00000000") << QByteArray("*********") << QDate() << true << "0";
+    QTest::newRow("31 February, letters") << QByteArray("20040231") << QByteArray("   12a.50") << QDate() << true << "0";
+    QTest::newRow("digits with blanks, comma") << QByteArray("2004 6 1") << QByteArray("    12,25") << QDate() << false << "12,25";
+    QTest::newRow("leap day, a real zero") << QByteArray("20040229") << QByteArray("        0") << QDate(2004, 2, 29) << false << "0";
+    QTest::newRow("NULs, plus sign") << QByteArray(8, '\0') << (QByteArray(3, '\0') + "  +7.5") << QDate() << false << "7,5";
+    QTest::newRow("minus zero") << QByteArray("20040101") << QByteArray("    -0.00") << QDate(2004, 1, 1) << false << "0";
+    // Digits past the fourth decimal (foreign files) are rounded half away from zero.
+    QTest::newRow("fifth decimal 5") << QByteArray("20040101") << QByteArray("  0.00005") << QDate(2004, 1, 1) << false << "0,0001";
+    QTest::newRow("fifth decimal 5, negative") << QByteArray("20040101") << QByteArray(" -2.67495") << QDate(2004, 1, 1) << false << "-2,675";
+    QTest::newRow("fifth decimal 4") << QByteArray("20040101") << QByteArray(" 0.000049") << QDate(2004, 1, 1) << false << "0";
+    QTest::newRow("beyond the range") << QByteArray("20040101") << QByteArray("999999999999999999999") << QDate(2004, 1, 1) << true << "0";
+    QTest::newRow("exponent is no stored number") << QByteArray("20040101") << QByteArray("    1.5E3") << QDate(2004, 1, 1) << true << "0";
 }
 
 void TestDbfTable::valuesAsOtherProgramsStoreThem()
@@ -196,8 +248,10 @@ void TestDbfTable::valuesAsOtherProgramsStoreThem()
     QFETCH(QByteArray, number);
     QFETCH(QDate, expectedDate);
     QFETCH(bool, numberNull);
-    QFETCH(double, expectedNumber);
-    QByteArray bytes = header(0x03, 1, 97, 18, {field("DATUM", 'D', 8), field("CASTKA", 'N', 9, 2)}) + '\r';
+    QFETCH(QString, expectedNumber);
+    // The number field is as wide as the row's text.
+    const quint16 width = quint16(number.size());
+    QByteArray bytes = header(0x03, 1, 97, quint16(9 + width), {field("DATUM", 'D', 8), field("CASTKA", 'N', width, 2)}) + '\r';
     bytes += ' ' + date + number + '\x1A';
     QBuffer buf;
     DataError e;
@@ -205,29 +259,36 @@ void TestDbfTable::valuesAsOtherProgramsStoreThem()
     QVERIFY2(t, qPrintable(e.message));
     QCOMPARE(t->date(0, 0), expectedDate);
     bool isNull = false;
-    QCOMPARE(t->number(0, 1, &isNull), expectedNumber);
+    QCOMPARE(t->castka(0, 1, &isNull).text(), expectedNumber);
     QCOMPARE(isNull, numberNull);
-    QCOMPARE(t->text(0, 1).isEmpty(), numberNull);
+    QCOMPARE(t->text(0, 1), numberNull ? QString() : expectedNumber);
 }
 
 void TestDbfTable::numberFormatting_data()
 {
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("value"); // as typed
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QByteArray>("expected"); // empty: does not fit
-    QTest::newRow("just fits N(8,2)") << 99999.99 << 8 << 2 << QByteArray("99999.99");
-    QTest::newRow("one digit more") << 123456.78 << 8 << 2 << QByteArray();
-    QTest::newRow("rounds to the decimals") << 1234.567 << 10 << 2 << QByteArray("   1234.57");
-    QTest::newRow("negative") << -80.0 << 10 << 2 << QByteArray("    -80.00");
-    QTest::newRow("no negative zero") << -0.001 << 6 << 2 << QByteArray("  0.00");
-    QTest::newRow("whole numbers") << 15320.0 << 7 << 0 << QByteArray("  15320");
-    QTest::newRow("infinity") << qInf() << 10 << 2 << QByteArray();
+    QTest::newRow("just fits N(8,2)") << "99999,99" << 8 << 2 << QByteArray("99999.99");
+    QTest::newRow("one digit more") << "123456,78" << 8 << 2 << QByteArray();
+    QTest::newRow("negative just fits N(8,2)") << "-9999,99" << 8 << 2 << QByteArray("-9999.99");
+    QTest::newRow("negative, one digit more") << "-99999,99" << 8 << 2 << QByteArray();
+    QTest::newRow("more decimals than the field: refused, not rounded") << "1234,567" << 10 << 2 << QByteArray();
+    QTest::newRow("a fraction into a whole field") << "0,5" << 5 << 0 << QByteArray();
+    QTest::newRow("negative") << "-80" << 10 << 2 << QByteArray("    -80.00");
+    QTest::newRow("no negative zero") << "-0,00" << 6 << 2 << QByteArray("  0.00");
+    QTest::newRow("whole numbers") << "15320" << 7 << 0 << QByteArray("  15320");
+    QTest::newRow("four decimals") << "4,5678" << 15 << 4 << QByteArray("         4.5678");
+    QTest::newRow("more decimals in the field than held") << "1,5" << 10 << 6 << QByteArray("  1.500000");
+    QTest::newRow("the largest amount, just fits") << "922337203685477,5807" << 20 << 4 << QByteArray("922337203685477.5807");
+    QTest::newRow("the smallest amount, one wider") << "-922337203685477,5807" << 20 << 4 << QByteArray();
+    QTest::newRow("decimal point does not fit") << "1" << 2 << 2 << QByteArray();
 }
 
 void TestDbfTable::numberFormatting()
 {
-    QFETCH(double, value);
+    QFETCH(QString, value);
     QFETCH(int, length);
     QFETCH(int, decimals);
     QFETCH(QByteArray, expected);
@@ -235,11 +296,20 @@ void TestDbfTable::numberFormatting()
     f.type = 'N';
     f.length = length;
     f.decimals = decimals;
-    QByteArray out(length, 'x');
-    const bool fits = DbfTable::formatNumber(value, f, out.data());
+    const auto v = Castka::cti(value);
+    QVERIFY(v);
+    // The field sits between two guard bytes that must stay as they are.
+    QByteArray out = 'x' + QByteArray(length, 'x') + 'x';
+    const bool fits = DbfTable::formatCastka(*v, f, out.data() + 1);
     QCOMPARE(fits, !expected.isEmpty());
-    if (fits)
-        QCOMPARE(out, expected);
+    if (fits) {
+        QCOMPARE(out.mid(1, length), expected);
+        QVERIFY(DbfTable::parseCastka(out.constData() + 1, length) == v);
+    } else {
+        QCOMPARE(out, QByteArray(length + 2, 'x')); // nothing written
+    }
+    QCOMPARE(out.front(), 'x');
+    QCOMPARE(out.back(), 'x');
 }
 
 void TestDbfTable::foreignTableWithIndexFlagAndFloatField()
@@ -259,7 +329,7 @@ void TestDbfTable::foreignTableWithIndexFlagAndFloatField()
         auto t = DbfTable::openFile(path, &e);
         QVERIFY2(t, qPrintable(e.message));
         QCOMPARE(t->text(0, 0), QStringLiteral("Lednice"));
-        QCOMPARE(t->number(0, 1), 1999.9);
+        QCOMPARE(t->castka(0, 1).text(), QStringLiteral("1999,9"));
         QVERIFY(t->markDeleted(0, &e));
     }
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -326,10 +396,10 @@ void TestDbfTable::wideNumericFieldReadsBack()
     auto t = DbfTable::openFile(path, &e);
     QByteArray rec = t->blankRecord();
     DbfField f = t->fields()[0];
-    QVERIFY(DbfTable::formatNumber(-1.5, f, rec.data() + f.offset));
+    QVERIFY(DbfTable::formatCastka(*Castka::cti(QStringLiteral("-1,5")), f, rec.data() + f.offset));
     QCOMPARE(t->append(rec, &e), 0);
     bool isNull = true;
-    QCOMPARE(t->number(0, 0, &isNull), -1.5);
+    QCOMPARE(t->castka(0, 0, &isNull).text(), QStringLiteral("-1,5"));
     QVERIFY(!isNull);
 }
 

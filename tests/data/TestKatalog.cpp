@@ -21,6 +21,7 @@ private Q_SLOTS:
     void deleteRemovesTheIndexToo();
     void scratchSumsRoundAndLeaveNothing_data();
     void scratchSumsRoundAndLeaveNothing();
+    void catalogueLayoutsByName();
     void dataModulePointsAccountAndCarDatasets();
 };
 
@@ -138,17 +139,22 @@ void TestKatalog::deleteRemovesTheIndexToo()
 
 void TestKatalog::scratchSumsRoundAndLeaveNothing_data()
 {
-    QTest::addColumn<double>("value");
+    // The scratch fields have two decimals; sums are rounded half away from zero.
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("rounded to two decimals") << 1234.567 << "1234.57";
-    QTest::newRow("zero") << 0.0 << "0.00";
-    QTest::newRow("float noise") << (0.1 + 0.2) << "0.30";
-    QTest::newRow("negative") << -80.5 << "-80.50";
+    QTest::newRow("rounded to two decimals") << "1234,567" << "1234,57";
+    QTest::newRow("zero") << "0" << "0";
+    QTest::newRow("shortest form") << "-80,50" << "-80,5";
+    QTest::newRow("half a cent up") << "2,675" << "2,68";
+    QTest::newRow("half a cent away from zero") << "-2,675" << "-2,68";
+    QTest::newRow("not to the even neighbour") << "2,665" << "2,67";
+    QTest::newRow("below half a cent") << "0,0049" << "0";
+    QTest::newRow("the largest amount, 18 wide like the field") << "922337203685477,58" << "922337203685477,58";
 }
 
 void TestKatalog::scratchSumsRoundAndLeaveNothing()
 {
-    QFETCH(double, value);
+    QFETCH(QString, value);
     QFETCH(QString, expected);
     QTemporaryDir app;
     DataError e;
@@ -156,12 +162,34 @@ void TestKatalog::scratchSumsRoundAndLeaveNothing()
     TDataModule1 dm(Katalog::slozkaDat(app.path()));
     const QString path = QDir(dm.dataFolder()).filePath(Katalog::kPomocna);
     const qint64 size = QFileInfo(path).size();
-    QCOMPARE(dm.mezisoucet("U_CELKEM", value, &e).value_or(QStringLiteral("error: ") + e.message), expected);
-    QCOMPARE(dm.mezisoucet("P_CELKEM", value, &e).value_or(QString()), expected);
+    const auto castka = Castka::cti(value);
+    QVERIFY(castka);
+    QCOMPARE(dm.mezisoucet("U_CELKEM", *castka, &e).value_or(QStringLiteral("error: ") + e.message), expected);
+    QCOMPARE(dm.mezisoucet("P_CELKEM", *castka, &e).value_or(QString()), expected);
     QVERIFY(!dm.Pom.isOpen());
     QCOMPARE(QFileInfo(path).size(), size);
     auto t = DbfTable::openFile(path, &e);
     QCOMPARE(t->physicalCount(), 0);
+    // A total too wide for the field (19 with its minus) is an error, and still leaves nothing behind.
+    const auto prilisSiroka = Castka::cti(QStringLiteral("-922337203685477,58"));
+    QVERIFY(prilisSiroka);
+    QVERIFY(!dm.mezisoucet("U_CELKEM", *prilisSiroka, &e));
+    QCOMPARE(e.code, DataError::ValueTooWide);
+    QCOMPARE(QFileInfo(path).size(), size);
+}
+
+void TestKatalog::catalogueLayoutsByName()
+{
+    QCOMPARE(Katalog::poleTabulky(QStringLiteral("PENEZENKA.DBF")), &Katalog::polePenezenky());
+    QCOMPARE(Katalog::poleTabulky(QStringLiteral("Uzivatele.dbf")), &Katalog::poleUzivatelu());
+    QVERIFY(!Katalog::poleTabulky(QStringLiteral("1230800.dbf")));
+    QVERIFY(!Katalog::poleTabulky(QStringLiteral("ucet.dbf"))); // a template is never opened as a table
+    for (const Katalog::Tabulka& t : Katalog::tabulky()) {
+        const QList<DbfFieldDef>* pole = Katalog::poleTabulky(t.soubor.toUpper());
+        QVERIFY2(pole, qPrintable(t.soubor));
+        QCOMPARE(pole->size(), t.pole.size());
+        QCOMPARE(QByteArray(pole->first().name), QByteArray(t.pole.first().name));
+    }
 }
 
 void TestKatalog::dataModulePointsAccountAndCarDatasets()
@@ -181,6 +209,20 @@ void TestKatalog::dataModulePointsAccountAndCarDatasets()
     QVERIFY(dm.nastavAuto(QStringLiteral("1A2 3456"), &e));
     QCOMPARE(dm.A1.tableName(), QStringLiteral("1A2 3456.dbf"));
     QVERIFY(!dm.A.open(&e)); // the logbook was never created
+
+    // A car logbook under an account's name is no movement table: read-only.
+    const QString sablonaAuta = QDir(Katalog::slozkaSablon(app.path())).filePath(Katalog::kSablonaAuta);
+    QVERIFY(Katalog::kopirujTabulku(sablonaAuta, QDir(dm.dataFolder()).filePath(QStringLiteral("4560800.dbf")), &e));
+    QVERIFY(dm.nastavUcet(QStringLiteral("456/0800"), &e));
+    QVERIFY(dm.U.open(&e));
+    QCOMPARE(dm.U.damage().code, DataError::BadLayout);
+    QVERIFY2(dm.U.damage().message.contains(QStringLiteral("„4560800.dbf“")), qPrintable(dm.U.damage().message));
+    QVERIFY(!dm.U.append(&e));
+    QCOMPARE(e.code, DataError::BadLayout);
+    // The logbook itself under its car's plate is sound.
+    QVERIFY(Katalog::kopirujTabulku(sablonaAuta, QDir(dm.dataFolder()).filePath(QStringLiteral("1A2 3456.dbf")), &e));
+    QVERIFY(dm.A.open(&e));
+    QVERIFY(!dm.A.damage().isError());
 }
 
 QTEST_GUILESS_MAIN(TestKatalog)

@@ -2,6 +2,7 @@
 #include "Dataset.h"
 #include "Katalog.h"
 
+#include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +13,9 @@ class TestKvdbf : public QObject
 private Q_SLOTS:
     void dumpIsCsvInUtf8();
     void checkReportsProblems();
+    void repairWritesACopy_data();
+    void repairWritesACopy();
+    void repairNeverOverwrites();
 };
 
 namespace {
@@ -32,7 +36,8 @@ void TestKvdbf::dumpIsCsvInUtf8()
     d.setFolder(dir.path());
     QVERIFY(d.open());
     QVERIFY(d.append() && d.setValue("DATUM", QDate(2004, 6, 15)) && d.setValue("POPIS", QStringLiteral("Nákup, \"Billa\""))
-            && d.setValue("CASTKA", -1250.5) && d.setValue("OSOBA", QStringLiteral("Jiří")) && d.post());
+            && d.setCastka("CASTKA", *Castka::cti(QStringLiteral("-1250,5"))) && d.setValue("OSOBA", QStringLiteral("Jiří"))
+            && d.post());
     QVERIFY(d.append() && d.post());
     QVERIFY(d.append() && d.setValue("POPIS", QStringLiteral("smazáno")) && d.post() && d.remove());
     d.close();
@@ -75,9 +80,116 @@ void TestKvdbf::checkReportsProblems()
     QVERIFY2(out.contains(QStringLiteral("„abc“ není číslo")), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("záhlaví udává 5 záznamů")), qPrintable(out));
 
+    // A table of the catalogue whose fields differ from it.
+    QVERIFY(DbfTable::create(dir.filePath(Katalog::kUcty), {{"CISLO", 'C', 10}, {"BANKA", 'C', 50}}, &e));
+    QProcess layout;
+    run(layout, {QStringLiteral("check"), dir.filePath(Katalog::kUcty)});
+    QCOMPARE(layout.exitCode(), 2);
+    const QString said = QString::fromUtf8(layout.readAllStandardOutput());
+    QVERIFY2(said.contains(QStringLiteral("pole CISLO je C 10, má být C 20")), qPrintable(said));
+
     QProcess missing;
     run(missing, {QStringLiteral("check"), dir.filePath(QStringLiteral("nic.dbf"))});
     QCOMPARE(missing.exitCode(), 1);
+}
+
+void TestKvdbf::repairWritesACopy_data()
+{
+    // A wallet of three records, damaged in the ways a kill, a full disk or
+    // a careless copy leave it.
+    QTest::addColumn<int>("stated");   // record count written into the header
+    QTest::addColumn<int>("cut");      // bytes cut off the end of the file
+    QTest::addColumn<int>("expected"); // records in the repaired copy
+    QTest::addColumn<QString>("said");
+    QTest::newRow("torn last record") << 3 << 50 << 2 << "počet v záhlaví opraven z 3 na 2";
+    QTest::newRow("count too high, records whole") << 9 << 0 << 3 << "počet v záhlaví opraven z 9 na 3";
+    QTest::newRow("end mark missing") << 3 << 1 << 3 << "3 záznamů";
+    QTest::newRow("uncounted bytes after the last record") << 2 << 0 << 2 << "vynecháno";
+    QTest::newRow("sound") << 3 << 0 << 3 << "3 záznamů";
+}
+
+void TestKvdbf::repairWritesACopy()
+{
+    QFETCH(int, stated);
+    QFETCH(int, cut);
+    QFETCH(int, expected);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    DataError e;
+    QVERIFY(DbfTable::create(dir.filePath(Katalog::kPenezenka), Katalog::polePenezenky(), &e));
+    {
+        Dataset d(QStringLiteral("P"), Katalog::kPenezenka);
+        d.setFolder(dir.path());
+        QVERIFY(d.open());
+        for (const char* popis : {"první", "druhý", "třetí"})
+            QVERIFY(d.append() && d.setText("POPIS", QString::fromUtf8(popis)) && d.post());
+        d.first();
+        QVERIFY(d.remove()); // a deleted record stays a record of the copy
+    }
+    const QString path = dir.filePath(Katalog::kPenezenka);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes.chop(cut);
+    bytes[4] = char(stated);
+    f.resize(0);
+    f.write(bytes);
+    f.close();
+
+    const QString out = dir.filePath(QStringLiteral("opraveno.dbf"));
+    QProcess p;
+    run(p, {QStringLiteral("repair"), path, out});
+    const QString said0 = QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY2(said0.contains(said), qPrintable(said0));
+
+    // The original is as it was; the copy opens strictly and writably.
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+    f.close();
+    QFile copy(out);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QBuffer buf;
+    buf.setData(copy.readAll());
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    auto t = DbfTable::open(&buf, QStringLiteral("opraveno.dbf"), &e, DbfTable::Mode::Strict);
+    QVERIFY2(t, qPrintable(e.message));
+    QCOMPARE(t->physicalCount(), expected);
+    QVERIFY(t->warnings().isEmpty());
+    QCOMPARE(buf.data().size(), t->headerLength() + expected * t->recordLength() + 1);
+    QCOMPARE(buf.data().back(), '\x1A');
+    QVERIFY(t->isDeleted(0));
+    QCOMPARE(t->text(1, t->fieldIndex("POPIS")), QStringLiteral("druhý"));
+    QCOMPARE(QByteArray(buf.data().left(4)), bytes.left(4)); // the rest of the header is kept
+    QCOMPARE(buf.data().mid(8, t->headerLength() - 8), bytes.mid(8, t->headerLength() - 8));
+    Dataset d(QStringLiteral("P"), QStringLiteral("opraveno.dbf"));
+    d.setFolder(dir.path());
+    d.setLayout(Katalog::polePenezenky());
+    QVERIFY(d.open(&e));
+    QVERIFY2(!d.damage().isError(), qPrintable(d.damage().message));
+}
+
+void TestKvdbf::repairNeverOverwrites()
+{
+    QTemporaryDir dir;
+    DataError e;
+    const QString path = dir.filePath(Katalog::kRodina);
+    QVERIFY(DbfTable::create(path, Katalog::poleRodiny(), &e));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    for (const QString& target : {path, dir.filePath(QStringLiteral("RODINA.DBF")), QString()}) {
+        QProcess p;
+        run(p, target.isEmpty() ? QStringList{QStringLiteral("repair"), path} : QStringList{QStringLiteral("repair"), path, target});
+        QVERIFY2(p.exitCode() != 0, qPrintable(target));
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QProcess missing;
+    run(missing, {QStringLiteral("repair"), dir.filePath(QStringLiteral("nic.dbf")), dir.filePath(QStringLiteral("x.dbf"))});
+    QCOMPARE(missing.exitCode(), 1);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.dbf"))));
 }
 
 QTEST_GUILESS_MAIN(TestKvdbf)

@@ -102,7 +102,7 @@ struct Prostredi
         for (const QString& s : jmenaADatumy) {
             QVERIFY(r.append());
             QVERIFY(r.setValue("OSOBA", s.section(QLatin1Char('='), 0, 0)));
-            QVERIFY(r.setValue("NAROZENINY", s.section(QLatin1Char('='), 1)));
+            QVERIFY(r.setDate("NAROZENINY", ctiDatum(s.section(QLatin1Char('='), 1))));
             QVERIFY(r.post());
         }
     }

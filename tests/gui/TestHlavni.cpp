@@ -306,12 +306,12 @@ void TestHlavni::popupSpoustiPrikazyBocnihoPanelu()
     TDataModule1* data = m_program->data();
     DataError chyba;
     QVERIFY(data->Z.open(&chyba));
-    const QList<QPair<QString, double>> zbozi{
+    const QList<QPair<QString, int>> zbozi{
         {QStringLiteral("Pračka"), 9000}, {QStringLiteral("Fén"), 400}, {QStringLiteral("Televize"), 12000}};
     for (const auto& [nazev, cena] : zbozi) {
         QVERIFY(data->Z.append(&chyba));
         QVERIFY(data->Z.setValue("NAZEV", nazev, &chyba));
-        QVERIFY(data->Z.setValue("CENA", cena, &chyba));
+        QVERIFY(data->Z.setInteger("CENA", cena, &chyba));
         QVERIFY(data->Z.post(&chyba));
     }
     THlavniDialog* h = m_program->hlavni();

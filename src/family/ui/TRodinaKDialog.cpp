@@ -98,7 +98,7 @@ void TRodinaKDialog::otevri(Dataset* r, Dataset* r1)
         Zpravy::obecnaChyba(chyba.message);
         return;
     }
-    m_osoba->addItems(ruzneHodnoty(*r1, QStringLiteral("OSOBA")));
+    m_osoba->addItems(r1->ruzneHodnoty("OSOBA"));
     r1->close();
 
     m_volbaRok->setChecked(true);

@@ -9,5 +9,6 @@ CrashZaznam CrashZaznam::cislo(int n)
         poznamka += QString::number(n) + QStringLiteral("ěš");
     poznamka.truncate(200);
     return {QDate(2000, 1, 1).addDays(n % 7000), QStringLiteral("Záznam č. %1 – příliš žluťoučký kůň").arg(n),
-            double((qint64(n) * 37) % 100000) / 100 - 300, osoby[n % 3], poznamka};
+            // cents from -300,00 to 699,99
+            Castka::zDesetitisicin(((qint64(n) * 37) % 100000 - 30000) * 100), osoby[n % 3], poznamka};
 }

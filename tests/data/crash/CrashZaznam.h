@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Castka.h"
+
 #include <QDate>
 #include <QString>
 
@@ -9,7 +11,7 @@ struct CrashZaznam
 {
     QDate datum;
     QString popis;
-    double castka;
+    Castka castka;
     QString osoba;
     QString poznamka;
 

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     for (int n = p.table()->physicalCount();; ++n) {
         const CrashZaznam z = CrashZaznam::cislo(n);
         const bool ok = p.append(&e) && p.setValue("DATUM", z.datum, &e) && p.setValue("POPIS", z.popis, &e) &&
-                        p.setValue("CASTKA", z.castka, &e) && p.setValue("OSOBA", z.osoba, &e) &&
+                        p.setCastka("CASTKA", z.castka, &e) && p.setValue("OSOBA", z.osoba, &e) &&
                         p.setValue("POZNAMKA", z.poznamka, &e) && p.post(&e);
         if (!ok) {
             QTextStream(stderr) << e.message << Qt::endl;

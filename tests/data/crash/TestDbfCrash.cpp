@@ -70,7 +70,7 @@ int TestDbfCrash::checkTable(const QString& path, int confirmed, const QString& 
     for (int row = 0; row < count; ++row) {
         const CrashZaznam z = CrashZaznam::cislo(row);
         const bool whole = !t->isDeleted(row) && t->date(row, datum) == z.datum && t->text(row, popis) == z.popis &&
-                           qAbs(t->number(row, castka) - z.castka) < 0.001 && t->text(row, osoba) == z.osoba &&
+                           t->castka(row, castka) == z.castka && t->text(row, osoba) == z.osoba &&
                            t->text(row, poznamka) == z.poznamka;
         if (!whole) {
             qWarning("%s: record %d is not what was posted: %s | %s | %s", qPrintable(round), row,

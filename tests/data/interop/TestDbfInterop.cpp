@@ -69,7 +69,7 @@ struct Penize
 {
     QDate datum;
     QString popis;
-    QVariant castka; // as typed (text) or a double; null = empty
+    QVariant castka; // as typed; null = empty
     QString osoba;
 };
 
@@ -77,10 +77,11 @@ struct Penize
 const QList<Penize> kPenize = {
     {QDate(2004, 2, 29), QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy"), QStringLiteral("-1250,5"),
      QStringLiteral("Čeněk")},
-    {QDate(1999, 12, 31), QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ áčďéěíňóřšťúůýž äöüß"), 32000.0, QStringLiteral("Žofie")},
-    {QDate(2010, 1, 1), QStringLiteral("Přesně padesát znaků: ščřžýáíéúů ŠČŘŽÝÁÍÉÚŮ 123456"), 999999999999.99,
-     QStringLiteral("Ťuk, \"uvozovky\" a 'apostrofy'")},
-    {QDate(1990, 6, 15), QStringLiteral("nula"), 0.0, QString()},
+    {QDate(1999, 12, 31), QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ áčďéěíňóřšťúůýž äöüß"), QStringLiteral("32000"),
+     QStringLiteral("Žofie")},
+    {QDate(2010, 1, 1), QStringLiteral("Přesně padesát znaků: ščřžýáíéúů ŠČŘŽÝÁÍÉÚŮ 123456"),
+     QStringLiteral("999999999999,99"), QStringLiteral("Ťuk, \"uvozovky\" a 'apostrofy'")},
+    {QDate(1990, 6, 15), QStringLiteral("nula"), QStringLiteral("0"), QString()},
     {QDate(), QStringLiteral("bez data a bez částky"), QVariant(), QStringLiteral("Ďáblice")},
     {QDate(2023, 11, 30), QString(), QStringLiteral("-0,01"), QStringLiteral("Ěšek – s pomlčkou")},
 };
@@ -122,7 +123,8 @@ void TestDbfInterop::ourWalletReadByDbfdump()
     for (const Penize& z : kPenize) {
         QVERIFY(p.append(&e));
         QVERIFY2(p.setValue("DATUM", z.datum, &e) && p.setValue("POPIS", z.popis, &e) &&
-                     p.setValue("CASTKA", z.castka, &e) && p.setValue("OSOBA", z.osoba, &e) && p.post(&e),
+                     (z.castka.isNull() ? p.clear("CASTKA", &e) : p.setCastka("CASTKA", *Castka::cti(z.castka.toString()), &e))
+                     && p.setValue("OSOBA", z.osoba, &e) && p.post(&e),
                  qPrintable(e.message));
     }
     // A deleted record is still in the file; dbfdump shows it, we skip it.
@@ -150,9 +152,8 @@ void TestDbfInterop::ourWalletReadByDbfdump()
         if (z.castka.isNull()) {
             QCOMPARE(castka, QStringLiteral("(NULL)"));
         } else {
-            const double expected = z.castka.typeId() == QMetaType::QString
-                                        ? z.castka.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble()
-                                        : z.castka.toDouble();
+            // shapelib reads a double and prints it with the field's two decimals.
+            const double expected = z.castka.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
             QCOMPARE(castka, QString::number(expected, 'f', 2));
         }
     }
@@ -161,21 +162,21 @@ void TestDbfInterop::ourWalletReadByDbfdump()
 void TestDbfInterop::ourDecimalsReadByDbfdump_data()
 {
     // Energy prices and readings keep four and three decimals.
-    QTest::addColumn<double>("spotreba");
-    QTest::addColumn<double>("cena");
+    QTest::addColumn<QString>("spotreba");
+    QTest::addColumn<QString>("cena");
     QTest::addColumn<QString>("shownSpotreba");
     QTest::addColumn<QString>("shownCena");
-    QTest::newRow("four decimals") << 1234.567 << 4.5678 << QStringLiteral("1234.567") << QStringLiteral("4.5678");
-    QTest::newRow("rounded to the field") << 0.0005 << 0.00005 << QStringLiteral("0.001") << QStringLiteral("0.0001");
-    QTest::newRow("negative, small") << -0.125 << -0.0001 << QStringLiteral("-0.125") << QStringLiteral("-0.0001");
-    QTest::newRow("widest fitting") << 99999999999.999 << 9999999999.9999 << QStringLiteral("99999999999.999")
+    QTest::newRow("four decimals") << "1234,567" << "4,5678" << QStringLiteral("1234.567") << QStringLiteral("4.5678");
+    QTest::newRow("smallest steps") << "0,001" << "0,0001" << QStringLiteral("0.001") << QStringLiteral("0.0001");
+    QTest::newRow("negative, small") << "-0,125" << "-0,0001" << QStringLiteral("-0.125") << QStringLiteral("-0.0001");
+    QTest::newRow("widest fitting") << "99999999999,999" << "9999999999,9999" << QStringLiteral("99999999999.999")
                                     << QStringLiteral("9999999999.9999");
 }
 
 void TestDbfInterop::ourDecimalsReadByDbfdump()
 {
-    QFETCH(double, spotreba);
-    QFETCH(double, cena);
+    QFETCH(QString, spotreba);
+    QFETCH(QString, cena);
     QFETCH(QString, shownSpotreba);
     QFETCH(QString, shownCena);
     const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
@@ -186,7 +187,7 @@ void TestDbfInterop::ourDecimalsReadByDbfdump()
     d.setFolder(folder);
     QVERIFY(d.open(&e));
     QVERIFY2(d.append(&e) && d.setValue("ENERGIE", QStringLiteral("Elektřina – nízký tarif"), &e) &&
-                 d.setValue("SPOTREBA", spotreba, &e) && d.setValue("CENA", cena, &e) &&
+                 d.setCastka("SPOTREBA", *Castka::cti(spotreba), &e) && d.setCastka("CENA", *Castka::cti(cena), &e) &&
                  d.setValue("DATUM", QDate(2004, 7, 1), &e) && d.post(&e),
              qPrintable(e.message));
     d.close();
@@ -213,14 +214,14 @@ void TestDbfInterop::shapelibTableReadByUs()
         QString popis;
         QString castka, cena, kusy; // as typed on dbfadd's command line; "" = empty
         QString osoba;
-        double ourCastka, ourCena;
+        QString ourCastka, ourCena; // as we show them
     };
     const QList<Row> rows = {
-        {QStringLiteral("Příliš žluťoučký kůň"), "-1250.5", "4.5678", "3", QStringLiteral("Čeněk"), -1250.5, 4.5678},
-        {QStringLiteral("ŠČŘŽÝÁÍÉ ťďň – €"), "0.01", "-0.0001", "0", QStringLiteral("Ďáblice"), 0.01, -0.0001},
-        {QStringLiteral("prázdná čísla"), "", "", "", QString(), 0, 0},
+        {QStringLiteral("Příliš žluťoučký kůň"), "-1250.5", "4.5678", "3", QStringLiteral("Čeněk"), "-1250,5", "4,5678"},
+        {QStringLiteral("ŠČŘŽÝÁÍÉ ťďň – €"), "0.01", "-0.0001", "0", QStringLiteral("Ďáblice"), "0,01", "-0,0001"},
+        {QStringLiteral("prázdná čísla"), "", "", "", QString(), "0", "0"},
         {QStringLiteral("Přesně padesát znaků: ščřžýáíéúů ŠČŘŽÝÁÍÉÚŮ 123456"), "999999999999.99", "12345678.1234",
-         "99999", QStringLiteral("x"), 999999999999.99, 12345678.1234},
+         "99999", QStringLiteral("x"), "999999999999,99", "12345678,1234"},
     };
     for (const Row& r : rows) {
         QString cmd = QStringLiteral("dbfadd '%1'").arg(path);
@@ -243,14 +244,15 @@ void TestDbfInterop::shapelibTableReadByUs()
         QCOMPARE(u.isNull("CASTKA"), r.castka.isEmpty());
         QCOMPARE(u.isNull("CENA"), r.cena.isEmpty());
         QCOMPARE(u.isNull("KUSY"), r.kusy.isEmpty());
-        QCOMPARE(u.number("CASTKA"), r.ourCastka);
-        QCOMPARE(u.number("CENA"), r.ourCena);
-        QCOMPARE(u.number("KUSY"), r.kusy.isEmpty() ? 0.0 : r.kusy.toDouble());
+        QCOMPARE(u.castka("CASTKA").text(), r.ourCastka);
+        QCOMPARE(u.castka("CENA").text(), r.ourCena);
+        QCOMPARE(u.integer("KUSY"), r.kusy.isEmpty() ? 0 : r.kusy.toLongLong());
     }
 
     // Our append to shapelib's file: dbfdump still reads every record.
-    QVERIFY2(u.append(&e) && u.setValue("POPIS", QStringLiteral("Přidáno námi")) && u.setValue("CASTKA", -7.25) &&
-                 u.setValue("CENA", 0.1234) && u.setValue("KUSY", 12.0) && u.post(&e),
+    QVERIFY2(u.append(&e) && u.setValue("POPIS", QStringLiteral("Přidáno námi")) &&
+                 u.setCastka("CASTKA", *Castka::cti(QStringLiteral("-7,25"))) &&
+                 u.setCastka("CENA", *Castka::cti(QStringLiteral("0,1234"))) && u.setInteger("KUSY", 12) && u.post(&e),
              qPrintable(e.message));
     u.close();
     const QList<DumpRecord> shown = dbfdump(path, false);
