@@ -241,8 +241,14 @@ bool DbfTable::create(const QString& path, const QList<DbfFieldDef>& fields, Dat
         return fail(error, file.exists() ? DataError::Exists : DataError::WriteFailed,
                     quoted(name) + QStringLiteral(": tabulku nelze vytvořit (%1).").arg(file.errorString()));
     const QByteArray bytes = emptyTableBytes(fields);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return fail(error, DataError::WriteFailed, quoted(name) + QStringLiteral(": tabulku nelze zapsat."));
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString duvod = file.errorString();
+        // A half-written header would later read as a damaged table.
+        file.remove();
+        return fail(error, DataError::WriteFailed,
+                    quoted(name) + QStringLiteral(": tabulku nelze zapsat (%1). Zkontrolujte, že na disku je místo.")
+                                       .arg(duvod));
+    }
     return true;
 }
 

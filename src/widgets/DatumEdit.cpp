@@ -23,6 +23,12 @@ DatumEdit::DatumEdit(QWidget* parent) : QLineEdit(parent)
     QAction* rozbal = addAction(QIcon::fromTheme(QStringLiteral("x-office-calendar")), QLineEdit::TrailingPosition);
     rozbal->setToolTip(QStringLiteral("Kalendář"));
     connect(rozbal, &QAction::triggered, this, &DatumEdit::otevriKalendar);
+    // A two-digit year shows as the year it was read as once the field is left.
+    connect(this, &QLineEdit::editingFinished, this, [this]() {
+        const QDate d = datum();
+        if (d.isValid() && text().trimmed() != kratkeDatum(d))
+            setDatum(d);
+    });
 }
 
 QStringList DatumEdit::nazvyDnu()

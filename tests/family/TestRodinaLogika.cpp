@@ -191,9 +191,20 @@ void TestRodinaLogika::badDateOfBirthIsRefusedAndNothingStored()
     QCOMPARE(i.uzivatele.recordCount(), 0);
     c.narozeniny.clear();
     QVERIFY(!overClena(c).isEmpty());
+    c.narozeniny = QStringLiteral("1.1.985");
+    QVERIFY2(overClena(c).contains(QStringLiteral("dvě nebo čtyři číslice")), qPrintable(overClena(c)));
     c.narozeniny = QStringLiteral("1.2.1990");
     c.osoba = QStringLiteral("  ");
     QVERIFY(!overClena(c).isEmpty());
+
+    // A two-digit year is stored as the year it stands for, not as the year 85.
+    Hodiny::nastavDnes(QDate(2026, 12, 13));
+    c.osoba = QStringLiteral("Adam");
+    c.narozeniny = QStringLiteral("15.3.85");
+    QVERIFY(i.rodina.append(&e));
+    QVERIFY2(ulozClena(i.rodina, i.uzivatele, c, &e), qPrintable(e.message));
+    QCOMPARE(i.rodina.date("NAROZENINY"), QDate(1985, 3, 15));
+    Hodiny::nastavDnes(QDate());
 }
 
 void TestRodinaLogika::nameIsStoredWithoutOuterBlanks()

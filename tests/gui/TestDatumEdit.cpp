@@ -17,6 +17,7 @@ private Q_SLOTS:
     void cleanup() { Hodiny::nastavDnes(QDate()); }
     void psani_data();
     void psani();
+    void dvoucifernyRokPoOpusteni();
     void klavesyBezZnakuProjdou();
     void kalendarCesky();
     void tlacitkoDnes();
@@ -56,6 +57,22 @@ void TestDatumEdit::psani()
     QCOMPARE(pole.text(), text);
     QCOMPARE(pole.datum(), datum);
     QCOMPARE(pole.jePrazdne(), prazdne);
+}
+
+void TestDatumEdit::dvoucifernyRokPoOpusteni()
+{
+    // The field shows the year a two-digit year was read as once it is left;
+    // a year the date function refuses stays as typed for the form to name.
+    Hodiny::nastavDnes(QDate(2026, 12, 13));
+    const QList<QPair<QString, QString>> pripady{{QStringLiteral("15.3.85"), QStringLiteral("15.3.1985")},
+                                                 {QStringLiteral("1.1.24"), QStringLiteral("1.1.2024")},
+                                                 {QStringLiteral("1.1.985"), QStringLiteral("1.1.985")}};
+    for (const auto& [napsano, ukazano] : pripady) {
+        DatumEdit pole;
+        QTest::keyClicks(&pole, napsano);
+        QTest::keyClick(&pole, Qt::Key_Return);
+        QCOMPARE(pole.text(), ukazano);
+    }
 }
 
 void TestDatumEdit::klavesyBezZnakuProjdou()

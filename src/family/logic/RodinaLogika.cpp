@@ -98,9 +98,10 @@ QString overClena(const Clen& clen)
         return QStringLiteral("Zadejte jméno člena domácnosti.");
     if (clen.narozeniny.trimmed().isEmpty())
         return QStringLiteral("Zadejte datum narození.");
-    if (!ctiDatum(clen.narozeniny).isValid())
-        return QStringLiteral("„%1“ není platné datum narození. Zadejte je ve tvaru den.měsíc.rok.")
-            .arg(clen.narozeniny.trimmed());
+    // The date function says what is wrong (a one- or three-digit year, a day that does not exist).
+    QString duvod;
+    if (!ctiDatum(clen.narozeniny, &duvod).isValid())
+        return QStringLiteral("Datum narození: %1").arg(duvod);
     return {};
 }
 
