@@ -441,7 +441,11 @@ bool Dataset::moveTo(int position)
     cancel();
     m_pos = position;
     m_currentRow = m_rows[m_pos];
-    m_bof = m_eof = m_naZacatku = m_naKonci = false;
+    m_bof = m_eof = false;
+    // A click onto the first or last row counts as a move there; the only
+    // record of a table counts as the first, as after first().
+    m_naZacatku = position == 0;
+    m_naKonci = position == n - 1 && position != 0;
     return true;
 }
 

@@ -80,7 +80,8 @@ public:
     // The flags the commands of a page follow: at the beginning after
     // opening, first() or a move backwards onto the first record; at the end
     // after last() or a move forwards onto the last record; any other move
-    // clears them. Both set means there is no record.
+    // clears them; moveTo() onto the first or last record (a click) sets them
+    // as such a move would. Both set means there is no record.
     bool naZacatku() const;
     bool naKonci() const;
     int recordCount() const;

@@ -18,6 +18,7 @@
 #include "ModulovaStranka.h"
 #include "Nastaveni.h"
 #include "Pomocne.h"
+#include "Poskozeni.h"
 #include "PrechodStranek.h"
 #include "TDataModule1.h"
 #include "TOProgramuDialog.h"
@@ -200,6 +201,9 @@ void THlavniDialog::otevriDomov()
     }
     if (!ok)
         Zpravy::obecnaChyba(chyba.message);
+    for (const Dataset* d : {&m_tabulky.Table1, &m_tabulky.Table2, &m_tabulky.Table3, &m_tabulky.Table4,
+                             &m_data->Ucty, &m_data->Auta, &m_data->P})
+        ohlasPoskozeni(*d);
     poPrihlaseni();
 }
 

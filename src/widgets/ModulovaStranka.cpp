@@ -14,6 +14,7 @@
 #include "KvDialog.h"
 #include "MrizkaZaznamu.h"
 #include "Okna.h"
+#include "Poskozeni.h"
 #include "PrechodStranek.h"
 #include "SkupinaPanel.h"
 #include "TDataModule1.h"
@@ -337,6 +338,8 @@ bool ModulovaStranka::vstup(DomovskeTabulky& domov)
         Zpravy::obecnaChyba(chyba.message);
         return false;
     }
+    for (const Dataset* d : {m_mrizkaDataset, m_prohledavaci})
+        ohlasPoskozeni(*d);
     if (!text.isEmpty())
         setTextRazeni(text);
     vynulujVyber();

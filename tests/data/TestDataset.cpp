@@ -170,7 +170,7 @@ void TestDataset::beginningAndEndFlags_data()
 {
     // bof/eof serve scans; naZacatku/naKonci are what a page's commands follow.
     QTest::addColumn<int>("records");
-    QTest::addColumn<QString>("moves"); // o = open, f/p/n/l = first/prior/next/last
+    QTest::addColumn<QString>("moves"); // o = open, f/p/n/l = first/prior/next/last, 0-9 = click on that row
     QTest::addColumn<QString>("scan");
     QTest::addColumn<QString>("page");
     QTest::newRow("empty: both always") << 0 << "onlpf" << "BE BE BE BE BE" << "BE BE BE BE BE";
@@ -178,6 +178,8 @@ void TestDataset::beginningAndEndFlags_data()
     QTest::newRow("three: last, prior") << 3 << "olp" << "B- -E --" << "B- -E --";
     QTest::newRow("three: walk forward past the end") << 3 << "onnnn" << "B- -- -- -E -E" << "B- -- -E -E -E";
     QTest::newRow("three: walk back past the start") << 3 << "olppp" << "B- -E -- -- B-" << "B- -E -- B- B-";
+    QTest::newRow("three: clicks on the rows") << 3 << "o2102" << "B- -- -- -- --" << "B- -E -- B- -E";
+    QTest::newRow("one record: a click") << 1 << "ol0" << "B- -E --" << "B- -E B-";
 }
 
 void TestDataset::beginningAndEndFlags()
@@ -199,6 +201,7 @@ void TestDataset::beginningAndEndFlags()
         case 'p': d->prior(); break;
         case 'n': d->next(); break;
         case 'l': d->last(); break;
+        default: QVERIFY(d->moveTo(m.digitValue())); break;
         }
         seenScan << flags(d->bof(), d->eof());
         seenPage << flags(d->naZacatku(), d->naKonci());

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void akordeonSkupin();
     void konecProgramuZapiseKontrolu();
     void chybaTabulkyUkonciAkci();
+    void poskozenaTabulkaJenProCteni();
     void dialogBlokujeHlavniOkno();
 
 private:
@@ -469,6 +470,41 @@ void TestHlavni::konecProgramuZapiseKontrolu()
     QCOMPARE(Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Kontrola"), -1), 0);
     QVERIFY(!m_program->data()->Ucty.isOpen());
     QVERIFY(!h->tabulky().Table1.isOpen());
+}
+
+void TestHlavni::poskozenaTabulkaJenProCteni()
+{
+    // rodina.dbf lost its last record while its header still counts three:
+    // the login names the file, the records stay readable, nothing writes to it.
+    pridejCleny(3);
+    const QString soubor = m_dir->filePath(QStringLiteral("Data/rodina.dbf"));
+    QFile f(soubor);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    qint64 delkaZaznamu = 1; // the deletion flag
+    for (const DbfFieldDef& p : Katalog::poleRodiny())
+        delkaZaznamu += p.length;
+    QVERIFY(f.resize(f.size() - 1 - delkaZaznamu));
+    f.close();
+    const QByteArray pred = [&] {
+        QFile g(soubor);
+        return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+    }();
+
+    ZpravySkript zpravy;
+    start();
+    QStringList texty;
+    for (const auto& z : zpravy.zpravy)
+        texty << z.text;
+    QVERIFY2(texty.join(QLatin1Char('\n')).contains(QStringLiteral("„rodina.dbf“")), qPrintable(texty.join('|')));
+    QVERIFY(texty.join(QLatin1Char('\n')).contains(QStringLiteral("jen pro čtení")));
+    THlavniDialog* h = m_program->hlavni();
+    QCOMPARE(h->domov()->pocet(HlavniPanel::Clenove), QStringLiteral("2"));
+    h->ukazStranku(StrankaId::Rodina);
+    QCOMPARE(h->stranka(StrankaId::Rodina)->mrizkaDataset()->recordCount(), 2);
+    m_program.reset();
+    QFile g(soubor);
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    QCOMPARE(g.readAll(), pred);
 }
 
 void TestHlavni::chybaTabulkyUkonciAkci()
