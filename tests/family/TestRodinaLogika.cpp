@@ -84,6 +84,8 @@ private Q_SLOTS:
     void filterEnabling_data();
     void filterEnabling();
     void filterJoinsTheUsersOwnName();
+    void formRules_data();
+    void formRules();
 };
 
 void TestRodinaLogika::nearestBirthday_data()
@@ -350,6 +352,14 @@ void TestRodinaLogika::filterEnabling_data()
     QTest::newRow("year not chosen") << rok << false;
     rok.rok = 1975;
     QTest::newRow("year chosen") << rok << true;
+    rok.rok = kPrvniRok - 1;
+    QTest::newRow("year before the list") << rok << false;
+    rok.rok = kPrvniRok;
+    QTest::newRow("first year of the list") << rok << true;
+    rok.rok = kPosledniRok;
+    QTest::newRow("last year of the list") << rok << true;
+    rok.rok = kPosledniRok + 1;
+    QTest::newRow("year after the list") << rok << false;
     Kriteria den;
     den.podleData = true;
     den.volba = Kriteria::Datum::Den;
@@ -376,6 +386,36 @@ void TestRodinaLogika::filterEnabling()
     QFETCH(Kriteria, k);
     QFETCH(bool, enabled);
     QCOMPARE(lzeVybrat(k), enabled);
+}
+
+void TestRodinaLogika::formRules_data()
+{
+    // The rules the dialogs follow: the action needs name and date of birth,
+    // and only the administrator may narrow the page to another person.
+    QTest::addColumn<QString>("osoba");
+    QTest::addColumn<QString>("narozeniny");
+    QTest::addColumn<bool>("vyplnen");
+    QTest::addColumn<QString>("uzivatel");
+    QTest::addColumn<bool>("smiOsobu");
+    QTest::newRow("both filled, administrator") << "Jan" << "1.1.1970" << true << "administrátor" << true;
+    QTest::newRow("no date, member") << "Jan" << "" << false << "Jan" << false;
+    QTest::newRow("no name, nobody") << "" << "1.1.1970" << false << "" << false;
+    QTest::newRow("date text not yet a date counts as filled") << "Jan" << "1.1." << true << "Administrátor"
+                                                               << false;
+}
+
+void TestRodinaLogika::formRules()
+{
+    QFETCH(QString, osoba);
+    QFETCH(QString, narozeniny);
+    QFETCH(bool, vyplnen);
+    QFETCH(QString, uzivatel);
+    QFETCH(bool, smiOsobu);
+    Clen c;
+    c.osoba = osoba;
+    c.narozeniny = narozeniny;
+    QCOMPARE(jeVyplnen(c), vyplnen);
+    QCOMPARE(smiVybratOsobu(uzivatel), smiOsobu);
 }
 
 void TestRodinaLogika::filterJoinsTheUsersOwnName()

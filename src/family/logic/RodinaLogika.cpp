@@ -211,7 +211,7 @@ bool lzeVybrat(const Kriteria& k)
     if (k.podleData) {
         switch (k.volba) {
         case Kriteria::Datum::Rok:
-            if (k.rok < 1900 || k.rok > 2050)
+            if (k.rok < kPrvniRok || k.rok > kPosledniRok)
                 return false;
             break;
         case Kriteria::Datum::Den:
@@ -225,6 +225,16 @@ bool lzeVybrat(const Kriteria& k)
         }
     }
     return !k.podleOsoby || !k.osoba.isEmpty();
+}
+
+bool smiVybratOsobu(const QString& uzivatel)
+{
+    return uzivatel == Uzivatele::kAdministrator;
+}
+
+bool jeVyplnen(const Clen& clen)
+{
+    return !clen.osoba.isEmpty() && !clen.narozeniny.isEmpty();
 }
 
 Vyber sestavVyber(const Kriteria& k, const QString& uzivatel)

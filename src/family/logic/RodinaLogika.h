@@ -144,6 +144,14 @@ struct Kriteria
 // criterion complete (a range needs "od" not later than "do").
 bool lzeVybrat(const Kriteria& k);
 
+// The years the filter's year list offers; a typed year outside them is no choice.
+constexpr int kPrvniRok = 1900;
+constexpr int kPosledniRok = 2050;
+// Only the administrator may narrow the Family page to another person.
+bool smiVybratOsobu(const QString& uzivatel);
+// The add and edit dialogs' action is possible once name and date of birth hold text.
+bool jeVyplnen(const Clen& clen);
+
 struct Vyber
 {
     Filter filtr;

@@ -167,5 +167,5 @@ void ClenFormular::vymaz()
 
 bool ClenFormular::vyplneno() const
 {
-    return !m_jmeno->text().isEmpty() && !m_narozeniny->text().isEmpty();
+    return Rodina::jeVyplnen(clen());
 }

@@ -16,13 +16,7 @@
 #include "KlavesovyFiltr.h"
 #include "Okna.h"
 #include "Pomocne.h"
-#include "Uzivatele.h"
 #include "Zpravy.h"
-
-namespace {
-constexpr int kPrvniRok = 1900;
-constexpr int kPosledniRok = 2050;
-} // namespace
 
 TRodinaKDialog::TRodinaKDialog(QWidget* parent) : VyberDialog(parent)
 {
@@ -37,7 +31,7 @@ TRodinaKDialog::TRodinaKDialog(QWidget* parent) : VyberDialog(parent)
     m_rok = new QComboBox(m_skupinaData);
     m_rok->setEditable(true);
     m_rok->setInsertPolicy(QComboBox::NoInsert);
-    for (int r = kPrvniRok; r <= kPosledniRok; ++r)
+    for (int r = Rodina::kPrvniRok; r <= Rodina::kPosledniRok; ++r)
         m_rok->addItem(QString::number(r));
     m_rok->setCompleter(nullptr); // a year is typed digit by digit, never completed
     m_rok->lineEdit()->setMaxLength(4);
@@ -109,7 +103,7 @@ void TRodinaKDialog::otevri(Dataset* r, Dataset* r1)
         d->clear();
     m_podleData->setChecked(false);
     m_podleOsoby->setChecked(false);
-    m_podleOsoby->setEnabled(uzivatel == Uzivatele::kAdministrator);
+    m_podleOsoby->setEnabled(Rodina::smiVybratOsobu(uzivatel));
     aktualizuj();
     ukaz();
     m_podleData->setFocus();
@@ -125,7 +119,7 @@ Rodina::Kriteria TRodinaKDialog::kriteria() const
         k.volba = Rodina::Kriteria::Datum::Rozmezi;
     bool cislo = false;
     const int rok = m_rok->currentText().toInt(&cislo);
-    k.rok = cislo && rok >= kPrvniRok && rok <= kPosledniRok ? rok : 0;
+    k.rok = cislo ? rok : 0; // lzeVybrat() bounds it
     k.den = m_den->datum();
     k.od = m_od->datum();
     k.do_ = m_do->datum();
