@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -141,11 +142,55 @@ bool isNumber(const DbfField& f)
 
 } // namespace
 
-Dataset::Dataset(const QString& name, const QString& tableName) : m_name(name), m_tableName(tableName) {}
+namespace {
+
+// Every dataset alive, for closing and reopening them all around a restore.
+// The program uses datasets from the interface thread only.
+QSet<Dataset*>& vsechnyDatasety()
+{
+    static QSet<Dataset*> vsechny;
+    return vsechny;
+}
+
+} // namespace
+
+Dataset::Dataset(const QString& name, const QString& tableName) : m_name(name), m_tableName(tableName)
+{
+    vsechnyDatasety().insert(this);
+}
 
 Dataset::~Dataset()
 {
     close();
+    vsechnyDatasety().remove(this);
+}
+
+QList<Dataset*> Dataset::zavriOtevrene()
+{
+    QList<Dataset*> otevrene;
+    for (Dataset* d : std::as_const(vsechnyDatasety())) {
+        if (d->isOpen())
+            otevrene.append(d);
+    }
+    for (Dataset* d : otevrene)
+        d->close();
+    return otevrene;
+}
+
+bool Dataset::otevriZnovu(const QList<Dataset*>& datasety, DataError* error)
+{
+    bool ok = true;
+    for (Dataset* d : datasety) {
+        if (!vsechnyDatasety().contains(d))
+            continue; // gone meanwhile
+        DataError e;
+        if (!d->open(&e) && ok) {
+            ok = false;
+            if (error)
+                *error = e;
+        }
+    }
+    return ok;
 }
 
 bool Dataset::failHere(DataError* error, DataError::Code code, const QString& message) const

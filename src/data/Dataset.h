@@ -51,6 +51,15 @@ public:
     DataError damage() const;
     // Cancels an unposted change; keeps order and filter for the next open.
     void close();
+
+    // Every dataset of the program that has a table open, closed at once
+    // before a restore replaces the files (an open table keeps reading the
+    // file it mapped). Returns them for otevriZnovu().
+    static QList<Dataset*> zavriOtevrene();
+    // Opens each again on the file now in place, at its first record, with
+    // its order and filter. Goes on past a table that fails; false and
+    // *error name the first failure.
+    static bool otevriZnovu(const QList<Dataset*>& datasety, DataError* error = nullptr);
     bool isOpen() const { return m_table != nullptr; }
     State state() const { return m_state; }
     DbfTable* table() const { return m_table.get(); }

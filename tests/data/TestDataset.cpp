@@ -80,6 +80,7 @@ class TestDataset : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void restoreReopensEveryOpenDataset();
     void ordersByKind_data();
     void ordersByKind();
     void monthDayOrderOfTheFamily();
@@ -773,6 +774,36 @@ void TestDataset::writesStayInsideTheirField()
     QCOMPARE(int(e.code), code);
     QVERIFY(d.post(&e));
     QCOMPARE(QByteArray(d.table()->record(0), d.table()->recordLength()), record);
+}
+
+void TestDataset::restoreReopensEveryOpenDataset()
+{
+    // A restore puts a new file in place of an open table; every dataset
+    // that had it open must read the new file afterwards, with its filter.
+    Penezenka stara({{QDate(2004, 1, 1), "a", "1", "Adam"}, {QDate(2004, 1, 2), "b", "2", "Eva"}});
+    Penezenka nova({{QDate(2005, 1, 1), "c", "3", "Eva"}, {QDate(2005, 1, 2), "d", "4", "Eva"},
+                    {QDate(2005, 1, 3), "e", "5", "Adam"}});
+    auto mrizka = stara.dataset(QStringLiteral("P"));
+    auto sken = stara.dataset(QStringLiteral("P1"));
+    auto zavrena = stara.dataset(QStringLiteral("Table2"));
+    QVERIFY(mrizka->open());
+    QVERIFY(sken->open());
+    sken->setFilter(Filter::equal("OSOBA", QStringLiteral("Eva")));
+    QCOMPARE(sken->recordCount(), 1);
+
+    const QList<Dataset*> otevrene = Dataset::zavriOtevrene();
+    QVERIFY(otevrene.contains(mrizka.get()) && otevrene.contains(sken.get()));
+    QVERIFY(!otevrene.contains(zavrena.get()));
+    QVERIFY(!mrizka->isOpen() && !sken->isOpen());
+    const QString soubor = stara.dir.filePath(Katalog::kPenezenka);
+    QVERIFY(QFile::remove(soubor));
+    QVERIFY(QFile::rename(nova.dir.filePath(Katalog::kPenezenka), soubor));
+
+    DataError e;
+    QVERIFY2(Dataset::otevriZnovu(otevrene, &e), qPrintable(e.message));
+    QCOMPARE(mrizka->recordCount(), 3);
+    QCOMPARE(sken->recordCount(), 2); // the filter holds on the new file
+    QVERIFY(!zavrena->isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestDataset)
