@@ -5,6 +5,7 @@
 #include "AutaModul.h"
 #include "EnergieModul.h"
 #include "Katalog.h"
+#include "Modul.h"
 #include "Nastaveni.h"
 #include "Okna.h"
 #include "PenezenkaModul.h"
@@ -242,6 +243,7 @@ Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozo
         return v;
     }
     v.data = std::make_unique<TDataModule1>(Katalog::slozkaDat(appFolder));
+    Moduly::deklarujDatasety(*v.data);
     Okna::nastavData(v.data.get());
     hotovo("TDataModule1", kDatabaze);
 

@@ -5,11 +5,8 @@
 
 TDataModule1::TDataModule1(const QString& dataFolder) : m_dataFolder(dataFolder)
 {
-    for (Dataset* d : vsechny())
-        d->setFolder(dataFolder);
-    Ucty.setOrder(QStringLiteral("CISLO"));
-    Auta.setOrder(QStringLiteral("SPZ"));
-    R.setOrder(QStringLiteral("MESIC"));
+    Pom.setFolder(dataFolder);
+    Table1.setFolder(dataFolder);
     Table1.setOrder(QStringLiteral("UZIVATEL"));
 }
 
@@ -18,9 +15,45 @@ TDataModule1::~TDataModule1()
     zavriVse();
 }
 
+Dataset& TDataModule1::pridej(const QString& jmeno, const QString& tabulka, const QString& razeni)
+{
+    if (Dataset* d = dataset(jmeno))
+        return *d;
+    auto d = std::make_unique<Dataset>(jmeno, tabulka);
+    d->setFolder(m_dataFolder);
+    if (!razeni.isEmpty())
+        d->setOrder(razeni);
+    m_deklarovane.push_back(std::move(d));
+    return *m_deklarovane.back();
+}
+
+Dataset* TDataModule1::dataset(const QString& jmeno) const
+{
+    for (const auto& d : m_deklarovane) {
+        if (d->name() == jmeno)
+            return d.get();
+    }
+    if (jmeno == Pom.name())
+        return const_cast<Dataset*>(&Pom);
+    if (jmeno == Table1.name())
+        return const_cast<Dataset*>(&Table1);
+    return nullptr;
+}
+
+Dataset& TDataModule1::sada(const QString& jmeno) const
+{
+    Dataset* d = dataset(jmeno);
+    Q_ASSERT(d); // the module that asks declared it at start-up
+    return *d;
+}
+
 QList<Dataset*> TDataModule1::vsechny()
 {
-    return {&Ucty, &Auta, &U, &U1, &P, &P1, &A, &A1, &R, &R1, &Z, &Z1, &E, &E1, &Pom, &Table1};
+    QList<Dataset*> out;
+    for (const auto& d : m_deklarovane)
+        out.append(d.get());
+    out << &Pom << &Table1;
+    return out;
 }
 
 void TDataModule1::zavriVse()
@@ -29,32 +62,16 @@ void TDataModule1::zavriVse()
         d->close();
 }
 
-bool TDataModule1::nastavUcet(const QString& cislo, DataError* error)
+void TDataModule1::nasmeruj(const QStringList& jmena, const QString& soubor, const QList<DbfFieldDef>& pole)
 {
-    const auto jmeno = Katalog::tabulkaUctu(cislo, error);
-    if (!jmeno)
-        return false;
-    for (Dataset* d : {&U, &U1}) {
-        d->close();
-        d->setFolder(m_dataFolder);
-        d->setTableName(*jmeno);
-        d->setLayout(Katalog::poleUctu());
+    for (const QString& jmeno : jmena) {
+        if (Dataset* d = dataset(jmeno)) {
+            d->close();
+            d->setFolder(m_dataFolder);
+            d->setTableName(soubor);
+            d->setLayout(pole);
+        }
     }
-    return true;
-}
-
-bool TDataModule1::nastavAuto(const QString& spz, DataError* error)
-{
-    const auto jmeno = Katalog::tabulkaAuta(spz, error);
-    if (!jmeno)
-        return false;
-    for (Dataset* d : {&A, &A1}) {
-        d->close();
-        d->setFolder(m_dataFolder);
-        d->setTableName(*jmeno);
-        d->setLayout(Katalog::poleKnihyJizd());
-    }
-    return true;
 }
 
 std::optional<QString> TDataModule1::mezisoucet(const char* pole, Castka hodnota, DataError* error)

@@ -5,43 +5,45 @@
 
 #include <QString>
 
-#include <optional>
+#include <QStringList>
 
-// The one data module: every dataset of the program by its name. Pages and
-// dialogs point a dataset at the data folder and open it when they need it.
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The one data module: every dataset of the program by its name. The
+// modules declare theirs at start-up; the data module keeps its own two, the
+// scratch table and the users. Pages and dialogs point a dataset at the data
+// folder and open it when they need it.
 class TDataModule1
 {
 public:
     explicit TDataModule1(const QString& dataFolder);
     ~TDataModule1();
+    TDataModule1(const TDataModule1&) = delete;
+    TDataModule1& operator=(const TDataModule1&) = delete;
 
     QString dataFolder() const { return m_dataFolder; }
 
-    Dataset Ucty{QStringLiteral("Ucty"), Katalog::kUcty};
-    Dataset Auta{QStringLiteral("Auta"), Katalog::kAuta};
-    Dataset U{QStringLiteral("U")};   // the chosen account's movements: page grid
-    Dataset U1{QStringLiteral("U1")}; // same file: scans
-    Dataset P{QStringLiteral("P"), Katalog::kPenezenka};
-    Dataset P1{QStringLiteral("P1"), Katalog::kPenezenka};
-    Dataset A{QStringLiteral("A")};   // the chosen car's logbook: page grid
-    Dataset A1{QStringLiteral("A1")}; // same file: scans
-    Dataset R{QStringLiteral("R"), Katalog::kRodina};
-    Dataset R1{QStringLiteral("R1"), Katalog::kRodina};
-    Dataset Z{QStringLiteral("Z"), Katalog::kZaruky};
-    Dataset Z1{QStringLiteral("Z1"), Katalog::kZaruky};
-    Dataset E{QStringLiteral("E"), Katalog::kEnergie};
-    Dataset E1{QStringLiteral("E1"), Katalog::kEnergie};
+    // Declares a dataset: its name, its table file (empty for a table chosen
+    // later, such as one account's movements) and its order. A name declared
+    // twice keeps the first declaration.
+    Dataset& pridej(const QString& jmeno, const QString& tabulka = {}, const QString& razeni = {});
+    // The dataset of that name; nullptr when nobody declared it.
+    Dataset* dataset(const QString& jmeno) const;
+    // The same for a name the caller declared itself.
+    Dataset& sada(const QString& jmeno) const;
+
     Dataset Pom{QStringLiteral("Pom"), Katalog::kPomocna};
     Dataset Table1{QStringLiteral("Table1"), Katalog::kUzivatele}; // users
 
-    // Every dataset, for closing them all (a restore replaces the files).
+    // Every dataset, the declared ones first.
     QList<Dataset*> vsechny();
     void zavriVse();
 
-    // Points U and U1 at an account's movement table, A and A1 at a car's
-    // logbook. Refuses names that would leave the data folder.
-    bool nastavUcet(const QString& cislo, DataError* error = nullptr);
-    bool nastavAuto(const QString& spz, DataError* error = nullptr);
+    // Points the named datasets at one table file of the data folder with
+    // the layout it must have (an account's movements, a car's logbook).
+    void nasmeruj(const QStringList& jmena, const QString& soubor, const QList<DbfFieldDef>& pole);
 
     // Passes a computed total through a numeric field of the scratch table
     // and returns the stored text ("1234,57", "0"). The total is rounded to
@@ -51,4 +53,5 @@ public:
 
 private:
     QString m_dataFolder;
+    std::vector<std::unique_ptr<Dataset>> m_deklarovane; // in the order declared
 };

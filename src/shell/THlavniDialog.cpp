@@ -186,23 +186,11 @@ void THlavniDialog::prvniZobrazeni()
 void THlavniDialog::otevriDomov()
 {
     DataError chyba;
-    bool ok = m_tabulky.otevri(DomovskeTabulky::Kam::Posledni, &chyba);
+    const bool ok = m_tabulky.otevri(DomovskeTabulky::Kam::Posledni, &chyba);
     m_domov->obnovSeznamy();
-    if (ok) {
-        m_data->Ucty.setOrder(QStringLiteral("CISLO"));
-        m_data->Auta.setOrder(QStringLiteral("SPZ"));
-        m_data->P.setOrder(QStringLiteral("DATUM"));
-        ok = m_data->Ucty.open(&chyba) && m_data->Auta.open(&chyba) && m_data->P.open(&chyba);
-        if (ok) {
-            m_data->Ucty.first();
-            m_data->Auta.first();
-            m_data->P.last();
-        }
-    }
     if (!ok)
         Zpravy::obecnaChyba(chyba.message);
-    for (const Dataset* d : {&m_tabulky.Table1, &m_tabulky.Table2, &m_tabulky.Table3, &m_tabulky.Table4,
-                             &m_data->Ucty, &m_data->Auta, &m_data->P})
+    for (const Dataset* d : {&m_tabulky.Table1, &m_tabulky.Table2, &m_tabulky.Table3, &m_tabulky.Table4})
         ohlasPoskozeni(*d);
     poPrihlaseni();
 }
@@ -216,9 +204,7 @@ void THlavniDialog::skryjZaznamy()
     }
     obnovCasovac();
     m_tabulky.zavri();
-    m_data->Ucty.close();
-    m_data->Auta.close();
-    m_data->P.close();
+    m_data->zavriVse();
     m_domov->obnovSeznamy();
     m_domov->setNarozeniny(QString(), QString(), QString(), QString());
 }
@@ -342,8 +328,7 @@ void THlavniDialog::closeEvent(QCloseEvent* event)
         m_zavreno = true;
         m_casovac.stop();
         m_tabulky.zavri();
-        m_data->Ucty.close();
-        m_data->Auta.close();
+        m_data->zavriVse();
         if (TPrihlaseniDialog* prihlaseni = Okna::dej<TPrihlaseniDialog>())
             prihlaseni->hide();
         DataError chyba;

@@ -3,6 +3,7 @@
 
 #include "DomovskeTabulky.h"
 #include "Katalog.h"
+#include "Modul.h"
 #include "Nastaveni.h"
 #include "PrechodStranek.h"
 #include "RodinaStranka.h"
@@ -96,11 +97,12 @@ void TestPrechodStranek::ulozeneRazeniZaruk()
     QFETCH(QString, text);
 
     TDataModule1 data(Katalog::slozkaDat(m_app));
+    Moduly::deklarujDatasety(data);
     DataError chyba;
-    QVERIFY(data.Z.open(&chyba));
-    pridejZaruku(data.Z, QStringLiteral("Myčka"), 9000, QDate(2006, 1, 1));
-    pridejZaruku(data.Z, QStringLiteral("Fén"), 500, QDate(2005, 1, 1));
-    pridejZaruku(data.Z, QStringLiteral("Televize"), 12000, QDate(2004, 1, 1));
+    QVERIFY(data.sada(QStringLiteral("Z")).open(&chyba));
+    pridejZaruku(data.sada(QStringLiteral("Z")), QStringLiteral("Myčka"), 9000, QDate(2006, 1, 1));
+    pridejZaruku(data.sada(QStringLiteral("Z")), QStringLiteral("Fén"), 500, QDate(2005, 1, 1));
+    pridejZaruku(data.sada(QStringLiteral("Z")), QStringLiteral("Televize"), 12000, QDate(2004, 1, 1));
     if (!razeni.isNull())
         QVERIFY(Nastaveni::zapisText(QStringLiteral("Zaruky"), QStringLiteral("Razeni"), razeni));
 
@@ -108,10 +110,10 @@ void TestPrechodStranek::ulozeneRazeniZaruk()
     QString textRazeni = QStringLiteral("původní");
     QVERIFY2(PrechodStranek::vstup(data, domov, zarukyStranka(), &textRazeni, &chyba), qPrintable(chyba.message));
     QCOMPARE(textRazeni, text);
-    QVERIFY(data.Z.isOpen());
-    QVERIFY(data.Z.eof()); // the grid starts at its last record
-    data.Z.first();
-    QCOMPARE(data.Z.text("NAZEV"), prvni);
+    QVERIFY(data.sada(QStringLiteral("Z")).isOpen());
+    QVERIFY(data.sada(QStringLiteral("Z")).eof()); // the grid starts at its last record
+    data.sada(QStringLiteral("Z")).first();
+    QCOMPARE(data.sada(QStringLiteral("Z")).text("NAZEV"), prvni);
 }
 
 void TestPrechodStranek::razeniPrezijeRestart()
@@ -119,46 +121,49 @@ void TestPrechodStranek::razeniPrezijeRestart()
     const StrankaPopis rodina = rodinaStranka();
     {
         TDataModule1 data(Katalog::slozkaDat(m_app));
+        Moduly::deklarujDatasety(data);
         DomovskeTabulky domov(data.dataFolder());
         QString text;
         QVERIFY(PrechodStranek::vstup(data, domov, rodina, &text));
         QVERIFY(text.isEmpty()); // nothing remembered yet
         const RazeniVolba* narozeniny = Stranka::razeniPrikazu(rodina, QStringLiteral("Řadit dle narozenin"));
         QVERIFY(narozeniny);
-        QVERIFY(PrechodStranek::seradit(data.R, rodina, *narozeniny));
-        QCOMPARE(data.R.order(), QStringLiteral("NAROZENINY"));
+        QVERIFY(PrechodStranek::seradit(data.sada(QStringLiteral("R")), rodina, *narozeniny));
+        QCOMPARE(data.sada(QStringLiteral("R")).order(), QStringLiteral("NAROZENINY"));
     }
     QCOMPARE(Nastaveni::ctiText(QStringLiteral("Rodina"), QStringLiteral("Razeni"), QString()), QStringLiteral("2"));
 
     // A new start knows nothing but the settings file.
     TDataModule1 data(Katalog::slozkaDat(m_app));
-    QCOMPARE(data.R.order(), QStringLiteral("MESIC"));
+    Moduly::deklarujDatasety(data);
+    QCOMPARE(data.sada(QStringLiteral("R")).order(), QStringLiteral("MESIC"));
     DomovskeTabulky domov(data.dataFolder());
     QString text;
     QVERIFY(PrechodStranek::vstup(data, domov, rodina, &text));
     QCOMPARE(text, QStringLiteral("řazeno dle narození"));
-    QCOMPARE(data.R.order(), QStringLiteral("NAROZENINY"));
+    QCOMPARE(data.sada(QStringLiteral("R")).order(), QStringLiteral("NAROZENINY"));
 }
 
 void TestPrechodStranek::vstupZaviraModulyAVypinaFiltr()
 {
     TDataModule1 data(Katalog::slozkaDat(m_app));
+    Moduly::deklarujDatasety(data);
     DataError chyba;
-    QVERIFY(data.Z.open(&chyba));
-    pridejZaruku(data.Z, QStringLiteral("Fén"), 500, QDate(2005, 1, 1));
-    pridejZaruku(data.Z, QStringLiteral("Myčka"), 9000, QDate(2006, 1, 1));
-    data.Z.setFilter(Filter::equal("NAZEV", QStringLiteral("Fén")));
-    QCOMPARE(data.Z.recordCount(), 1);
-    QVERIFY(data.P.open(&chyba));
-    QVERIFY(data.E.open(&chyba));
+    QVERIFY(data.sada(QStringLiteral("Z")).open(&chyba));
+    pridejZaruku(data.sada(QStringLiteral("Z")), QStringLiteral("Fén"), 500, QDate(2005, 1, 1));
+    pridejZaruku(data.sada(QStringLiteral("Z")), QStringLiteral("Myčka"), 9000, QDate(2006, 1, 1));
+    data.sada(QStringLiteral("Z")).setFilter(Filter::equal("NAZEV", QStringLiteral("Fén")));
+    QCOMPARE(data.sada(QStringLiteral("Z")).recordCount(), 1);
+    QVERIFY(data.sada(QStringLiteral("P")).open(&chyba));
+    QVERIFY(data.sada(QStringLiteral("E")).open(&chyba));
 
     DomovskeTabulky domov(data.dataFolder());
     QVERIFY(PrechodStranek::vstup(data, domov, zarukyStranka(), nullptr, &chyba));
-    QVERIFY(!data.Z.isFiltered());
-    QCOMPARE(data.Z.recordCount(), 2);
-    QVERIFY(data.Z1.isOpen());
-    QVERIFY(!data.P.isOpen());
-    QVERIFY(data.E.isOpen()); // the energy datasets stay open once opened
+    QVERIFY(!data.sada(QStringLiteral("Z")).isFiltered());
+    QCOMPARE(data.sada(QStringLiteral("Z")).recordCount(), 2);
+    QVERIFY(data.sada(QStringLiteral("Z1")).isOpen());
+    QVERIFY(!data.sada(QStringLiteral("P")).isOpen());
+    QVERIFY(data.sada(QStringLiteral("E")).isOpen()); // the energy datasets stay open once opened
     QVERIFY(domov.Table4.isOpen());
     QVERIFY(domov.Table4.bof()); // home tables at their first records while a page is shown
 }
@@ -166,26 +171,28 @@ void TestPrechodStranek::vstupZaviraModulyAVypinaFiltr()
 void TestPrechodStranek::strankaBezTabulkyZustaneZavrena()
 {
     TDataModule1 data(Katalog::slozkaDat(m_app));
+    Moduly::deklarujDatasety(data);
     DomovskeTabulky domov(data.dataFolder());
     DataError chyba;
     QVERIFY2(PrechodStranek::vstup(data, domov, uctyStranka(), nullptr, &chyba), qPrintable(chyba.message));
-    QVERIFY(!data.U.isOpen());
-    QVERIFY(!data.U1.isOpen());
+    QVERIFY(!data.sada(QStringLiteral("U")).isOpen());
+    QVERIFY(!data.sada(QStringLiteral("U1")).isOpen());
 }
 
 void TestPrechodStranek::domuNechavaEnergiiAZ1()
 {
     TDataModule1 data(Katalog::slozkaDat(m_app));
+    Moduly::deklarujDatasety(data);
     DataError chyba;
-    for (Dataset* d : {&data.P, &data.P1, &data.R, &data.R1, &data.Z, &data.Z1, &data.E, &data.E1})
+    for (Dataset* d : {&data.sada(QStringLiteral("P")), &data.sada(QStringLiteral("P1")), &data.sada(QStringLiteral("R")), &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z")), &data.sada(QStringLiteral("Z1")), &data.sada(QStringLiteral("E")), &data.sada(QStringLiteral("E1"))})
         QVERIFY2(d->open(&chyba), qPrintable(chyba.message));
     DomovskeTabulky domov(data.dataFolder());
     QVERIFY(PrechodStranek::domu(data, domov, &chyba));
-    for (Dataset* d : {&data.P, &data.P1, &data.R, &data.R1, &data.Z})
+    for (Dataset* d : {&data.sada(QStringLiteral("P")), &data.sada(QStringLiteral("P1")), &data.sada(QStringLiteral("R")), &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z"))})
         QVERIFY2(!d->isOpen(), qPrintable(d->name()));
-    QVERIFY(data.Z1.isOpen());
-    QVERIFY(data.E.isOpen());
-    QVERIFY(data.E1.isOpen());
+    QVERIFY(data.sada(QStringLiteral("Z1")).isOpen());
+    QVERIFY(data.sada(QStringLiteral("E")).isOpen());
+    QVERIFY(data.sada(QStringLiteral("E1")).isOpen());
     QVERIFY(domov.Table2.isOpen());
     QVERIFY(domov.Table2.eof()); // at their last records on the home page
 }
@@ -194,11 +201,12 @@ void TestPrechodStranek::chybejiciTabulkaZastaviVstup()
 {
     QVERIFY(QFile::remove(Katalog::slozkaDat(m_app) + QStringLiteral("/zaruky.dbf")));
     TDataModule1 data(Katalog::slozkaDat(m_app));
+    Moduly::deklarujDatasety(data);
     DomovskeTabulky domov(data.dataFolder());
     DataError chyba;
     QVERIFY(!PrechodStranek::vstup(data, domov, zarukyStranka(), nullptr, &chyba));
     QVERIFY(chyba.message.contains(QStringLiteral("zaruky.dbf"), Qt::CaseInsensitive));
-    QVERIFY(!data.Z.isOpen());
+    QVERIFY(!data.sada(QStringLiteral("Z")).isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestPrechodStranek)

@@ -222,7 +222,10 @@ void TestProces::secondCopyLeavesTheTablesAlone()
     QVERIFY(prvni->waitForFinished());
     QProcess* treti = spust();
     const QString prihlaseni = okno(treti, QStringLiteral("Přihlášení uživatele"));
-    QVERIFY2(!prihlaseni.isEmpty(), "a stale lock kept the program from starting");
+    QVERIFY2(!prihlaseni.isEmpty(),
+             qPrintable(QStringLiteral("a stale lock kept the program from starting (running: %1, exit code %2)")
+                            .arg(treti->state() == QProcess::Running)
+                            .arg(treti->exitCode())));
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), prihlaseni, QStringLiteral("key"),
              QStringLiteral("Escape")});
     skonci(treti, 0);

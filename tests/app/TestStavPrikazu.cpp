@@ -61,31 +61,32 @@ void TestStavPrikazu::pozice()
     DataError chyba;
     QVERIFY2(Katalog::zalozInstalaci(app, &chyba), qPrintable(chyba.message));
     TDataModule1 data(Katalog::slozkaDat(app));
-    QVERIFY(data.Z.open(&chyba));
+    data.pridej(QStringLiteral("Z"), Katalog::kZaruky);
+    QVERIFY(data.sada(QStringLiteral("Z")).open(&chyba));
     for (int i = 0; i < zaznamu; ++i) {
-        QVERIFY(data.Z.append(&chyba));
-        QVERIFY(data.Z.setValue("NAZEV", QStringLiteral("Pračka %1").arg(i), &chyba));
-        QVERIFY2(data.Z.post(&chyba), qPrintable(chyba.message));
+        QVERIFY(data.sada(QStringLiteral("Z")).append(&chyba));
+        QVERIFY(data.sada(QStringLiteral("Z")).setValue("NAZEV", QStringLiteral("Pračka %1").arg(i), &chyba));
+        QVERIFY2(data.sada(QStringLiteral("Z")).post(&chyba), qPrintable(chyba.message));
     }
-    data.Z.close();
-    QVERIFY(data.Z.open(&chyba));
+    data.sada(QStringLiteral("Z")).close();
+    QVERIFY(data.sada(QStringLiteral("Z")).open(&chyba));
     for (QChar c : pohyby) {
         switch (c.toLatin1()) {
         case 'F':
-            data.Z.first();
+            data.sada(QStringLiteral("Z")).first();
             break;
         case 'P':
-            data.Z.prior();
+            data.sada(QStringLiteral("Z")).prior();
             break;
         case 'N':
-            data.Z.next();
+            data.sada(QStringLiteral("Z")).next();
             break;
         case 'L':
-            data.Z.last();
+            data.sada(QStringLiteral("Z")).last();
             break;
         }
     }
-    QCOMPARE(int(StavPrikazu::pozice(data.Z.naZacatku(), data.Z.naKonci())), ocekavana);
+    QCOMPARE(int(StavPrikazu::pozice(data.sada(QStringLiteral("Z")).naZacatku(), data.sada(QStringLiteral("Z")).naKonci())), ocekavana);
 }
 
 void TestStavPrikazu::povolen_data()

@@ -54,7 +54,7 @@ void TestKatalog::existingDataFolderIsNotRepaired()
     QVERIFY(Katalog::zalozInstalaci(app.path(), &e));
     QVERIFY(QDir(Katalog::slozkaDat(app.path())).isEmpty());
     TDataModule1 dm(Katalog::slozkaDat(app.path()));
-    QVERIFY(!dm.Ucty.open(&e));
+    QVERIFY(!dm.pridej(QStringLiteral("Ucty"), Katalog::kUcty).open(&e));
     QCOMPARE(e.code, DataError::NotFound);
 }
 
@@ -198,31 +198,52 @@ void TestKatalog::dataModulePointsAccountAndCarDatasets()
     DataError e;
     QVERIFY(Katalog::zalozInstalaci(app.path(), &e));
     TDataModule1 dm(Katalog::slozkaDat(app.path()));
+    // The accounts and cars modules declare these at start-up.
+    Dataset& u = dm.pridej(QStringLiteral("U"));
+    Dataset& u1 = dm.pridej(QStringLiteral("U1"));
+    Dataset& a = dm.pridej(QStringLiteral("A"));
+    Dataset& a1 = dm.pridej(QStringLiteral("A1"));
+    QCOMPARE(&dm.pridej(QStringLiteral("U")), &u); // declared once
+    QCOMPARE(dm.dataset(QStringLiteral("A1")), &a1);
+    QCOMPARE(dm.dataset(QStringLiteral("X")), nullptr);
+    auto ucet = [&](const QString& cislo) {
+        const auto jmeno = Katalog::tabulkaUctu(cislo, &e);
+        if (jmeno)
+            dm.nasmeruj({QStringLiteral("U"), QStringLiteral("U1")}, *jmeno, Katalog::poleUctu());
+        return jmeno.has_value();
+    };
+    auto autoSpz = [&](const QString& spz) {
+        const auto jmeno = Katalog::tabulkaAuta(spz, &e);
+        if (jmeno)
+            dm.nasmeruj({QStringLiteral("A"), QStringLiteral("A1")}, *jmeno, Katalog::poleKnihyJizd());
+        return jmeno.has_value();
+    };
+
     const QString sablona = QDir(Katalog::slozkaSablon(app.path())).filePath(Katalog::kSablonaUctu);
     QVERIFY(Katalog::kopirujTabulku(sablona, QDir(dm.dataFolder()).filePath(QStringLiteral("1230800.dbf")), &e));
-    QVERIFY(dm.nastavUcet(QStringLiteral("123/0800"), &e));
-    QVERIFY2(dm.U.open(&e), qPrintable(e.message));
-    QVERIFY(dm.U1.open(&e));
-    QCOMPARE(dm.U.table(), dm.U1.table());
-    QVERIFY(!dm.nastavAuto(QStringLiteral("../../etc/x"), &e));
+    QVERIFY(ucet(QStringLiteral("123/0800")));
+    QVERIFY2(u.open(&e), qPrintable(e.message));
+    QVERIFY(u1.open(&e));
+    QCOMPARE(u.table(), u1.table());
+    QVERIFY(!autoSpz(QStringLiteral("../../etc/x")));
     QCOMPARE(e.code, DataError::BadName);
-    QVERIFY(dm.nastavAuto(QStringLiteral("1A2 3456"), &e));
-    QCOMPARE(dm.A1.tableName(), QStringLiteral("1A2 3456.dbf"));
-    QVERIFY(!dm.A.open(&e)); // the logbook was never created
+    QVERIFY(autoSpz(QStringLiteral("1A2 3456")));
+    QCOMPARE(a1.tableName(), QStringLiteral("1A2 3456.dbf"));
+    QVERIFY(!a.open(&e)); // the logbook was never created
 
     // A car logbook under an account's name is no movement table: read-only.
     const QString sablonaAuta = QDir(Katalog::slozkaSablon(app.path())).filePath(Katalog::kSablonaAuta);
     QVERIFY(Katalog::kopirujTabulku(sablonaAuta, QDir(dm.dataFolder()).filePath(QStringLiteral("4560800.dbf")), &e));
-    QVERIFY(dm.nastavUcet(QStringLiteral("456/0800"), &e));
-    QVERIFY(dm.U.open(&e));
-    QCOMPARE(dm.U.damage().code, DataError::BadLayout);
-    QVERIFY2(dm.U.damage().message.contains(QStringLiteral("„4560800.dbf“")), qPrintable(dm.U.damage().message));
-    QVERIFY(!dm.U.append(&e));
+    QVERIFY(ucet(QStringLiteral("456/0800")));
+    QVERIFY(u.open(&e));
+    QCOMPARE(u.damage().code, DataError::BadLayout);
+    QVERIFY2(u.damage().message.contains(QStringLiteral("„4560800.dbf“")), qPrintable(u.damage().message));
+    QVERIFY(!u.append(&e));
     QCOMPARE(e.code, DataError::BadLayout);
     // The logbook itself under its car's plate is sound.
     QVERIFY(Katalog::kopirujTabulku(sablonaAuta, QDir(dm.dataFolder()).filePath(QStringLiteral("1A2 3456.dbf")), &e));
-    QVERIFY(dm.A.open(&e));
-    QVERIFY(!dm.A.damage().isError());
+    QVERIFY(a.open(&e));
+    QVERIFY(!a.damage().isError());
 }
 
 QTEST_GUILESS_MAIN(TestKatalog)

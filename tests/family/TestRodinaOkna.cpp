@@ -11,6 +11,7 @@
 #include "Okna.h"
 #include "Pomocne.h"
 #include "RodinaPanel.h"
+#include "RodinaModul.h"
 #include "TDataModule1.h"
 #include "TLidiDialog.h"
 #include "TRodinaEDialog.h"
@@ -69,6 +70,8 @@ struct Prostredi
         DataError e;
         QVERIFY2(Katalog::zalozInstalaci(app.path(), &e), qPrintable(e.message));
         data = std::make_unique<TDataModule1>(Katalog::slozkaDat(app.path()));
+        Moduly::nastav({&Rodina::modul()});
+        Moduly::deklarujDatasety(*data);
         domov = std::make_unique<DomovskeTabulky>(data->dataFolder());
         Okna::nastavData(data.get());
         Okna::nastavHlavni(&hlavni);
@@ -188,7 +191,7 @@ void TestRodinaOkna::pridatEnabled()
     QCOMPARE(n->akce()->isEnabled(), enabled);
     // Enter runs "Přidat" only while it is enabled (an incomplete date is then refused).
     QTest::keyClick(n->formular()->jmeno(), Qt::Key_Return);
-    QCOMPARE(p.data->R.recordCount(), stored ? 1 : 0);
+    QCOMPARE(p.data->sada(QStringLiteral("R")).recordCount(), stored ? 1 : 0);
     QCOMPARE(n->isVisible(), !stored);
 }
 
@@ -197,7 +200,7 @@ void TestRodinaOkna::keysTheFieldsRefuse()
     Prostredi p;
     p.vstup();
     auto* n = Okna::dej<TRodinaNDialog>();
-    n->otevri(&p.data->R, Rodina::Puvod::Stranka);
+    n->otevri(&p.data->sada(QStringLiteral("R")), Rodina::Puvod::Stranka);
     ClenFormular* f = n->formular();
     napis(f->narozeniny(), QStringLiteral("1a5.b6-.1980x"));
     QCOMPARE(f->narozeniny()->text(), QStringLiteral("15.6.1980"));
@@ -237,7 +240,7 @@ void TestRodinaOkna::addOnThePage()
 
     QVERIFY(!n->isVisible());
     QVERIFY(p.hlavni.okno()->isEnabled());
-    Dataset& r = p.data->R;
+    Dataset& r = p.data->sada(QStringLiteral("R"));
     QCOMPARE(r.state(), Dataset::State::Browse);
     QCOMPARE(r.recordCount(), 3);
     // Name order, first record; the sort line says so.
@@ -283,7 +286,7 @@ void TestRodinaOkna::addFromTheHomePage()
     QCOMPARE(t4.recordCount(), 3);
     QCOMPARE(t4.text("OSOBA"), QStringLiteral("Zuzana")); // last by name
     QVERIFY(p.hlavni.pocty >= 1);
-    QVERIFY(!p.data->R.isOpen()); // the page's dataset is not touched
+    QVERIFY(!p.data->sada(QStringLiteral("R")).isOpen()); // the page's dataset is not touched
 
     // "Zpět" from the home page drops the new record and still refreshes the counts.
     const int pocty = p.hlavni.pocty;
@@ -333,7 +336,7 @@ void TestRodinaOkna::invalidDateKeepsTheDialogOpen()
     QCOMPARE(n->formular()->narozeniny()->text(), QStringLiteral("31.2.1990"));
     QCOMPARE(n->formular()->svatek()->text(), QStringLiteral("24.12."));
     n->reject();
-    QCOMPARE(p.data->R.recordCount(), 0);
+    QCOMPARE(p.data->sada(QStringLiteral("R")).recordCount(), 0);
     QVERIFY(!p.jeUzivatel(QStringLiteral("Adam")));
 }
 
@@ -354,7 +357,7 @@ void TestRodinaOkna::editRenames()
     napis(e->formular()->narozeniny(), QStringLiteral("17.11.1975"));
     QTest::mouseClick(e->akce(), Qt::LeftButton);
     QVERIFY(!e->isVisible());
-    Dataset& r = p.data->R;
+    Dataset& r = p.data->sada(QStringLiteral("R"));
     QCOMPARE(r.recordCount(), 1);
     QCOMPARE(r.text("OSOBA"), QStringLiteral("Jana Nová"));
     QCOMPARE(r.text("DEN"), QStringLiteral("17"));
@@ -378,7 +381,7 @@ void TestRodinaOkna::deleteAsksFirst()
     p.clenove({QStringLiteral("Jan=16.6.1970"), QStringLiteral("Eva=20.6.1980")});
     p.vstup();
     QCOMPARE(p.stranka->narozeniny().value(0), QStringLiteral("Jan"));
-    Dataset& r = p.data->R;
+    Dataset& r = p.data->sada(QStringLiteral("R"));
     QVERIFY(r.locate("OSOBA", QStringLiteral("Jan")));
     auto* o = Okna::dej<TRodinaODialog>();
     p.stranka->spust(QStringLiteral("Odstranit záznam"));
@@ -420,7 +423,7 @@ void TestRodinaOkna::nearestBirthdayOnEntering()
     p.vstup();
     QCOMPARE(p.stranka->narozeniny(), (QStringList{"Eva", "14.6.1980", "24", "DNES"}));
     // Entering ends on the last record.
-    QCOMPARE(p.data->R.position(), p.data->R.recordCount() - 1);
+    QCOMPARE(p.data->sada(QStringLiteral("R")).position(), p.data->sada(QStringLiteral("R")).recordCount() - 1);
 }
 
 void TestRodinaOkna::visibilityForOtherUsers()
@@ -486,7 +489,7 @@ void TestRodinaOkna::filterDialog()
     QTest::mouseClick(k->vybrat(), Qt::LeftButton);
     QCOMPARE(p.mrizka(), QStringList{"Eva"});
     QCOMPARE(p.stranka->popisVyberu(), (QStringList{"Eva", "od 1.1.1960 do 31.12.1970"}));
-    QCOMPARE(p.data->R.text("NAROZENINY"), QStringLiteral("2.5.1970"));
+    QCOMPARE(p.data->sada(QStringLiteral("R")).text("NAROZENINY"), QStringLiteral("2.5.1970"));
 
     // "Zpět" leaves the filter as it was.
     p.stranka->spust(QStringLiteral("Provést výběr"));

@@ -145,7 +145,7 @@ void TestHlavni::prepinaniStranekAKryty()
     QVERIFY(h->domov()->isVisible());
     QVERIFY(h->stranka(StrankaId::Auta)->jeKryta());
     QVERIFY(!h->casovac().isActive()); // nothing to watch on the home page
-    QVERIFY(!m_program->data()->R.isOpen());
+    QVERIFY(!m_program->data()->sada(QStringLiteral("R")).isOpen());
 }
 
 void TestHlavni::popupPrechodZKazdeStranky()
@@ -230,7 +230,7 @@ void TestHlavni::stavPrikazu()
         QVERIFY2(a->isEnabled() == ocekavane, qPrintable(a->text()));
     }
     // The current record is the one the grid shows in bold.
-    QCOMPARE(s->mrizka()->aktualniRadek(), m_program->data()->R.position());
+    QCOMPARE(s->mrizka()->aktualniRadek(), m_program->data()->sada(QStringLiteral("R")).position());
 }
 
 void TestHlavni::popupRozvrh_data()
@@ -306,14 +306,14 @@ void TestHlavni::popupSpoustiPrikazyBocnihoPanelu()
     start();
     TDataModule1* data = m_program->data();
     DataError chyba;
-    QVERIFY(data->Z.open(&chyba));
+    QVERIFY(data->sada(QStringLiteral("Z")).open(&chyba));
     const QList<QPair<QString, int>> zbozi{
         {QStringLiteral("Pračka"), 9000}, {QStringLiteral("Fén"), 400}, {QStringLiteral("Televize"), 12000}};
     for (const auto& [nazev, cena] : zbozi) {
-        QVERIFY(data->Z.append(&chyba));
-        QVERIFY(data->Z.setValue("NAZEV", nazev, &chyba));
-        QVERIFY(data->Z.setInteger("CENA", cena, &chyba));
-        QVERIFY(data->Z.post(&chyba));
+        QVERIFY(data->sada(QStringLiteral("Z")).append(&chyba));
+        QVERIFY(data->sada(QStringLiteral("Z")).setValue("NAZEV", nazev, &chyba));
+        QVERIFY(data->sada(QStringLiteral("Z")).setInteger("CENA", cena, &chyba));
+        QVERIFY(data->sada(QStringLiteral("Z")).post(&chyba));
     }
     THlavniDialog* h = m_program->hlavni();
     h->ukazStranku(StrankaId::Zaruky);
@@ -339,24 +339,24 @@ void TestHlavni::popupSpoustiPrikazyBocnihoPanelu()
     }
 
     popup.value(QStringLiteral("Řadit dle poř.ceny"))->trigger();
-    QCOMPARE(data->Z.order(), QStringLiteral("CENA"));
+    QCOMPARE(data->sada(QStringLiteral("Z")).order(), QStringLiteral("CENA"));
     QCOMPARE(s->textRazeni(), QStringLiteral("řazeno dle poř. ceny"));
     QCOMPARE(Nastaveni::ctiText(QStringLiteral("Zaruky"), QStringLiteral("Razeni"), QString()), QStringLiteral("4"));
     popup.value(QStringLiteral("První záznam"))->trigger();
-    QCOMPARE(data->Z.text("NAZEV"), QStringLiteral("Fén"));
+    QCOMPARE(data->sada(QStringLiteral("Z")).text("NAZEV"), QStringLiteral("Fén"));
 
     popup.value(QStringLiteral("Řadit dle popisu"))->trigger();
-    QCOMPARE(data->Z.order(), QStringLiteral("NAZEV"));
-    QCOMPARE(data->U.order(), QString()); // the accounts grid is not touched
+    QCOMPARE(data->sada(QStringLiteral("Z")).order(), QStringLiteral("NAZEV"));
+    QCOMPARE(data->sada(QStringLiteral("U")).order(), QString()); // the accounts grid is not touched
     QCOMPARE(s->textRazeni(), QStringLiteral("řazeno dle popisu"));
-    QCOMPARE(data->Z.text("NAZEV"), QStringLiteral("Fén")); // the current record stays current
+    QCOMPARE(data->sada(QStringLiteral("Z")).text("NAZEV"), QStringLiteral("Fén")); // the current record stays current
     popup.value(QStringLiteral("Poslední záznam"))->trigger();
-    QCOMPARE(data->Z.text("NAZEV"), QStringLiteral("Televize"));
+    QCOMPARE(data->sada(QStringLiteral("Z")).text("NAZEV"), QStringLiteral("Televize"));
     QVERIFY(!s->akce(QStringLiteral("Poslední záznam"))->isEnabled());
 
     // The side panel button runs the same sort as its popup twin.
     s->akce(QStringLiteral("Řadit dle poř. ceny"))->trigger();
-    QCOMPARE(data->Z.order(), QStringLiteral("CENA"));
+    QCOMPARE(data->sada(QStringLiteral("Z")).order(), QStringLiteral("CENA"));
 }
 
 void TestHlavni::klavesyPopupuVMrizce()
@@ -468,7 +468,7 @@ void TestHlavni::konecProgramuZapiseKontrolu()
     h->stranka(StrankaId::Penezenka)->spust(QStringLiteral("Konec programu"));
     QVERIFY(!h->isVisible());
     QCOMPARE(Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Kontrola"), -1), 0);
-    QVERIFY(!m_program->data()->Ucty.isOpen());
+    QVERIFY(!m_program->data()->sada(QStringLiteral("Ucty")).isOpen());
     QVERIFY(!h->tabulky().Table1.isOpen());
 }
 
@@ -533,7 +533,7 @@ void TestHlavni::dialogBlokujeHlavniOkno()
     THlavniDialog* h = m_program->hlavni();
     h->ukazStranku(StrankaId::Rodina);
     ModulovaStranka* s = h->stranka(StrankaId::Rodina);
-    Dataset& r = m_program->data()->R;
+    Dataset& r = m_program->data()->sada(QStringLiteral("R"));
     auto* pridani = Okna::dej<TRodinaNDialog>();
 
     s->spust(QStringLiteral("Nový záznam"));

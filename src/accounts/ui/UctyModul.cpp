@@ -2,6 +2,7 @@
 
 #include "UctyPanel.h"
 #include "UctyStranka.h"
+#include "Katalog.h"
 #include "TDataModule1.h"
 
 namespace Ucty {
@@ -14,9 +15,18 @@ const Modul& modul()
         m.prikaz = QStringLiteral("Účty");
         m.ikona = QStringLiteral("x-office-spreadsheet");
         m.poradiPrechodu = 4;
+        m.datasety = {{QStringLiteral("Ucty"), Katalog::kUcty, QStringLiteral("CISLO")}, {QStringLiteral("U"), {}, {}}, {QStringLiteral("U1"), {}, {}}};
         m.zavritPriVstupu = {QStringLiteral("U"), QStringLiteral("U1")};
         m.zavritDomu = {QStringLiteral("U"), QStringLiteral("U1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new UctyPanel(data, parent); };
+        m.poPrihlaseni = [](TDataModule1& data, DataError* error) {
+            // The list of accounts is kept open at its first record once somebody logged in.
+            Dataset& d = data.sada(QStringLiteral("Ucty"));
+            if (!d.open(error))
+                return false;
+            d.first();
+            return true;
+        };
         return m;
     }();
     return m;

@@ -2,6 +2,7 @@
 
 #include "AutaPanel.h"
 #include "AutaStranka.h"
+#include "Katalog.h"
 #include "TDataModule1.h"
 
 namespace Auta {
@@ -14,9 +15,18 @@ const Modul& modul()
         m.prikaz = QStringLiteral("Automobil");
         m.ikona = QStringLiteral("kv-auto");
         m.poradiPrechodu = 1;
+        m.datasety = {{QStringLiteral("Auta"), Katalog::kAuta, QStringLiteral("SPZ")}, {QStringLiteral("A"), {}, {}}, {QStringLiteral("A1"), {}, {}}};
         m.zavritPriVstupu = {QStringLiteral("A"), QStringLiteral("A1")};
         m.zavritDomu = {QStringLiteral("A"), QStringLiteral("A1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new AutaPanel(data, parent); };
+        m.poPrihlaseni = [](TDataModule1& data, DataError* error) {
+            // The list of cars is kept open at its first record once somebody logged in.
+            Dataset& d = data.sada(QStringLiteral("Auta"));
+            if (!d.open(error))
+                return false;
+            d.first();
+            return true;
+        };
         return m;
     }();
     return m;

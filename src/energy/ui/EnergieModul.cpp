@@ -2,6 +2,7 @@
 
 #include "EnergiePanel.h"
 #include "EnergieStranka.h"
+#include "Katalog.h"
 #include "TDataModule1.h"
 
 namespace Energie {
@@ -14,6 +15,7 @@ const Modul& modul()
         m.prikaz = QStringLiteral("Energie");
         m.ikona = QStringLiteral("ac-adapter");
         m.poradiPrechodu = 6;
+        m.datasety = {{QStringLiteral("E"), Katalog::kEnergie, {}}, {QStringLiteral("E1"), Katalog::kEnergie, {}}};
         m.zavritPriVstupu = {};
         m.zavritDomu = {};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new EnergiePanel(data, parent); };

@@ -3,6 +3,7 @@
 #include "RodinaPanel.h"
 #include "RodinaStranka.h"
 #include "RodinaLogika.h"
+#include "Katalog.h"
 #include "TDataModule1.h"
 
 namespace Rodina {
@@ -15,6 +16,7 @@ const Modul& modul()
         m.prikaz = QStringLiteral("Rodina");
         m.ikona = QStringLiteral("system-users");
         m.poradiPrechodu = 2;
+        m.datasety = {{QStringLiteral("R"), Katalog::kRodina, QStringLiteral("MESIC")}, {QStringLiteral("R1"), Katalog::kRodina, {}}};
         m.zavritPriVstupu = {QStringLiteral("R"), QStringLiteral("R1")};
         m.zavritDomu = {QStringLiteral("R"), QStringLiteral("R1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new RodinaPanel(data, parent); };

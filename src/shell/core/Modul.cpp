@@ -1,5 +1,7 @@
 #include "Modul.h"
 
+#include "TDataModule1.h"
+
 namespace Moduly {
 
 namespace {
@@ -38,6 +40,14 @@ const Modul* podlePrikazu(const QString& prikaz)
             return m;
     }
     return nullptr;
+}
+
+void deklarujDatasety(TDataModule1& data)
+{
+    for (const Modul* m : seznam()) {
+        for (const DatasetModulu& d : m->datasety)
+            data.pridej(d.jmeno, d.tabulka, d.razeni);
+    }
 }
 
 QStringList zavritPriVstupu()

@@ -22,6 +22,15 @@ public:
     virtual void setNarozeniny(const QString& jmeno, const QString& datum, const QString& vek, const QString& dny) = 0;
 };
 
+// A dataset a module declares in the data module: its name, its table file
+// (empty for a table chosen later) and its order.
+struct DatasetModulu
+{
+    QString jmeno;
+    QString tabulka;
+    QString razeni;
+};
+
 // What a record module hands the shell. The shell builds the module bar,
 // the page and the switching between pages from it, and never includes a
 // module's header; the composition root is the one place that lists them.
@@ -31,6 +40,7 @@ struct Modul
     QString prikaz;              // caption of its module bar button and switching commands ("Automobil")
     QString ikona;               // icon name of that button
     int poradiPrechodu = 0;      // place among the page's "Přechod do jiného modulu" commands
+    QList<DatasetModulu> datasety; // declared in the data module at start-up
     QStringList zavritPriVstupu; // datasets of the data module closed whenever a page is entered
     QStringList zavritDomu;      // datasets closed when going home
 
@@ -50,6 +60,9 @@ void nastav(const QList<const Modul*>& moduly);
 const QList<const Modul*>& vsechny();
 const Modul* podleId(StrankaId id);            // nullptr when none has that page
 const Modul* podlePrikazu(const QString& prikaz); // by the caption of its switching command
+
+// Declares every module's datasets in the data module.
+void deklarujDatasety(TDataModule1& data);
 
 // Every dataset some module closes on entering a page, or on going home.
 QStringList zavritPriVstupu();

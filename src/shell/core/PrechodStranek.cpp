@@ -9,11 +9,7 @@ namespace PrechodStranek {
 
 Dataset* dataset(TDataModule1& data, const QString& jmeno)
 {
-    for (Dataset* d : data.vsechny()) {
-        if (d->name() == jmeno)
-            return d;
-    }
-    return nullptr;
+    return data.dataset(jmeno);
 }
 
 bool vstup(TDataModule1& data, DomovskeTabulky& domov, const StrankaPopis& popis, QString* textRazeni, DataError* error)

@@ -2,6 +2,7 @@
 
 #include "PenezenkaPanel.h"
 #include "PenezenkaStranka.h"
+#include "Katalog.h"
 #include "TDataModule1.h"
 
 namespace Penezenka {
@@ -14,9 +15,19 @@ const Modul& modul()
         m.prikaz = QStringLiteral("Peněženka");
         m.ikona = QStringLiteral("accessories-calculator");
         m.poradiPrechodu = 3;
+        m.datasety = {{QStringLiteral("P"), Katalog::kPenezenka, {}}, {QStringLiteral("P1"), Katalog::kPenezenka, {}}};
         m.zavritPriVstupu = {QStringLiteral("P"), QStringLiteral("P1")};
         m.zavritDomu = {QStringLiteral("P"), QStringLiteral("P1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new PenezenkaPanel(data, parent); };
+        m.poPrihlaseni = [](TDataModule1& data, DataError* error) {
+            // The wallet is kept open by date at its last entry once somebody logged in.
+            Dataset& d = data.sada(QStringLiteral("P"));
+            d.setOrder(QStringLiteral("DATUM"));
+            if (!d.open(error))
+                return false;
+            d.last();
+            return true;
+        };
         return m;
     }();
     return m;
