@@ -50,22 +50,10 @@ HlavniPanel::HlavniPanel(DomovskeTabulky& tabulky, QWidget* parent) : QWidget(pa
     mrizka->setContentsMargins(10, 0, 10, 0);
     mrizka->setHorizontalSpacing(14);
     mrizka->setVerticalSpacing(8);
-    mrizka->addWidget(postavSeznam(Clenove, QStringLiteral("Seznam členů domácnosti :"),
-                                   QStringLiteral("Počet členů domácnosti"), QStringLiteral("Přidat člena"),
-                                   QStringLiteral("Odstranit člena")),
-                      0, 0);
-    mrizka->addWidget(postavSeznam(Ucty, QStringLiteral("Seznam evidovaných bankovních účtů :"),
-                                   QStringLiteral("Počet evidovaných účtů"), QStringLiteral("Přidat účet"),
-                                   QStringLiteral("Odstranit účet")),
-                      0, 1);
-    mrizka->addWidget(postavSeznam(Auta, QStringLiteral("Seznam evidovaných automobilů :"),
-                                   QStringLiteral("Počet evidovaných automobilů"), QStringLiteral("Přidat auto"),
-                                   QStringLiteral("Odstranit auto")),
-                      1, 0);
-    mrizka->addWidget(postavSeznam(Penezenka, QStringLiteral("Seznam příjmů a výdajů v peněžence :"),
-                                   QStringLiteral("Počet záznamů v peněžence"), QStringLiteral("Přidat záznam"),
-                                   QStringLiteral("Odstranit záznam")),
-                      1, 1);
+    for (const SeznamDomova* seznam : Moduly::seznamyDomova()) {
+        if (seznam->pozice >= 0 && seznam->pozice < 4 && !m_seznamy[seznam->pozice])
+            mrizka->addWidget(postavSeznam(*seznam), seznam->pozice / 2, seznam->pozice % 2);
+    }
     prava->addLayout(mrizka, 1);
 
     auto* spodek = new QHBoxLayout;
@@ -159,16 +147,13 @@ QWidget* HlavniPanel::postavListu()
     return m_lista;
 }
 
-QWidget* HlavniPanel::postavSeznam(Seznam s, const QString& titulek, const QString& popisPoctu,
-                                   const QString& pridatText, const QString& odstranitText)
+QWidget* HlavniPanel::postavSeznam(const SeznamDomova& popis)
 {
-    static const QList<Sloupec> sloupce[4] = {
-        {{QString(), QStringLiteral("OSOBA")}},
-        {{QString(), QStringLiteral("CISLO")}},
-        {{QString(), QStringLiteral("SPZ"), 90}, {QString(), QStringLiteral("DRUH")}},
-        {{QString(), QStringLiteral("DATUM"), 80, true}, {QString(), QString()}, {QString(), QStringLiteral("CASTKA")}},
-    };
-    Dataset* datasety[4] = {&m_tabulky.Table4, &m_tabulky.Table1, &m_tabulky.Table3, &m_tabulky.Table2};
+    const Seznam s = Seznam(popis.pozice);
+    Dataset* dataset = m_tabulky.dataset(popis.dataset);
+    Q_ASSERT(dataset); // the main window declared the home datasets from the same descriptions
+    const QString titulek = popis.titulek;
+    const QString popisPoctu = popis.popisPoctu;
 
     auto* blok = new QWidget(this);
     auto* svisle = new QVBoxLayout(blok);
@@ -177,7 +162,7 @@ QWidget* HlavniPanel::postavSeznam(Seznam s, const QString& titulek, const QStri
     svisle->addWidget(tucny(titulek, blok));
     auto* radek = new QHBoxLayout;
     radek->setSpacing(4);
-    m_seznamy[s] = new MrizkaZaznamu(datasety[s], sloupce[s], MrizkaZaznamu::Styl::Domov, blok);
+    m_seznamy[s] = new MrizkaZaznamu(dataset, popis.sloupce, MrizkaZaznamu::Styl::Domov, blok);
     m_seznamy[s]->setFixedHeight(118);
     m_seznamy[s]->installEventFilter(this);
     m_seznamy[s]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -186,8 +171,8 @@ QWidget* HlavniPanel::postavSeznam(Seznam s, const QString& titulek, const QStri
     tlacitka->setSpacing(3);
     m_podrobnosti[s] =
         new QPushButton(Vzhled::ikona("document-properties"), QStringLiteral("Zobrazit podrobnosti"), blok);
-    m_pridat[s] = new QPushButton(Vzhled::ikona("list-add"), pridatText, blok);
-    m_odstranit[s] = new QPushButton(Vzhled::ikona("list-remove"), odstranitText, blok);
+    m_pridat[s] = new QPushButton(Vzhled::ikona("list-add"), popis.pridat, blok);
+    m_odstranit[s] = new QPushButton(Vzhled::ikona("list-remove"), popis.odstranit, blok);
     for (QPushButton* b : {m_podrobnosti[s], m_pridat[s], m_odstranit[s]}) {
         b->setObjectName(b->text());
         b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 4px;"));
@@ -228,6 +213,8 @@ QToolButton* HlavniPanel::tlacitko(const QString& popisek) const
 void HlavniPanel::obnovSeznamy()
 {
     for (int s = 0; s < 4; ++s) {
+        if (!m_seznamy[s])
+            continue;
         m_seznamy[s]->obnov(true);
         const Dataset* d = m_seznamy[s]->zaznamy()->dataset();
         m_pocty[s]->setText(QString::number(d->isOpen() ? d->recordCount() : 0));
@@ -236,7 +223,7 @@ void HlavniPanel::obnovSeznamy()
 
 QString HlavniPanel::pocet(Seznam s) const
 {
-    return m_pocty[s]->text();
+    return m_pocty[s] ? m_pocty[s]->text() : QString();
 }
 
 void HlavniPanel::setUzivatel(const QString& jmeno)
@@ -254,6 +241,8 @@ void HlavniPanel::setNarozeniny(const QString& jmeno, const QString& datum, cons
 void HlavniPanel::vstupDoSeznamu(Seznam s)
 {
     for (int i = 0; i < 4; ++i) {
+        if (!m_seznamy[i])
+            continue;
         const Dataset* d = m_seznamy[i]->zaznamy()->dataset();
         const bool povolit = i == s && d->isOpen() && d->recordCount() > 0;
         m_podrobnosti[i]->setEnabled(povolit);
@@ -265,7 +254,7 @@ bool HlavniPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         for (int s = 0; s < 4; ++s) {
-            if (watched == m_seznamy[s])
+            if (m_seznamy[s] && watched == m_seznamy[s])
                 vstupDoSeznamu(Seznam(s));
         }
     }

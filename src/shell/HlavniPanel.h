@@ -18,12 +18,13 @@ class HlavniPanel : public QWidget, public DomovskaStrana
 {
     Q_OBJECT
 public:
+    // The four places of the modules' home lists.
     enum Seznam
     {
-        Clenove,
-        Ucty,
-        Auta,
-        Penezenka
+        VlevoNahore,
+        VpravoNahore,
+        VlevoDole,
+        VpravoDole
     };
 
     HlavniPanel(DomovskeTabulky& tabulky, QWidget* parent = nullptr);
@@ -31,6 +32,7 @@ public:
     QToolBox* lista() const { return m_lista; }
     // A button of the module bar by its caption.
     QToolButton* tlacitko(const QString& popisek) const;
+    // The parts of the list at that place; nullptr when no module has one there.
     QPushButton* podrobnosti(Seznam s) const { return m_podrobnosti[s]; }
     QPushButton* pridat(Seznam s) const { return m_pridat[s]; }
     QPushButton* odstranit(Seznam s) const { return m_odstranit[s]; }
@@ -52,8 +54,7 @@ protected:
 
 private:
     QWidget* postavListu();
-    QWidget* postavSeznam(Seznam s, const QString& titulek, const QString& popisPoctu, const QString& pridatText,
-                          const QString& odstranitText);
+    QWidget* postavSeznam(const SeznamDomova& popis);
     void vstupDoSeznamu(Seznam s);
 
     DomovskeTabulky& m_tabulky;

@@ -65,6 +65,7 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     auto* plocha = new QWidget(this);
     plocha->setFixedSize(kSirka, kVyska - kStavovyRadek);
     setCentralWidget(plocha);
+    m_tabulky.deklaruj();
     m_domov = new HlavniPanel(m_tabulky, plocha);
     m_domov->setGeometry(plocha->rect());
     for (const Modul* m : Moduly::vsechny())
@@ -190,7 +191,7 @@ void THlavniDialog::otevriDomov()
     m_domov->obnovSeznamy();
     if (!ok)
         Zpravy::obecnaChyba(chyba.message);
-    for (const Dataset* d : {&m_tabulky.Table1, &m_tabulky.Table2, &m_tabulky.Table3, &m_tabulky.Table4})
+    for (const Dataset* d : m_tabulky.vsechny())
         ohlasPoskozeni(*d);
     poPrihlaseni();
 }

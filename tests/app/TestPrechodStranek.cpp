@@ -107,6 +107,7 @@ void TestPrechodStranek::ulozeneRazeniZaruk()
         QVERIFY(Nastaveni::zapisText(QStringLiteral("Zaruky"), QStringLiteral("Razeni"), razeni));
 
     DomovskeTabulky domov(data.dataFolder());
+    domov.deklaruj();
     QString textRazeni = QStringLiteral("původní");
     QVERIFY2(PrechodStranek::vstup(data, domov, zarukyStranka(), &textRazeni, &chyba), qPrintable(chyba.message));
     QCOMPARE(textRazeni, text);
@@ -123,6 +124,7 @@ void TestPrechodStranek::razeniPrezijeRestart()
         TDataModule1 data(Katalog::slozkaDat(m_app));
         Moduly::deklarujDatasety(data);
         DomovskeTabulky domov(data.dataFolder());
+        domov.deklaruj();
         QString text;
         QVERIFY(PrechodStranek::vstup(data, domov, rodina, &text));
         QVERIFY(text.isEmpty()); // nothing remembered yet
@@ -138,6 +140,7 @@ void TestPrechodStranek::razeniPrezijeRestart()
     Moduly::deklarujDatasety(data);
     QCOMPARE(data.sada(QStringLiteral("R")).order(), QStringLiteral("MESIC"));
     DomovskeTabulky domov(data.dataFolder());
+    domov.deklaruj();
     QString text;
     QVERIFY(PrechodStranek::vstup(data, domov, rodina, &text));
     QCOMPARE(text, QStringLiteral("řazeno dle narození"));
@@ -158,14 +161,15 @@ void TestPrechodStranek::vstupZaviraModulyAVypinaFiltr()
     QVERIFY(data.sada(QStringLiteral("E")).open(&chyba));
 
     DomovskeTabulky domov(data.dataFolder());
+    domov.deklaruj();
     QVERIFY(PrechodStranek::vstup(data, domov, zarukyStranka(), nullptr, &chyba));
     QVERIFY(!data.sada(QStringLiteral("Z")).isFiltered());
     QCOMPARE(data.sada(QStringLiteral("Z")).recordCount(), 2);
     QVERIFY(data.sada(QStringLiteral("Z1")).isOpen());
     QVERIFY(!data.sada(QStringLiteral("P")).isOpen());
     QVERIFY(data.sada(QStringLiteral("E")).isOpen()); // the energy datasets stay open once opened
-    QVERIFY(domov.Table4.isOpen());
-    QVERIFY(domov.Table4.bof()); // home tables at their first records while a page is shown
+    QVERIFY(domov.dataset(QStringLiteral("Table4"))->isOpen());
+    QVERIFY(domov.dataset(QStringLiteral("Table4"))->bof()); // home tables at their first records while a page is shown
 }
 
 void TestPrechodStranek::strankaBezTabulkyZustaneZavrena()
@@ -173,6 +177,7 @@ void TestPrechodStranek::strankaBezTabulkyZustaneZavrena()
     TDataModule1 data(Katalog::slozkaDat(m_app));
     Moduly::deklarujDatasety(data);
     DomovskeTabulky domov(data.dataFolder());
+    domov.deklaruj();
     DataError chyba;
     QVERIFY2(PrechodStranek::vstup(data, domov, uctyStranka(), nullptr, &chyba), qPrintable(chyba.message));
     QVERIFY(!data.sada(QStringLiteral("U")).isOpen());
@@ -187,14 +192,15 @@ void TestPrechodStranek::domuNechavaEnergiiAZ1()
     for (Dataset* d : {&data.sada(QStringLiteral("P")), &data.sada(QStringLiteral("P1")), &data.sada(QStringLiteral("R")), &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z")), &data.sada(QStringLiteral("Z1")), &data.sada(QStringLiteral("E")), &data.sada(QStringLiteral("E1"))})
         QVERIFY2(d->open(&chyba), qPrintable(chyba.message));
     DomovskeTabulky domov(data.dataFolder());
+    domov.deklaruj();
     QVERIFY(PrechodStranek::domu(data, domov, &chyba));
     for (Dataset* d : {&data.sada(QStringLiteral("P")), &data.sada(QStringLiteral("P1")), &data.sada(QStringLiteral("R")), &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z"))})
         QVERIFY2(!d->isOpen(), qPrintable(d->name()));
     QVERIFY(data.sada(QStringLiteral("Z1")).isOpen());
     QVERIFY(data.sada(QStringLiteral("E")).isOpen());
     QVERIFY(data.sada(QStringLiteral("E1")).isOpen());
-    QVERIFY(domov.Table2.isOpen());
-    QVERIFY(domov.Table2.eof()); // at their last records on the home page
+    QVERIFY(domov.dataset(QStringLiteral("Table2"))->isOpen());
+    QVERIFY(domov.dataset(QStringLiteral("Table2"))->eof()); // at their last records on the home page
 }
 
 void TestPrechodStranek::chybejiciTabulkaZastaviVstup()
@@ -203,6 +209,7 @@ void TestPrechodStranek::chybejiciTabulkaZastaviVstup()
     TDataModule1 data(Katalog::slozkaDat(m_app));
     Moduly::deklarujDatasety(data);
     DomovskeTabulky domov(data.dataFolder());
+    domov.deklaruj();
     DataError chyba;
     QVERIFY(!PrechodStranek::vstup(data, domov, zarukyStranka(), nullptr, &chyba));
     QVERIFY(chyba.message.contains(QStringLiteral("zaruky.dbf"), Qt::CaseInsensitive));

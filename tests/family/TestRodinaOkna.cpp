@@ -73,6 +73,7 @@ struct Prostredi
         Moduly::nastav({&Rodina::modul()});
         Moduly::deklarujDatasety(*data);
         domov = std::make_unique<DomovskeTabulky>(data->dataFolder());
+        domov->deklaruj();
         Okna::nastavData(data.get());
         Okna::nastavHlavni(&hlavni);
         stranka = new RodinaPanel(data.get(), hlavni.okno());
@@ -274,7 +275,7 @@ void TestRodinaOkna::addFromTheHomePage()
 {
     Prostredi p;
     p.clenove({QStringLiteral("Adam=1.1.1950"), QStringLiteral("Zuzana=1.7.1960")});
-    Dataset& t4 = p.domov->Table4;
+    Dataset& t4 = *p.domov->dataset(QStringLiteral("Table4"));
     QVERIFY(p.domov->otevri(DomovskeTabulky::Kam::Posledni));
     auto* n = Okna::dej<TRodinaNDialog>();
     n->otevri(&t4, Rodina::Puvod::Domov);

@@ -469,7 +469,7 @@ void TestHlavni::konecProgramuZapiseKontrolu()
     QVERIFY(!h->isVisible());
     QCOMPARE(Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Kontrola"), -1), 0);
     QVERIFY(!m_program->data()->sada(QStringLiteral("Ucty")).isOpen());
-    QVERIFY(!h->tabulky().Table1.isOpen());
+    QVERIFY(!h->tabulky().dataset(QStringLiteral("Table1"))->isOpen());
 }
 
 void TestHlavni::poskozenaTabulkaJenProCteni()
@@ -498,7 +498,7 @@ void TestHlavni::poskozenaTabulkaJenProCteni()
     QVERIFY2(texty.join(QLatin1Char('\n')).contains(QStringLiteral("„rodina.dbf“")), qPrintable(texty.join('|')));
     QVERIFY(texty.join(QLatin1Char('\n')).contains(QStringLiteral("jen pro čtení")));
     THlavniDialog* h = m_program->hlavni();
-    QCOMPARE(h->domov()->pocet(HlavniPanel::Clenove), QStringLiteral("2"));
+    QCOMPARE(h->domov()->pocet(HlavniPanel::VlevoNahore), QStringLiteral("2"));
     h->ukazStranku(StrankaId::Rodina);
     QCOMPARE(h->stranka(StrankaId::Rodina)->mrizkaDataset()->recordCount(), 2);
     m_program.reset();

@@ -126,7 +126,7 @@ void TestSpusteni::novaSlozkaDostaneTabulky()
     program.hlavni()->show();
     QVERIFY(QTest::qWaitForWindowExposed(program.hlavni()));
     QVERIFY(program.splash.isNull() || !program.splash->isVisible());
-    QCOMPARE(program.hlavni()->domov()->pocet(HlavniPanel::Clenove), QStringLiteral("0"));
+    QCOMPARE(program.hlavni()->domov()->pocet(HlavniPanel::VlevoNahore), QStringLiteral("0"));
 }
 
 void TestSpusteni::animaceSkupinZeSouboru_data()

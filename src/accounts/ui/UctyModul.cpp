@@ -16,6 +16,11 @@ const Modul& modul()
         m.ikona = QStringLiteral("x-office-spreadsheet");
         m.poradiPrechodu = 4;
         m.datasety = {{QStringLiteral("Ucty"), Katalog::kUcty, QStringLiteral("CISLO")}, {QStringLiteral("U"), {}, {}}, {QStringLiteral("U1"), {}, {}}};
+        m.domov = SeznamDomova{1, QStringLiteral("Table1"), Katalog::kUcty, QStringLiteral("CISLO"),
+                               {{QString(), QStringLiteral("CISLO")}},
+                               QStringLiteral("Seznam evidovaných bankovních účtů :"),
+                               QStringLiteral("Počet evidovaných účtů"), QStringLiteral("Přidat účet"),
+                               QStringLiteral("Odstranit účet")};
         m.zavritPriVstupu = {QStringLiteral("U"), QStringLiteral("U1")};
         m.zavritDomu = {QStringLiteral("U"), QStringLiteral("U1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new UctyPanel(data, parent); };

@@ -16,6 +16,11 @@ const Modul& modul()
         m.ikona = QStringLiteral("kv-auto");
         m.poradiPrechodu = 1;
         m.datasety = {{QStringLiteral("Auta"), Katalog::kAuta, QStringLiteral("SPZ")}, {QStringLiteral("A"), {}, {}}, {QStringLiteral("A1"), {}, {}}};
+        m.domov = SeznamDomova{2, QStringLiteral("Table3"), Katalog::kAuta, QStringLiteral("SPZ"),
+                               {{QString(), QStringLiteral("SPZ"), 90}, {QString(), QStringLiteral("DRUH")}},
+                               QStringLiteral("Seznam evidovaných automobilů :"),
+                               QStringLiteral("Počet evidovaných automobilů"), QStringLiteral("Přidat auto"),
+                               QStringLiteral("Odstranit auto")};
         m.zavritPriVstupu = {QStringLiteral("A"), QStringLiteral("A1")};
         m.zavritDomu = {QStringLiteral("A"), QStringLiteral("A1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new AutaPanel(data, parent); };

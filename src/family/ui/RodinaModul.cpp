@@ -17,6 +17,10 @@ const Modul& modul()
         m.ikona = QStringLiteral("system-users");
         m.poradiPrechodu = 2;
         m.datasety = {{QStringLiteral("R"), Katalog::kRodina, QStringLiteral("MESIC")}, {QStringLiteral("R1"), Katalog::kRodina, {}}};
+        m.domov = SeznamDomova{0, QStringLiteral("Table4"), Katalog::kRodina, QStringLiteral("OSOBA"),
+                               {{QString(), QStringLiteral("OSOBA")}},
+                               QStringLiteral("Seznam členů domácnosti :"), QStringLiteral("Počet členů domácnosti"),
+                               QStringLiteral("Přidat člena"), QStringLiteral("Odstranit člena")};
         m.zavritPriVstupu = {QStringLiteral("R"), QStringLiteral("R1")};
         m.zavritDomu = {QStringLiteral("R"), QStringLiteral("R1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new RodinaPanel(data, parent); };

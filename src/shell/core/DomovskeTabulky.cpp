@@ -1,21 +1,47 @@
 #include "DomovskeTabulky.h"
 
-DomovskeTabulky::DomovskeTabulky(const QString& dataFolder)
+#include "Modul.h"
+
+DomovskeTabulky::DomovskeTabulky(const QString& dataFolder) : m_slozka(dataFolder) {}
+
+void DomovskeTabulky::deklaruj()
 {
-    Table1.setFolder(dataFolder);
-    Table2.setFolder(dataFolder);
-    Table3.setFolder(dataFolder);
-    Table4.setFolder(dataFolder);
-    Table1.setOrder(QStringLiteral("CISLO"));
-    Table2.setOrder(QStringLiteral("DATUM"));
-    Table3.setOrder(QStringLiteral("SPZ"));
-    Table4.setOrder(QStringLiteral("OSOBA"));
+    for (const SeznamDomova* s : Moduly::seznamyDomova())
+        pridej(s->dataset, s->tabulka, s->razeni);
+}
+
+Dataset& DomovskeTabulky::pridej(const QString& jmeno, const QString& tabulka, const QString& razeni)
+{
+    if (Dataset* d = dataset(jmeno))
+        return *d;
+    auto d = std::make_unique<Dataset>(jmeno, tabulka);
+    d->setFolder(m_slozka);
+    d->setOrder(razeni);
+    m_datasety.push_back(std::move(d));
+    return *m_datasety.back();
+}
+
+Dataset* DomovskeTabulky::dataset(const QString& jmeno) const
+{
+    for (const auto& d : m_datasety) {
+        if (d->name() == jmeno)
+            return d.get();
+    }
+    return nullptr;
+}
+
+QList<Dataset*> DomovskeTabulky::vsechny() const
+{
+    QList<Dataset*> out;
+    for (const auto& d : m_datasety)
+        out.append(d.get());
+    return out;
 }
 
 bool DomovskeTabulky::otevri(Kam kam, DataError* error)
 {
     zavri();
-    for (Dataset* d : {&Table1, &Table2, &Table3, &Table4}) {
+    for (Dataset* d : vsechny()) {
         if (!d->open(error))
             return false;
         if (kam == Kam::Prvni)
@@ -28,8 +54,6 @@ bool DomovskeTabulky::otevri(Kam kam, DataError* error)
 
 void DomovskeTabulky::zavri()
 {
-    Table1.close();
-    Table2.close();
-    Table3.close();
-    Table4.close();
+    for (Dataset* d : vsechny())
+        d->close();
 }

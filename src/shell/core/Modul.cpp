@@ -2,6 +2,8 @@
 
 #include "TDataModule1.h"
 
+#include <algorithm>
+
 namespace Moduly {
 
 namespace {
@@ -48,6 +50,17 @@ void deklarujDatasety(TDataModule1& data)
         for (const DatasetModulu& d : m->datasety)
             data.pridej(d.jmeno, d.tabulka, d.razeni);
     }
+}
+
+QList<const SeznamDomova*> seznamyDomova()
+{
+    QList<const SeznamDomova*> out;
+    for (const Modul* m : seznam()) {
+        if (m->domov)
+            out.append(&*m->domov);
+    }
+    std::sort(out.begin(), out.end(), [](const SeznamDomova* a, const SeznamDomova* b) { return a->pozice < b->pozice; });
+    return out;
 }
 
 QStringList zavritPriVstupu()

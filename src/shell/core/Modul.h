@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class ModulovaStranka;
 class QObject;
@@ -31,6 +32,21 @@ struct DatasetModulu
     QString razeni;
 };
 
+// A module's list on the home page: a table of its own seen through one
+// of the main window's datasets, with its count and three buttons.
+struct SeznamDomova
+{
+    int pozice = -1;      // 0 top left, 1 top right, 2 bottom left, 3 bottom right
+    QString dataset;      // the main window's dataset ("Table4")
+    QString tabulka;      // its table file
+    QString razeni;       // its order
+    QList<Sloupec> sloupce;
+    QString titulek;      // "Seznam členů domácnosti :"
+    QString popisPoctu;   // "Počet členů domácnosti"
+    QString pridat;       // "Přidat člena"
+    QString odstranit;    // "Odstranit člena"
+};
+
 // What a record module hands the shell. The shell builds the module bar,
 // the page and the switching between pages from it, and never includes a
 // module's header; the composition root is the one place that lists them.
@@ -41,6 +57,7 @@ struct Modul
     QString ikona;               // icon name of that button
     int poradiPrechodu = 0;      // place among the page's "Přechod do jiného modulu" commands
     QList<DatasetModulu> datasety; // declared in the data module at start-up
+    std::optional<SeznamDomova> domov; // its list on the home page, if it has one
     QStringList zavritPriVstupu; // datasets of the data module closed whenever a page is entered
     QStringList zavritDomu;      // datasets closed when going home
 
@@ -63,6 +80,8 @@ const Modul* podlePrikazu(const QString& prikaz); // by the caption of its switc
 
 // Declares every module's datasets in the data module.
 void deklarujDatasety(TDataModule1& data);
+// The modules' home lists, in the order of their places.
+QList<const SeznamDomova*> seznamyDomova();
 
 // Every dataset some module closes on entering a page, or on going home.
 QStringList zavritPriVstupu();

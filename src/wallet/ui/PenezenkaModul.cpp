@@ -16,6 +16,13 @@ const Modul& modul()
         m.ikona = QStringLiteral("accessories-calculator");
         m.poradiPrechodu = 3;
         m.datasety = {{QStringLiteral("P"), Katalog::kPenezenka, {}}, {QStringLiteral("P1"), Katalog::kPenezenka, {}}};
+        m.domov = SeznamDomova{3, QStringLiteral("Table2"), Katalog::kPenezenka, QStringLiteral("DATUM"),
+                               {{QString(), QStringLiteral("DATUM"), 80, true},
+                                {QString(), QString()},
+                                {QString(), QStringLiteral("CASTKA")}},
+                               QStringLiteral("Seznam příjmů a výdajů v peněžence :"),
+                               QStringLiteral("Počet záznamů v peněžence"), QStringLiteral("Přidat záznam"),
+                               QStringLiteral("Odstranit záznam")};
         m.zavritPriVstupu = {QStringLiteral("P"), QStringLiteral("P1")};
         m.zavritDomu = {QStringLiteral("P"), QStringLiteral("P1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new PenezenkaPanel(data, parent); };
