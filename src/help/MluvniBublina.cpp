@@ -23,6 +23,23 @@ QStyle::StandardPixmap ikona(Zpravy::Typ typ)
     return QStyle::SP_CustomBase;
 }
 
+QString tabulka(const QString& text)
+{
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
+    for (const QString& radek : text.split(QLatin1Char('\n'))) {
+        html += QStringLiteral("<tr>");
+        const QStringList bunky = radek.split(QLatin1Char('\t'));
+        for (int i = 0; i < bunky.size(); ++i) {
+            // A line without tabs spans the columns.
+            const QString rozpeti = bunky.size() == 1 ? QStringLiteral(" colspan=\"2\"") : QString();
+            html += QStringLiteral("<td%1 style=\"padding-right: 16px\">%2</td>")
+                        .arg(rozpeti, bunky[i].isEmpty() ? QStringLiteral("&nbsp;") : bunky[i].toHtmlEscaped());
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 } // namespace
 
 MluvniBublina::MluvniBublina(QWidget* parent) : BublinaOkno(parent)
@@ -70,9 +87,19 @@ void MluvniBublina::nastav(const QString& titulek, const QString& text, Zpravy::
     // Texts with carriage returns separate their lines with them.
     QString obsah = text;
     obsah.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_text->setText(obsah);
-    const int sirka = m_text->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::TextExpandTabs, obsah).width();
-    m_text->setFixedWidth(qBound(120, sirka + 4, kSirkaTextu));
+    m_obsah = obsah;
+    if (obsah.contains(QLatin1Char('\t'))) {
+        // Tabs separate columns (the keyword list); a table keeps them aligned in any font.
+        m_text->setTextFormat(Qt::RichText);
+        m_text->setText(tabulka(obsah));
+        m_text->setFixedWidth(qMin(kSirkaTextu, m_text->sizeHint().width() + 4));
+    } else {
+        m_text->setTextFormat(Qt::PlainText);
+        m_text->setText(obsah);
+        const int sirka =
+            m_text->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::TextExpandTabs, obsah).width();
+        m_text->setFixedWidth(qBound(120, sirka + 4, kSirkaTextu));
+    }
 
     qDeleteAll(m_tlacitka);
     m_tlacitka.clear();
@@ -127,7 +154,7 @@ QString MluvniBublina::titulek() const
 
 QString MluvniBublina::text() const
 {
-    return m_text->text();
+    return m_obsah;
 }
 
 void MluvniBublina::mousePressEvent(QMouseEvent* event)

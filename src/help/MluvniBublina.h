@@ -27,7 +27,8 @@ public:
     void ukazText(const QString& text, int ms);
 
     QString titulek() const;
-    QString text() const;
+    QString text() const; // as shown, lines separated by '\n'
+
     QList<QPushButton*> tlacitka() const { return m_tlacitka; } // in their order
 
 protected:
@@ -40,6 +41,7 @@ private:
     QLabel* m_titulek;
     QLabel* m_ikona;
     QLabel* m_text;
+    QString m_obsah;
     QHBoxLayout* m_radekTlacitek;
     QList<QPushButton*> m_tlacitka;
     Zpravy::Tlacitko m_stisknuto = Zpravy::OK;

@@ -347,6 +347,20 @@ bool CteniPostavy::overAnimace()
     return true;
 }
 
+QStringList Postava::animaceProgramu()
+{
+    return {QStringLiteral("Ukazat"),       QStringLiteral("Provedu"),        QStringLiteral("Výstraha"),
+            QStringLiteral("Informace"),    QStringLiteral("Dotaz"),          QStringLiteral("Chyba"),
+            QStringLiteral("Write"),        QStringLiteral("WriteContinued"), QStringLiteral("WriteReturn"),
+            QStringLiteral("GetAttention"), QStringLiteral("GetAttentionContinued"),
+            QStringLiteral("GetAttentionReturn")};
+}
+
+QList<int> Postava::skupinyProgramu()
+{
+    return {5, 6, 7, 11, 12, 13, 14, 17, 18, 19, 20, 53};
+}
+
 std::optional<Postava> Postava::nacti(const QString& path, Chyba* error)
 {
     const QFileInfo info(path);

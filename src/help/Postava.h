@@ -31,7 +31,8 @@ class QIODevice;
 // - sirka, vyska: the picture size in pixels (16 to 400); every frame is
 //   drawn at this size.
 // - dil: a piece of SVG (elements without the <svg> wrapper) in a
-//   viewBox of 0 0 sirka vyska. A frame with dily= is an SVG made of the
+//   viewBox of 0 0 sirka vyska. Letters are best drawn as paths: text
+//   takes whatever fonts the computer has. A frame with dily= is an SVG made of the
 //   named pieces, painted in the order given; the pieces keep a character's
 //   file short, as most frames differ only in an arm or the eyes.
 // - snimek: one frame, given by pieces (dily=), by a whole SVG or a base64
@@ -72,6 +73,10 @@ public:
         int snimek = 0; // index into the frames
         int ms = 0;     // how long it stands; 0: the last picture, held
     };
+
+    // The animations and groups the program asks for; a character may lack any of them.
+    static QStringList animaceProgramu();
+    static QList<int> skupinyProgramu();
 
     static constexpr qint64 kNejvetsiSoubor = 4 * 1024 * 1024; // bytes, the character file and each frame file
     static constexpr int kNejvetsiStrana = 400;                // pixels

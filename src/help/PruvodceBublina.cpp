@@ -28,9 +28,8 @@ PruvodceBublina::PruvodceBublina(QWidget* parent) : BublinaOkno(parent)
     m_temata->setFixedSize(kSirka, 150);
     m_temata->setFrameShape(QFrame::NoFrame);
     m_temata->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"
-                                           "QListWidget::item { color: navy; }"
-                                           "QListWidget::item:hover { text-decoration: underline; }"));
-    m_temata->setMouseTracking(true);
+                                           "QListWidget::item { color: navy; }"));
+    m_temata->viewport()->setCursor(Qt::PointingHandCursor);
     m_pozadavek = new QLineEdit(Pruvodce::kPozadavek, this);
     m_pozadavek->setObjectName(QStringLiteral("pozadavek"));
     m_pozadavek->setFixedWidth(kSirka);
