@@ -1,6 +1,8 @@
 #include "MluvniBublina.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -133,9 +135,12 @@ Zpravy::Tlacitko MluvniBublina::zeptej(const Zpravy::Zprava& zprava)
     m_stisknuto = Zpravy::zavrenaBezTlacitka(tlacitka);
     umisti();
     setWindowModality(Qt::ApplicationModal);
-    if (exec() != QDialog::Accepted)
-        return Zpravy::zavrenaBezTlacitka(tlacitka);
-    return m_stisknuto;
+    // The balloon has no owner window, so nobody hands the keyboard back when it closes.
+    const QPointer<QWidget> predtim = QApplication::activeWindow();
+    const int vysledek = exec();
+    if (predtim && predtim->isVisible())
+        predtim->activateWindow();
+    return vysledek == QDialog::Accepted ? m_stisknuto : Zpravy::zavrenaBezTlacitka(tlacitka);
 }
 
 void MluvniBublina::ukazText(const QString& text, int ms)

@@ -25,7 +25,7 @@ PruvodceBublina::PruvodceBublina(QWidget* parent) : BublinaOkno(parent)
     m_popis->setFixedWidth(kSirka);
     m_temata = new QListWidget(this);
     m_temata->setObjectName(QStringLiteral("temata"));
-    m_temata->setFixedSize(kSirka, 150);
+    m_temata->setFixedWidth(kSirka);
     m_temata->setFrameShape(QFrame::NoFrame);
     m_temata->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"
                                            "QListWidget::item { color: navy; }"));
@@ -77,6 +77,11 @@ void PruvodceBublina::nastavSeznam(const QStringList& temata)
 {
     m_temata->clear();
     m_temata->addItems(temata);
+    // A short list after a search takes only its own rows; the full one scrolls.
+    const int radky = m_temata->count() * qMax(1, m_temata->sizeHintForRow(0)) + 2 * m_temata->frameWidth() + 4;
+    m_temata->setFixedHeight(qMin(kVyskaSeznamu, radky));
+    if (isVisible())
+        umisti();
 }
 
 QString PruvodceBublina::popis() const

@@ -14,7 +14,8 @@ class PruvodceBublina : public BublinaOkno
 {
     Q_OBJECT
 public:
-    static constexpr int kSirka = 300; // pixels of the contents
+    static constexpr int kSirka = 300;        // pixels of the contents
+    static constexpr int kVyskaSeznamu = 150; // pixels at most for the topic list
 
     explicit PruvodceBublina(QWidget* parent = nullptr);
 

@@ -90,7 +90,8 @@ TVybratDialog::TVybratDialog(Pomocnik* pomocnik, QWidget* parent)
         b->setAutoDefault(false);
     connect(m_vybrat, &QPushButton::clicked, this, &TVybratDialog::vybrat);
     connect(m_zpet, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_seznam, &QListWidget::currentItemChanged, this, &TVybratDialog::ukazNahled);
+    // The selection, not the current item: a click moves the current item before it selects.
+    connect(m_seznam, &QListWidget::itemSelectionChanged, this, &TVybratDialog::ukazNahled);
     connect(m_seznam, &QListWidget::itemDoubleClicked, this, &TVybratDialog::vybrat);
 
     auto* svisle = new QVBoxLayout(this);

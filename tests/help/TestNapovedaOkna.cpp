@@ -47,6 +47,11 @@ QListWidgetItem* polozka(QListWidget* seznam, const QString& text)
     return nalezene.isEmpty() ? nullptr : nalezene.first();
 }
 
+void klikni(QListWidget* seznam, QListWidgetItem* polozka)
+{
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(polozka).center());
+}
+
 // As a mouse does it: the item view needs the press before the double click.
 void dvojklik(QListWidget* seznam, QListWidgetItem* polozka)
 {
@@ -120,11 +125,11 @@ void TestNapovedaOkna::vyberUkazeUlozenehoPomocnika()
     QCOMPARE(dialog.focusWidget()->objectName(), QStringLiteral("vybrat"));
     QVERIFY(!m_hlavni->isEnabled());
 
-    // Another file previews at once.
-    dialog.seznam()->setCurrentItem(polozka(dialog.seznam(), QStringLiteral("Kvido.aal")));
+    // Another file previews at once, clicked as a user does.
+    klikni(dialog.seznam(), polozka(dialog.seznam(), QStringLiteral("Kvido.aal")));
     QCOMPARE(dialog.jmeno(), QStringLiteral("Kvído"));
     // A damaged one shows nothing.
-    dialog.seznam()->setCurrentItem(polozka(dialog.seznam(), QStringLiteral("Vadny.aal")));
+    klikni(dialog.seznam(), polozka(dialog.seznam(), QStringLiteral("Vadny.aal")));
     QCOMPARE(dialog.jmeno(), QString());
     QCOMPARE(dialog.autor(), QString());
     QCOMPARE(dialog.nahled()->snimek(), -1);
