@@ -27,9 +27,9 @@ BublinaOkno::Umisteni BublinaOkno::umisti(QSize telo, const QRect& postava, cons
 {
     const int cx = postava.center().x();
     const int cy = postava.center().y();
-    const int sirkaSvisle = telo.width();            // above or below: the tail adds height
+    const int sirkaSvisle = telo.width(); // above or below: the tail adds height
     const int vyskaSvisle = telo.height() + kOcas;
-    const int sirkaBokem = telo.width() + kOcas;     // left or right: the tail adds width
+    const int sirkaBokem = telo.width() + kOcas; // left or right: the tail adds width
     const int vyskaBokem = telo.height();
 
     auto kandidat = [&](int pozice) -> Umisteni {
@@ -44,7 +44,8 @@ BublinaOkno::Umisteni BublinaOkno::umisti(QSize telo, const QRect& postava, cons
             return {3, QRect(postava.right() + 1, cy + kPresah - vyskaBokem, sirkaBokem, vyskaBokem),
                     QPoint(postava.right() + 1, cy)};
         case 4:
-            return {4, QRect(postava.right() + 1, cy - kPresah, sirkaBokem, vyskaBokem), QPoint(postava.right() + 1, cy)};
+            return {4, QRect(postava.right() + 1, cy - kPresah, sirkaBokem, vyskaBokem),
+                    QPoint(postava.right() + 1, cy)};
         case 5:
             return {5, QRect(cx - kPresah, postava.bottom() + 1, sirkaSvisle, vyskaSvisle),
                     QPoint(cx, postava.bottom() + 1)};
@@ -52,7 +53,8 @@ BublinaOkno::Umisteni BublinaOkno::umisti(QSize telo, const QRect& postava, cons
             return {6, QRect(cx + kPresah - sirkaSvisle, postava.bottom() + 1, sirkaSvisle, vyskaSvisle),
                     QPoint(cx, postava.bottom() + 1)};
         case 7:
-            return {7, QRect(postava.left() - sirkaBokem, cy - kPresah, sirkaBokem, vyskaBokem), QPoint(postava.left(), cy)};
+            return {7, QRect(postava.left() - sirkaBokem, cy - kPresah, sirkaBokem, vyskaBokem),
+                    QPoint(postava.left(), cy)};
         default:
             return {8, QRect(postava.left() - sirkaBokem, cy + kPresah - vyskaBokem, sirkaBokem, vyskaBokem),
                     QPoint(postava.left(), cy)};

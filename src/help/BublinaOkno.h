@@ -21,7 +21,7 @@ public:
     struct Umisteni
     {
         int pozice = 0;
-        QRect okno;   // the whole window, tail included
+        QRect okno;    // the whole window, tail included
         QPoint spicka; // where the tail points, global; null without a tail
     };
     // Where a balloon whose body has size telo stands beside a character

@@ -310,9 +310,9 @@ void Pomocnik::provedu()
 void Pomocnik::zavritZOkna()
 {
     const QString jmeno = postava() ? postava()->jmeno() : QString();
-    const Zpravy::Tlacitko odpoved = Zpravy::zobraz({Zpravy::Druh::Zadny, jmeno,
-                                                     QStringLiteral("Opravdu chcete uzavřít pomocníka?"),
-                                                     Zpravy::Typ::Vlastni, Zpravy::Tlacitka(Zpravy::Ano) | Zpravy::Ne});
+    const Zpravy::Tlacitko odpoved =
+        Zpravy::zobraz({Zpravy::Druh::Zadny, jmeno, QStringLiteral("Opravdu chcete uzavřít pomocníka?"),
+                        Zpravy::Typ::Vlastni, Zpravy::Tlacitka(Zpravy::Ano) | Zpravy::Ne});
     // Closing from its own window does not change what the settings file says for the next start.
     if (odpoved == Zpravy::Ano)
         skryj();

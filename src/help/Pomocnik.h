@@ -27,9 +27,9 @@ class Pomocnik : public QObject, public Zpravy::Nositel
 public:
     static inline const QString kSkryt = QStringLiteral("Skrýt pomocníka");
     static inline const QString kZobrazit = QStringLiteral("Zobrazit pomocníka");
-    static constexpr int kCasTextu = 10000;      // ms a topic's text stands
+    static constexpr int kCasTextu = 10000;        // ms a topic's text stands
     static constexpr int kNecinnostZpravy = 10000; // ms between idle checks while a message waits
-    static constexpr int kNecinnostPsani = 4000;  // ms without typing before the character stops writing
+    static constexpr int kNecinnostPsani = 4000;   // ms without typing before the character stops writing
 
     // slozka: the Pomocnik folder. hlavni: the main window, which the
     // balloons stand over while the character is hidden.
@@ -109,9 +109,9 @@ private:
     std::unique_ptr<TipyBublina> m_tipy;
     std::unique_ptr<MluvniBublina> m_text;
     MluvniBublina* m_zprava = nullptr;
-    bool m_pise = false;       // the writing mark
-    bool m_zapisHraje = false; // "Write" or "WriteContinued" still plays
+    bool m_pise = false;         // the writing mark
+    bool m_zapisHraje = false;   // "Write" or "WriteContinued" still plays
     bool m_pruvodceZpet = false; // the guide steps aside for a topic's text or the tips and comes back
-    int m_uroven = 0;          // idle level while a message waits
-    QTimer m_necinnost;        // runs only while a message waits or the character writes
+    int m_uroven = 0;            // idle level while a message waits
+    QTimer m_necinnost;          // runs only while a message waits or the character writes
 };

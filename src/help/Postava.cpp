@@ -54,8 +54,9 @@ private:
     }
     bool poskozeny(const QString& duvod)
     {
-        return chyba(Postava::Chyba::Poskozeny,
-                     QStringLiteral("soubor pomocníka je poškozený (řádek %1: %2).").arg(m_xml.lineNumber()).arg(duvod));
+        return chyba(
+            Postava::Chyba::Poskozeny,
+            QStringLiteral("soubor pomocníka je poškozený (řádek %1: %2).").arg(m_xml.lineNumber()).arg(duvod));
     }
     bool ctiKoren();
     bool ctiObsah();
@@ -220,7 +221,10 @@ bool CteniPostavy::ctiSnimek()
     } else if (typ == QLatin1String("png")) {
         // Line breaks and indentation around the base64 text are allowed.
         QByteArray text = obsah.toLatin1();
-        text.replace(' ', QByteArray()).replace('\n', QByteArray()).replace('\r', QByteArray()).replace('\t', QByteArray());
+        text.replace(' ', QByteArray())
+            .replace('\n', QByteArray())
+            .replace('\r', QByteArray())
+            .replace('\t', QByteArray());
         const auto png = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
         if (!png)
             return poskozeny(QStringLiteral("snímek „%1“ není platný base64").arg(id));
@@ -259,7 +263,8 @@ bool CteniPostavy::ctiSkupinu()
     const int cislo = a.value(QLatin1String("cislo")).toInt(&ok);
     if (!ok || cislo < 0 || m_postava.m_skupiny.contains(cislo))
         return poskozeny(QStringLiteral("skupina bez čísla nebo podruhé"));
-    const QStringList animace = a.value(QLatin1String("animace")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList animace =
+        a.value(QLatin1String("animace")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (animace.isEmpty())
         return poskozeny(QStringLiteral("skupina %1 nemá animace").arg(cislo));
     m_postava.m_skupiny.insert(cislo, animace);
@@ -327,8 +332,9 @@ bool CteniPostavy::overAnimace()
                 bool ok = false;
                 ms = cas.toInt(&ok);
                 if (!ok || ms < 1 || ms > Postava::kNejdelsiKrok)
-                    return vadna(it.value().radek,
-                                 QStringLiteral("animace „%1“ má krok mimo 1 až %2 ms").arg(it.key()).arg(Postava::kNejdelsiKrok));
+                    return vadna(it.value().radek, QStringLiteral("animace „%1“ má krok mimo 1 až %2 ms")
+                                                       .arg(it.key())
+                                                       .arg(Postava::kNejdelsiKrok));
             } else if (i + 1 < kroky.size()) {
                 // A held picture would keep the later steps from ever playing.
                 return vadna(it.value().radek,
@@ -349,10 +355,17 @@ bool CteniPostavy::overAnimace()
 
 QStringList Postava::animaceProgramu()
 {
-    return {QStringLiteral("Ukazat"),       QStringLiteral("Provedu"),        QStringLiteral("Výstraha"),
-            QStringLiteral("Informace"),    QStringLiteral("Dotaz"),          QStringLiteral("Chyba"),
-            QStringLiteral("Write"),        QStringLiteral("WriteContinued"), QStringLiteral("WriteReturn"),
-            QStringLiteral("GetAttention"), QStringLiteral("GetAttentionContinued"),
+    return {QStringLiteral("Ukazat"),
+            QStringLiteral("Provedu"),
+            QStringLiteral("Výstraha"),
+            QStringLiteral("Informace"),
+            QStringLiteral("Dotaz"),
+            QStringLiteral("Chyba"),
+            QStringLiteral("Write"),
+            QStringLiteral("WriteContinued"),
+            QStringLiteral("WriteReturn"),
+            QStringLiteral("GetAttention"),
+            QStringLiteral("GetAttentionContinued"),
             QStringLiteral("GetAttentionReturn")};
 }
 
@@ -401,9 +414,8 @@ QImage Postava::obraz(int snimek) const
         r.render(&p, QRectF(QPointF(0, 0), QSizeF(m_velikost)));
     } else {
         const QImage png = QImage::fromData(s.data, "PNG");
-        const QImage mensi = png.size() == m_velikost
-                                 ? png
-                                 : png.scaled(m_velikost, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage mensi =
+            png.size() == m_velikost ? png : png.scaled(m_velikost, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         p.drawImage(QPointF((m_velikost.width() - mensi.width()) / 2.0, (m_velikost.height() - mensi.height()) / 2.0),
                     mensi);
     }

@@ -81,7 +81,7 @@ public:
     static constexpr qint64 kNejvetsiSoubor = 4 * 1024 * 1024; // bytes, the character file and each frame file
     static constexpr int kNejvetsiStrana = 400;                // pixels
     static constexpr int kNejviceSnimku = 256;
-    static constexpr int kNejviceKroku = 500; // per animation
+    static constexpr int kNejviceKroku = 500;   // per animation
     static constexpr int kNejdelsiKrok = 10000; // ms
 
     // Reads the file at path. Returns nothing and fills error when the file is
@@ -89,8 +89,7 @@ public:
     static std::optional<Postava> nacti(const QString& path, Chyba* error);
     // The same from a device; nazev names the file in messages, slozka is
     // where frame files (soubor=) are looked for.
-    static std::optional<Postava> nacti(QIODevice* device, const QString& nazev, const QString& slozka,
-                                        Chyba* error);
+    static std::optional<Postava> nacti(QIODevice* device, const QString& nazev, const QString& slozka, Chyba* error);
 
     QString jmeno() const { return m_jmeno; }
     QString autor() const { return m_autor; }

@@ -35,8 +35,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    QPoint m_stisk;      // where the left button went down, global
-    QPoint m_pocatek;    // the window's position at that moment
+    QPoint m_stisk;   // where the left button went down, global
+    QPoint m_pocatek; // the window's position at that moment
     bool m_tazeni = false;
     bool m_stisknuto = false;
     const void* m_postava = nullptr; // whose masks are kept

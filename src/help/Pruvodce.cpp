@@ -174,10 +174,10 @@ const QList<KlicoveSlovo>& klicovaSlova()
 {
     // "výběr" before "pomocník" and "pomocník" before "pomoc": the first hit wins.
     static const QList<KlicoveSlovo> slova{
-        {"ovládání", 2},  {"automobil", 3}, {"energie", 4},     {"peněženka", 5}, {"rodina", 6},   {"účty", 7},
-        {"záruky", 8},    {"pohyb", 9},     {"nový", 10},       {"editace", 11},  {"odstranit", 12},
-        {"řazení", 13},   {"výběr", 14},    {"statistika", 15}, {"tisk", 16},     {"záloha", 17},
-        {"obnovit", 18},  {"manuál", 20},   {"pomocník", 19},   {"pomoc", 21},    {"zpět", -1},
+        {"ovládání", 2},  {"automobil", 3},   {"energie", 4}, {"peněženka", 5}, {"rodina", 6},     {"účty", 7},
+        {"záruky", 8},    {"pohyb", 9},       {"nový", 10},   {"editace", 11},  {"odstranit", 12}, {"řazení", 13},
+        {"výběr", 14},    {"statistika", 15}, {"tisk", 16},   {"záloha", 17},   {"obnovit", 18},   {"manuál", 20},
+        {"pomocník", 19}, {"pomoc", 21},      {"zpět", -1},
     };
     return slova;
 }

@@ -164,14 +164,14 @@ void TestPomocnik::bublinaOdpovida_data()
 
     for (bool zobrazen : {true, false}) {
         const char* kde = zobrazen ? "beside the character" : "character hidden";
-        QTest::addRow("%s: warning", kde) << zobrazen << Zpravy::Tlacitka(Zpravy::OK) << QStringList{"&OK"} << 0
-                                          << Zpravy::OK;
-        QTest::addRow("%s: question, Ano", kde) << zobrazen << (Zpravy::Ano | Zpravy::Ne)
-                                                << QStringList{"&Ano", "&Ne"} << 0 << Zpravy::Ano;
-        QTest::addRow("%s: question, Ne", kde) << zobrazen << (Zpravy::Ano | Zpravy::Ne)
-                                               << QStringList{"&Ano", "&Ne"} << 1 << Zpravy::Ne;
-        QTest::addRow("%s: floppy, Zpět", kde) << zobrazen << (Zpravy::Ano | Zpravy::Zpet)
-                                               << QStringList{"&Ano", "Zpět"} << 1 << Zpravy::Zpet;
+        QTest::addRow("%s: warning", kde)
+            << zobrazen << Zpravy::Tlacitka(Zpravy::OK) << QStringList{"&OK"} << 0 << Zpravy::OK;
+        QTest::addRow("%s: question, Ano", kde)
+            << zobrazen << (Zpravy::Ano | Zpravy::Ne) << QStringList{"&Ano", "&Ne"} << 0 << Zpravy::Ano;
+        QTest::addRow("%s: question, Ne", kde)
+            << zobrazen << (Zpravy::Ano | Zpravy::Ne) << QStringList{"&Ano", "&Ne"} << 1 << Zpravy::Ne;
+        QTest::addRow("%s: floppy, Zpět", kde)
+            << zobrazen << (Zpravy::Ano | Zpravy::Zpet) << QStringList{"&Ano", "Zpět"} << 1 << Zpravy::Zpet;
         QTest::addRow("%s: all four in order", kde)
             << zobrazen << (Zpravy::Zpet | Zpravy::OK | Zpravy::Ne | Zpravy::Ano)
             << QStringList{"&Ano", "&Ne", "&OK", "Zpět"} << 2 << Zpravy::OK;
@@ -200,9 +200,9 @@ void TestPomocnik::bublinaOdpovida()
             videne << t->text();
         b->tlacitka().value(stisknout)->click();
     });
-    const Zpravy::Tlacitko stisknuto = Zpravy::zobraz(
-        {Zpravy::Druh::Dotaz, Zpravy::kTitulek, QStringLiteral("Opravdu chcete tento záznam odstranit?"),
-         Zpravy::Typ::Potvrzeni, tlacitka});
+    const Zpravy::Tlacitko stisknuto =
+        Zpravy::zobraz({Zpravy::Druh::Dotaz, Zpravy::kTitulek, QStringLiteral("Opravdu chcete tento záznam odstranit?"),
+                        Zpravy::Typ::Potvrzeni, tlacitka});
     QCOMPARE(stisknuto, vysledek);
     QCOMPARE(videne, popisky);
     QCOMPARE(titulek, QStringLiteral("Kvelbor 2004"));

@@ -42,7 +42,8 @@ void TestPomocnikHlavni::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("Pomocnik")));
-    QVERIFY(QFile::copy(QStringLiteral(KV_POMOCNIK_DIR "/Kvido.aal"), m_dir->filePath(QStringLiteral("Pomocnik/Kvido.aal"))));
+    QVERIFY(QFile::copy(QStringLiteral(KV_POMOCNIK_DIR "/Kvido.aal"),
+                        m_dir->filePath(QStringLiteral("Pomocnik/Kvido.aal"))));
     m_program = std::make_unique<Spusteny>(m_dir->path(), QByteArray("[Nastaveni]\nPomocnik1=Kvido.aal\nPomocnik=0\n"));
     hlavni()->show();
     // Nobody logs in here: the login is put away so the main window takes input.

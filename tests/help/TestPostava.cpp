@@ -97,8 +97,8 @@ void TestPostava::chybnySoubor_data()
 
     QTest::newRow("empty file") << QByteArray() << cizi << "není pomocník";
     QTest::newRow("binary data") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << cizi << "není pomocník";
-    QTest::newRow("another XML file")
-        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>") << cizi << "není pomocník";
+    QTest::newRow("another XML file") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>") << cizi
+                                      << "není pomocník";
     QTest::newRow("a newer version") << postava(kKlid, "verze=\"2\" sirka=\"20\" vyska=\"20\"") << cizi
                                      << "jiné verze (2)";
     QTest::newRow("cut short") << postava(kKlid).left(120) << vadny << "poškozený";
@@ -109,10 +109,9 @@ void TestPostava::chybnySoubor_data()
     QTest::newRow("no rest frame") << postava("<snimek id=\"jiny\" dily=\"d\"/>") << vadny << "chybí snímek „klid“";
     QTest::newRow("size out of range") << postava(kKlid, "verze=\"1\" sirka=\"2000\" vyska=\"20\"") << vadny
                                        << "rozměry";
-    QTest::newRow("unknown piece") << postava("<snimek id=\"klid\" dily=\"d ruka\"/>") << vadny
-                                   << "neznámý díl „ruka“";
-    QTest::newRow("piece that is no SVG") << postava("<dil id=\"x\">&lt;rect</dil><snimek id=\"klid\" dily=\"x\"/>")
-                                          << vadny << "nelze vykreslit";
+    QTest::newRow("unknown piece") << postava("<snimek id=\"klid\" dily=\"d ruka\"/>") << vadny << "neznámý díl „ruka“";
+    QTest::newRow("piece that is no SVG")
+        << postava("<dil id=\"x\">&lt;rect</dil><snimek id=\"klid\" dily=\"x\"/>") << vadny << "nelze vykreslit";
     QTest::newRow("frame twice") << postava(kKlid + kKlid) << vadny << "podruhé „klid“";
     QTest::newRow("frame without contents") << postava(kKlid + "<snimek id=\"x\"/>") << vadny << "nemá obsah";
     QTest::newRow("broken PNG") << postava(kKlid + "<snimek id=\"x\" typ=\"png\">iVBORw0KGgoAAAA</snimek>") << vadny
@@ -123,8 +122,8 @@ void TestPostava::chybnySoubor_data()
         << postava(kKlid + "<snimek id=\"x\" soubor=\"../data/zeleny.png\"/>") << vadny << "jen vedle";
     QTest::newRow("frame file by an absolute path")
         << postava(kKlid + "<snimek id=\"x\" soubor=\"/etc/hostname\"/>") << vadny << "jen vedle";
-    QTest::newRow("frame file of another kind") << postava(kKlid + "<snimek id=\"x\" soubor=\"dobry.aal\"/>")
-                                                << vadny << "není PNG ani SVG";
+    QTest::newRow("frame file of another kind")
+        << postava(kKlid + "<snimek id=\"x\" soubor=\"dobry.aal\"/>") << vadny << "není PNG ani SVG";
     QTest::newRow("missing frame file") << postava(kKlid + "<snimek id=\"x\" soubor=\"neni.png\"/>")
                                         << Postava::Chyba::Nenalezen << "„neni.png“ nebyl nalezen";
     QTest::newRow("animation with an unknown frame")

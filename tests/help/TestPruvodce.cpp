@@ -95,10 +95,14 @@ void TestPruvodce::maleCeskePismeno_data()
 {
     QTest::addColumn<QString>("vstup");
     QTest::addColumn<QString>("vystup");
-    QTest::newRow("every Czech capital") << "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ" << "áčďéěíňóřšťúůýž";
-    QTest::newRow("plain letters") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << "abcdefghijklmnopqrstuvwxyz";
-    QTest::newRow("mixed sentence") << "Kde Najdu ÚČTY a PENĚŽENKU?" << "kde najdu účty a peněženku?";
-    QTest::newRow("small letters stay") << "žluťoučký kůň" << "žluťoučký kůň";
+    QTest::newRow("every Czech capital") << "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"
+                                         << "áčďéěíňóřšťúůýž";
+    QTest::newRow("plain letters") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                   << "abcdefghijklmnopqrstuvwxyz";
+    QTest::newRow("mixed sentence") << "Kde Najdu ÚČTY a PENĚŽENKU?"
+                                    << "kde najdu účty a peněženku?";
+    QTest::newRow("small letters stay") << "žluťoučký kůň"
+                                        << "žluťoučký kůň";
 }
 
 void TestPruvodce::maleCeskePismeno()
@@ -125,8 +129,8 @@ void TestPruvodce::seznamyPoHledani()
     QCOMPARE(po[20], QStringLiteral("Manuá "));
     QCOMPARE(po[21], QStringLiteral("Zobrazení nápovědy "));
 
-    QCOMPARE(Pruvodce::temataNalezena(),
-             QStringList({QStringLiteral("Jak zobrazit podrobnou nápovědu. "), QStringLiteral("Klíčová slova nápovědy. ")}));
+    QCOMPARE(Pruvodce::temataNalezena(), QStringList({QStringLiteral("Jak zobrazit podrobnou nápovědu. "),
+                                                      QStringLiteral("Klíčová slova nápovědy. ")}));
 }
 
 void TestPruvodce::textyTemat_data()
@@ -134,11 +138,12 @@ void TestPruvodce::textyTemat_data()
     QTest::addColumn<int>("tema");
     QTest::addColumn<QString>("text");
     const QString r = QStringLiteral("\r\r");
-    QTest::newRow("0") << 0
-                       << "Podrobná nápověda" + r +
-                              "Pro podrobnější nápovědu stačí kliknout na požadovanou funkci nebo zadat klíčové slovo a "
-                              "stisknout tlačítko Vyhledat. Pokud se budete chtít kdykoliv vrátit do této obrazovky, "
-                              "napište slovo Zpět.";
+    QTest::newRow("0")
+        << 0
+        << "Podrobná nápověda" + r +
+               "Pro podrobnější nápovědu stačí kliknout na požadovanou funkci nebo zadat klíčové slovo a "
+               "stisknout tlačítko Vyhledat. Pokud se budete chtít kdykoliv vrátit do této obrazovky, "
+               "napište slovo Zpět.";
     QTest::newRow("3 Automobil") << 3
                                  << "Automobil" + r +
                                         "Modul, jehož pomocí můžete sledovat náklady na provoz libovolného rodinného "
