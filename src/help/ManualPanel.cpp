@@ -140,7 +140,10 @@ QString ManualPanel::stranka() const
 void ManualPanel::odkaz(const QUrl& url)
 {
     if (!url.isLocalFile() && !url.isRelative()) {
-        QDesktopServices::openUrl(url);
+        // Web and mail addresses go to the desktop's programs; no other kind of link is opened.
+        const QString schema = url.scheme().toLower();
+        if (schema == QLatin1String("http") || schema == QLatin1String("https") || schema == QLatin1String("mailto"))
+            QDesktopServices::openUrl(url);
         return;
     }
     const QUrl cil = m_prohlizec->source().resolved(url);
