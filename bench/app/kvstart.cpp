@@ -5,7 +5,11 @@
 // folder. Prints every run and the medians; the start counts until the login
 // appears, or until the main window when no login follows within 2 s.
 //
-// Usage: kvstart <path to kvelbor> [runs]     (DISPLAY must name an X server)
+// The folders Pomocnik and Manual beside the program are copied with it, as
+// an installation has them; a settings file given as the third argument is
+// put beside each copy (for example one that shows the assistant).
+//
+// Usage: kvstart <path to kvelbor> [runs] [KV2004.ini]     (DISPLAY must name an X server)
 
 #include <xcb/xcb.h>
 
@@ -73,7 +77,7 @@ struct Beh
     double cpuProcent = -1;
 };
 
-Beh jedenBeh(const std::string& program)
+Beh jedenBeh(const std::string& program, const std::string& nastaveni)
 {
     Beh beh;
     char sablona[] = "/tmp/kvstart.XXXXXX";
@@ -82,6 +86,13 @@ Beh jedenBeh(const std::string& program)
         return beh;
     const fs::path kopie = fs::path(slozka) / "kvelbor";
     fs::copy_file(program, kopie);
+    for (const char* data : {"Pomocnik", "Manual"}) {
+        const fs::path zdroj = fs::path(program).parent_path() / data;
+        if (fs::is_directory(zdroj))
+            fs::copy(zdroj, fs::path(slozka) / data, fs::copy_options::recursive);
+    }
+    if (!nastaveni.empty())
+        fs::copy_file(nastaveni, fs::path(slozka) / "KV2004.ini");
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
@@ -158,13 +169,14 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: kvstart <kvelbor> [runs]\n");
+        std::fprintf(stderr, "usage: kvstart <kvelbor> [runs] [KV2004.ini]\n");
         return 2;
     }
     const int behu = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const std::string nastaveni = argc > 3 ? fs::absolute(argv[3]).string() : std::string();
     std::vector<double> casy, pameti, cpu;
     for (int i = 0; i < behu; ++i) {
-        const Beh b = jedenBeh(argv[1]);
+        const Beh b = jedenBeh(argv[1], nastaveni);
         if (b.startMs < 0) {
             std::fprintf(stderr, "run %d: the main window did not appear\n", i + 1);
             return 1;

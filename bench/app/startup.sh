@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Start-up benchmark: runs the program under its own Xvfb, a fresh
 # application folder each run, and prints the medians of kvstart.
-# Usage: bench/app/startup.sh [BUILD_DIR] [runs]
+# Usage: bench/app/startup.sh [BUILD_DIR] [runs] [KV2004.ini]
+# The optional settings file is put beside every run's copy of the program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-$root/build}"
 runs="${2:-5}"
 "$root/scripts/build" "$build" --target kvelbor kvstart
+settings=""
+[ -n "${3:-}" ] && settings="$(realpath "$3")"
 
 display=":$((90 + RANDOM % 9))"
 while [ -e "/tmp/.X${display#:}-lock" ]; do display=":$((90 + RANDOM % 9))"; done
@@ -17,4 +20,4 @@ for _ in $(seq 50); do
   [ -e "/tmp/.X11-unix/X${display#:}" ] && break
   sleep 0.1
 done
-DISPLAY="$display" "$build/bin/kvstart" "$build/bin/kvelbor" "$runs"
+DISPLAY="$display" "$build/bin/kvstart" "$build/bin/kvelbor" "$runs" ${settings:+"$settings"}

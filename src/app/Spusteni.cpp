@@ -190,7 +190,9 @@ const Okno kPoHlavnim[] = {
     {"TObnoveniDialog", "Dokončuji spuštění programu",
      [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TObnoveniDialog(hlavni); }},
     {"TVybratDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TVybratDialog(hlavni); }},
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* {
+         return new TVybratDialog(static_cast<THlavniDialog*>(hlavni)->pomocnik(), hlavni);
+     }},
     {"TOProgramuDialog", "Dokončuji spuštění programu",
      [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TOProgramuDialog(hlavni); }},
     {"TZmenaDialog", "Dokončuji spuštění programu",

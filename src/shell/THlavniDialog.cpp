@@ -17,6 +17,7 @@
 #include "Modul.h"
 #include "ModulovaStranka.h"
 #include "Nastaveni.h"
+#include "Pomocnik.h"
 #include "Pomocne.h"
 #include "Poskozeni.h"
 #include "PrechodStranek.h"
@@ -31,14 +32,6 @@
 #include "Zpravy.h"
 
 namespace {
-
-// The assistant's file name comes from the settings file; only a plain name
-// inside the Pomocnik folder is accepted, so the file cannot point elsewhere.
-bool jeHoleJmeno(const QString& jmeno)
-{
-    return !jmeno.isEmpty() && !jmeno.contains(QLatin1Char('/')) && !jmeno.contains(QLatin1Char('\\')) &&
-           jmeno != QLatin1String(".") && jmeno != QLatin1String("..") && !jmeno.contains(QLatin1Char(':'));
-}
 
 template <class T> void ukaz()
 {
@@ -75,6 +68,7 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
         s->hide();
     }
     m_manual = new ManualPanel(plocha);
+    m_manual->setSlozka(m_appFolder + QStringLiteral("/Manual"));
     m_manual->setGeometry(0, 0, 200, plocha->height());
     m_manual->hide();
 
@@ -103,6 +97,10 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
             m->napojDomov(*m_domov, m_domov);
     }
 
+    // The assistant carries every message from now on; F1 opens its guide.
+    m_pomocnik = new Pomocnik(m_appFolder + QStringLiteral("/Pomocnik"), this, this);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, m_pomocnik, &Pomocnik::otevriPruvodce);
     nastavPomocnika();
     // A missing key counts as sliding.
     m_animace = Nastaveni::cislo(Nastaveni::Klic::Nabidky) != 0 ? 5 : 0;
@@ -122,14 +120,13 @@ THlavniDialog::~THlavniDialog() = default;
 
 void THlavniDialog::nastavPomocnika()
 {
-    // The character itself comes later; here only whether its file is there.
-    const QString soubor = Nastaveni::text(Nastaveni::Klic::Pomocnik1);
-    const bool existuje =
-        jeHoleJmeno(soubor) && QFileInfo::exists(najdiSoubor(m_appFolder + QStringLiteral("/Pomocnik"), soubor));
-    QToolButton* tlacitko = m_domov->tlacitko(QStringLiteral("Zobrazit pomocníka"));
-    tlacitko->setEnabled(existuje);
-    if (existuje && Nastaveni::cislo(Nastaveni::Klic::Pomocnik) == 1)
-        tlacitko->setText(QStringLiteral("Skrýt pomocníka"));
+    m_pomocnik->nastavTlacitko(tlacitkoPomocnika());
+}
+
+QToolButton* THlavniDialog::tlacitkoPomocnika() const
+{
+    // Found by its name: its caption changes between showing and hiding.
+    return m_domov->findChild<QToolButton*>(Pomocnik::kZobrazit);
 }
 
 ModulovaStranka* THlavniDialog::stranka(StrankaId id) const
@@ -299,8 +296,11 @@ void THlavniDialog::prikazListy(const QString& popisek)
     } else if (popisek == QLatin1String("O programu")) {
         Zpravy::provedu();
         ukaz<TOProgramuDialog>();
+    } else if (popisek == Pomocnik::kZobrazit) {
+        m_pomocnik->prepni(tlacitkoPomocnika());
+    } else if (popisek == QStringLiteral("Nápověda")) {
+        m_pomocnik->otevriPruvodce();
     }
-    // "Nápověda" and the assistant's own buttons come with the assistant.
 }
 
 void THlavniDialog::obnovCasovac()
@@ -330,6 +330,7 @@ void THlavniDialog::closeEvent(QCloseEvent* event)
         m_casovac.stop();
         m_tabulky.zavri();
         m_data->zavriVse();
+        m_pomocnik->ukonci();
         if (TPrihlaseniDialog* prihlaseni = Okna::dej<TPrihlaseniDialog>())
             prihlaseni->hide();
         DataError chyba;

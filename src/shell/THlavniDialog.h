@@ -10,7 +10,9 @@
 class HlavniPanel;
 class ManualPanel;
 class ModulovaStranka;
+class Pomocnik;
 class QLabel;
+class QToolButton;
 class TDataModule1;
 
 // The main window: the home page underneath, the six module pages and the
@@ -44,6 +46,8 @@ public:
     ModulovaStranka* viditelnaStranka() const; // nullptr on the home page
     HlavniPanel* domov() const { return m_domov; }
     ManualPanel* manual() const { return m_manual; }
+    Pomocnik* pomocnik() const { return m_pomocnik; }
+    QToolButton* tlacitkoPomocnika() const; // "Zobrazit pomocníka" / "Skrýt pomocníka"
     DomovskeTabulky& tabulky() { return m_tabulky; }
     QString dnesniDatum() const { return m_dnes; }
     QTimer& casovac() { return m_casovac; }
@@ -70,6 +74,7 @@ private:
     DomovskeTabulky m_tabulky;
     HlavniPanel* m_domov = nullptr;
     ManualPanel* m_manual = nullptr;
+    Pomocnik* m_pomocnik = nullptr;
     QList<ModulovaStranka*> m_stranky; // in the order of the modules
     QLabel* m_stavUzivatel = nullptr;
     QString m_uzivatel;

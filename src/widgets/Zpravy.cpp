@@ -15,6 +15,12 @@ Odpovidac& odpovidac()
     return o;
 }
 
+Nositel*& nositelZprav()
+{
+    static Nositel* n = nullptr;
+    return n;
+}
+
 QMessageBox::Icon ikona(Typ typ)
 {
     switch (typ) {
@@ -120,6 +126,8 @@ Tlacitko zobraz(const Zprava& zprava)
 {
     if (odpovidac())
         return odpovidac()(zprava);
+    if (nositelZprav())
+        return nositelZprav()->zobraz(zprava);
     return ukazBox(zprava);
 }
 
@@ -140,17 +148,34 @@ bool dotaz(const QString& text)
 
 void obecnaChyba(const QString& text)
 {
-    zobraz({Druh::Zadny, kTitulek, text, Typ::Chyba, OK});
+    // Errors of the tables and files keep the plain box: the character is for the program's own messages.
+    const Zprava zprava{Druh::Zadny, kTitulek, text, Typ::Chyba, OK};
+    if (odpovidac())
+        odpovidac()(zprava);
+    else
+        ukazBox(zprava);
 }
 
 void provedu()
 {
-    // The character plays its gesture here once it exists; without one there is nothing to show.
+    // Without the assistant there is nothing to show.
+    if (nositelZprav())
+        nositelZprav()->provedu();
 }
 
 void nastavOdpovidac(Odpovidac o)
 {
     odpovidac() = std::move(o);
+}
+
+void nastavNositele(Nositel* n)
+{
+    nositelZprav() = n;
+}
+
+Nositel* nositel()
+{
+    return nositelZprav();
 }
 
 } // namespace Zpravy

@@ -6,9 +6,9 @@
 #include <functional>
 
 // The one way the program puts a message to the user and learns which
-// button was pressed. The assistant character carries it once it exists;
-// until then, and whenever the character is hidden, a modal message box
-// with the same title, text, icon and buttons does.
+// button was pressed. The assistant's speech balloon carries it once the
+// assistant is installed at start-up; without one, a modal message box with
+// the same title, text, icon and buttons does.
 namespace Zpravy {
 
 // The character's gesture before the message.
@@ -63,7 +63,7 @@ Tlacitko zavrenaBezTlacitka(Tlacitka tlacitka);
 void vystraha(const QString& text);    // "Výstraha", error, "&OK"
 void informace(const QString& text);   // "Informace", information, "&OK"
 bool dotaz(const QString& text);       // "Dotaz", confirmation, "&Ano" "&Ne"; true for "&Ano"
-void obecnaChyba(const QString& text); // the general error box, for errors of the tables and files
+void obecnaChyba(const QString& text); // the general error box, for errors of the tables and files; never the balloon
 
 // The gesture the pages and tool dialogs play when they open.
 void provedu();
@@ -71,6 +71,19 @@ void provedu();
 // Tests answer messages instead of a person; an empty function restores the box.
 using Odpovidac = std::function<Tlacitko(const Zprava&)>;
 void nastavOdpovidac(Odpovidac odpovidac);
+
+// What carries the messages and the gesture when the assistant exists.
+class Nositel
+{
+public:
+    virtual ~Nositel() = default;
+    virtual Tlacitko zobraz(const Zprava& zprava) = 0;
+    virtual void provedu() = 0;
+};
+// Installed at start-up; nullptr goes back to the plain box. A test's
+// answerer still comes first.
+void nastavNositele(Nositel* nositel);
+Nositel* nositel();
 
 } // namespace Zpravy
 

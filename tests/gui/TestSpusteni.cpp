@@ -6,7 +6,9 @@
 #include "HlavniPanel.h"
 #include "ModulovaStranka.h"
 #include "SkupinaPanel.h"
+#include "Pomocnik.h"
 #include "Spusteny.h"
+#include "ZpravySkript.h"
 
 // The start-up: every window once, in its order, with the splash following.
 class TestSpusteni : public QObject
@@ -163,21 +165,26 @@ void TestSpusteni::tlacitkoPomocnika_data()
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<bool>("povoleno");
     QTest::addColumn<QString>("popisek");
+    QTest::addColumn<bool>("zobrazen");
+    QTest::addColumn<int>("zprav");
 
-    QTest::newRow("no settings file") << QByteArray() << false << "Zobrazit pomocníka";
+    QTest::newRow("no settings file") << QByteArray() << false << "Zobrazit pomocníka" << false << 0;
     QTest::newRow("file there, hidden") << QByteArray("[Nastaveni]\nPomocnik1=Pepa.aal\nPomocnik=0\n") << true
-                                        << "Zobrazit pomocníka";
+                                        << "Zobrazit pomocníka" << false << 0;
     QTest::newRow("file there, shown") << QByteArray("[Nastaveni]\nPomocnik1=Pepa.aal\nPomocnik=1\n") << true
-                                       << "Skrýt pomocníka";
+                                       << "Skrýt pomocníka" << true << 0;
     QTest::newRow("letter case of the name")
-        << QByteArray("[Nastaveni]\nPomocnik1=PEPA.AAL\nPomocnik=1\n") << true << "Skrýt pomocníka";
+        << QByteArray("[Nastaveni]\nPomocnik1=PEPA.AAL\nPomocnik=1\n") << true << "Skrýt pomocníka" << true << 0;
     QTest::newRow("no such file") << QByteArray("[Nastaveni]\nPomocnik1=Karel.aal\nPomocnik=1\n") << false
-                                  << "Zobrazit pomocníka";
+                                  << "Zobrazit pomocníka" << false << 0;
+    // A file that is there but is no character is refused with a message; nothing can be shown.
+    QTest::newRow("damaged file") << QByteArray("[Nastaveni]\nPomocnik1=Prazdny.aal\nPomocnik=1\n") << false
+                                  << "Zobrazit pomocníka" << false << 1;
     // Only a plain name inside the Pomocnik folder counts, even when the path leads to a file.
-    QTest::newRow("path out of the folder")
-        << QByteArray("[Nastaveni]\nPomocnik1=../KV2004.ini\nPomocnik=1\n") << false << "Zobrazit pomocníka";
+    QTest::newRow("path out of the folder") << QByteArray("[Nastaveni]\nPomocnik1=../KV2004.ini\nPomocnik=1\n")
+                                            << false << "Zobrazit pomocníka" << false << 0;
     QTest::newRow("absolute path") << QByteArray("[Nastaveni]\nPomocnik1=/etc/hostname\nPomocnik=1\n") << false
-                                   << "Zobrazit pomocníka";
+                                   << "Zobrazit pomocníka" << false << 0;
 }
 
 void TestSpusteni::tlacitkoPomocnika()
@@ -185,15 +192,26 @@ void TestSpusteni::tlacitkoPomocnika()
     QFETCH(QByteArray, ini);
     QFETCH(bool, povoleno);
     QFETCH(QString, popisek);
+    QFETCH(bool, zobrazen);
+    QFETCH(int, zprav);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Pomocnik")));
     QFile postava(dir.filePath(QStringLiteral("Pomocnik/Pepa.aal")));
     QVERIFY(postava.open(QIODevice::WriteOnly));
+    postava.write("<kvpomocnik verze=\"1\" sirka=\"20\" vyska=\"20\"><jmeno>Pepa</jmeno>"
+                  "<dil id=\"d\"><![CDATA[<rect width=\"20\" height=\"20\"/>]]></dil>"
+                  "<snimek id=\"klid\" dily=\"d\"/></kvpomocnik>");
     postava.close();
+    QFile prazdny(dir.filePath(QStringLiteral("Pomocnik/Prazdny.aal")));
+    QVERIFY(prazdny.open(QIODevice::WriteOnly));
+    prazdny.close();
+    ZpravySkript skript;
     Spusteny program(dir.path(), ini);
     QToolButton* tlacitko = program.hlavni()->domov()->tlacitko(popisek);
     QVERIFY(tlacitko);
     QCOMPARE(tlacitko->isEnabled(), povoleno);
+    QCOMPARE(program.hlavni()->pomocnik()->jeZobrazen(), zobrazen);
+    QCOMPARE(skript.zpravy.size(), zprav);
 }
 
 QTEST_MAIN(TestSpusteni)
