@@ -87,7 +87,7 @@ ManualPanel::ManualPanel(QWidget* parent) : QFrame(parent)
         connect(seznam, &QListWidget::itemDoubleClicked, this,
                 [this, seznam](QListWidgetItem* polozka) { otevriTema(seznam->row(polozka)); });
         svisle->addWidget(seznam);
-        m_seznamy.insert(int(id), seznam);
+        m_seznamy.insert(id, seznam);
     }
 
     m_prohlizec = new QTextBrowser(this);
@@ -117,7 +117,7 @@ void ManualPanel::otevri(StrankaId modul)
     m_modul = modul;
     nactiStranku(ManualObsah::startovniStranka(modul));
     for (auto it = m_seznamy.cbegin(); it != m_seznamy.cend(); ++it)
-        it.value()->setVisible(it.key() == int(modul));
+        it.value()->setVisible(it.key() == modul);
     show();
     raise();
 }

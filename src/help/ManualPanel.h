@@ -31,7 +31,7 @@ public:
     void otevriTema(int radek);
 
     StrankaId modul() const { return m_modul; }
-    QListWidget* seznam(StrankaId modul) const { return m_seznamy.value(int(modul)); }
+    QListWidget* seznam(StrankaId modul) const { return m_seznamy.value(modul); }
     QTextBrowser* prohlizec() const { return m_prohlizec; }
     QString stranka() const; // file name of the page shown, empty when none
 
@@ -40,7 +40,7 @@ private:
     void odkaz(const QUrl& url);
 
     QString m_slozka;
-    StrankaId m_modul = StrankaId::Rodina;
-    QHash<int, QListWidget*> m_seznamy;
+    StrankaId m_modul;
+    QHash<StrankaId, QListWidget*> m_seznamy;
     QTextBrowser* m_prohlizec = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include "Dataset.h"
 #include "KvDialog.h"
+#include "Modul.h"
 #include "MrizkaZaznamu.h"
 #include "Okna.h"
 #include "Poskozeni.h"
@@ -24,8 +25,11 @@
 
 namespace {
 
-const char* ikonaPrikazu(const QString& prikaz, StavPrikazu::Druh druh)
+QIcon ikonaPrikazu(const QString& prikaz, StavPrikazu::Druh druh)
 {
+    // A switching command shows its module's own icon.
+    if (const Modul* m = Moduly::podlePrikazu(prikaz))
+        return Vzhled::ikona(m->ikona.toUtf8().constData());
     static const QHash<QString, const char*> ikony{
         {QStringLiteral("První záznam"), "go-first"},
         {QStringLiteral("Předchozí záznam"), "go-previous"},
@@ -37,22 +41,16 @@ const char* ikonaPrikazu(const QString& prikaz, StavPrikazu::Druh druh)
         {QStringLiteral("Zrušit výběr"), "edit-clear"},
         {QStringLiteral("Provést výběr"), "edit-find"},
         {QStringLiteral("Úvodní strana"), "go-home"},
-        {QStringLiteral("Automobil"), "kv-auto"},
-        {QStringLiteral("Rodina"), "system-users"},
-        {QStringLiteral("Peněženka"), "accessories-calculator"},
-        {QStringLiteral("Účty"), "x-office-spreadsheet"},
-        {QStringLiteral("Záruky"), "security-high"},
-        {QStringLiteral("Energie"), "ac-adapter"},
         {QStringLiteral("Konec programu"), "application-exit"},
         {QStringLiteral("Náhled"), "document-print-preview"},
         {QStringLiteral("Tisk"), "document-print"},
         {QStringLiteral("Manuál"), "help-browser"},
     };
     if (const char* i = ikony.value(prikaz))
-        return i;
+        return Vzhled::ikona(i);
     if (druh == StavPrikazu::Druh::Razeni)
-        return "view-sort-ascending";
-    return "x-office-calendar";
+        return Vzhled::ikona("view-sort-ascending");
+    return Vzhled::ikona("x-office-calendar");
 }
 
 } // namespace
@@ -161,7 +159,7 @@ ModulovaStranka::~ModulovaStranka() = default;
 
 QAction* ModulovaStranka::vytvorAkci(const QString& prikaz)
 {
-    auto* a = new QAction(Vzhled::ikona(ikonaPrikazu(prikaz, Stranka::druhPrikazu(m_popis, prikaz))), prikaz, this);
+    auto* a = new QAction(ikonaPrikazu(prikaz, Stranka::druhPrikazu(m_popis, prikaz)), prikaz, this);
     a->setObjectName(prikaz);
     connect(a, &QAction::triggered, this, [this, prikaz]() { spust(prikaz); });
     m_akce.insert(prikaz, a);

@@ -17,7 +17,6 @@
 #include "TRodinaNDialog.h"
 #include "ZpravySkript.h"
 
-Q_DECLARE_METATYPE(StrankaId)
 
 // The main window and the module pages as a user drives them.
 class TestHlavni : public QObject
@@ -109,15 +108,15 @@ void TestHlavni::prepinaniStranekAKryty()
     THlavniDialog* h = m_program->hlavni();
     QCOMPARE(h->viditelnaStranka(), nullptr);
     const QList<QPair<QString, StrankaId>> moduly{
-        {QStringLiteral("Rodina"), StrankaId::Rodina},       {QStringLiteral("Automobil"), StrankaId::Auta},
-        {QStringLiteral("Účty"), StrankaId::Ucty},           {QStringLiteral("Záruky"), StrankaId::Zaruky},
-        {QStringLiteral("Peněženka"), StrankaId::Penezenka}, {QStringLiteral("Energie"), StrankaId::Energie}};
+        {QStringLiteral("Rodina"), QStringLiteral("Rodina")},       {QStringLiteral("Automobil"), QStringLiteral("Auta")},
+        {QStringLiteral("Účty"), QStringLiteral("Ucty")},           {QStringLiteral("Záruky"), QStringLiteral("Zaruky")},
+        {QStringLiteral("Peněženka"), QStringLiteral("Penezenka")}, {QStringLiteral("Energie"), QStringLiteral("Energie")}};
     for (const auto& [text, id] : moduly) {
         h->ukazUvod();
         QTest::mouseClick(tlacitkoListy(text), Qt::LeftButton);
         QCOMPARE(h->viditelnaStranka(), h->stranka(id));
         ModulovaStranka* s = h->stranka(id);
-        const bool kryta = id == StrankaId::Ucty || id == StrankaId::Auta;
+        const bool kryta = id == QStringLiteral("Ucty") || id == QStringLiteral("Auta");
         QCOMPARE(s->jeKryta(), kryta);
         QCOMPARE(h->casovac().isActive() || QGuiApplication::applicationState() != Qt::ApplicationActive, true);
         if (kryta) {
@@ -132,18 +131,18 @@ void TestHlavni::prepinaniStranekAKryty()
     }
 
     // A chosen account uncovers the page; leaving it covers it again.
-    ModulovaStranka* ucty = h->stranka(StrankaId::Ucty);
-    h->ukazStranku(StrankaId::Ucty);
+    ModulovaStranka* ucty = h->stranka(QStringLiteral("Ucty"));
+    h->ukazStranku(QStringLiteral("Ucty"));
     ucty->setKryta(false);
     QVERIFY(ucty->akce(QStringLiteral("Nový záznam"))->isEnabled());
     ucty->spust(QStringLiteral("Rodina"));
-    QCOMPARE(h->viditelnaStranka(), h->stranka(StrankaId::Rodina));
+    QCOMPARE(h->viditelnaStranka(), h->stranka(QStringLiteral("Rodina")));
     QVERIFY(ucty->jeKryta());
 
-    h->stranka(StrankaId::Rodina)->spust(QStringLiteral("Úvodní strana"));
+    h->stranka(QStringLiteral("Rodina"))->spust(QStringLiteral("Úvodní strana"));
     QCOMPARE(h->viditelnaStranka(), nullptr);
     QVERIFY(h->domov()->isVisible());
-    QVERIFY(h->stranka(StrankaId::Auta)->jeKryta());
+    QVERIFY(h->stranka(QStringLiteral("Auta"))->jeKryta());
     QVERIFY(!h->casovac().isActive()); // nothing to watch on the home page
     QVERIFY(!m_program->data()->sada(QStringLiteral("R")).isOpen());
 }
@@ -152,8 +151,8 @@ void TestHlavni::popupPrechodZKazdeStranky()
 {
     start();
     THlavniDialog* h = m_program->hlavni();
-    for (StrankaId id : {StrankaId::Rodina, StrankaId::Ucty, StrankaId::Penezenka, StrankaId::Auta, StrankaId::Zaruky,
-                         StrankaId::Energie}) {
+    for (StrankaId id : {QStringLiteral("Rodina"), QStringLiteral("Ucty"), QStringLiteral("Penezenka"), QStringLiteral("Auta"), QStringLiteral("Zaruky"),
+                         QStringLiteral("Energie")}) {
         h->ukazStranku(id);
         QMenu* prechod = nullptr;
         for (QAction* a : h->stranka(id)->popupMenu()->actions()) {
@@ -165,7 +164,7 @@ void TestHlavni::popupPrechodZKazdeStranky()
             if (a->text() == QStringLiteral("Energie"))
                 a->trigger();
         }
-        QCOMPARE(h->viditelnaStranka(), h->stranka(StrankaId::Energie));
+        QCOMPARE(h->viditelnaStranka(), h->stranka(QStringLiteral("Energie")));
     }
 }
 
@@ -203,8 +202,8 @@ void TestHlavni::stavPrikazu()
     pridejCleny(clenu);
     start();
     THlavniDialog* h = m_program->hlavni();
-    h->ukazStranku(StrankaId::Rodina);
-    ModulovaStranka* s = h->stranka(StrankaId::Rodina);
+    h->ukazStranku(QStringLiteral("Rodina"));
+    ModulovaStranka* s = h->stranka(QStringLiteral("Rodina"));
     QCOMPARE(s->mrizka()->model()->rowCount(), clenu);
     if (!pohyb.isEmpty())
         s->akce(pohyb)->trigger();
@@ -243,37 +242,37 @@ void TestHlavni::popupRozvrh_data()
         "Editovat záznam|-|");
     const QString prechod =
         QStringLiteral("|-|Přechod[Úvodní strana|-|Automobil|Energie|Peněženka|Rodina|Účty|Záruky]");
-    QTest::newRow("Rodina") << StrankaId::Rodina
+    QTest::newRow("Rodina") << QStringLiteral("Rodina")
                             << zacatek +
                                    QStringLiteral("Řazení a výběry[Řadit dle jména|Řadit dle narozenin|-|Zrušit výběr|"
                                                   "Provést výběr]") +
                                    prechod;
-    QTest::newRow("Účty") << StrankaId::Ucty
+    QTest::newRow("Účty") << QStringLiteral("Ucty")
                           << zacatek +
                                  QStringLiteral("Řazení a výběry[Řadit dle datumu|Řadit dle částky|Řadit dle textu|-|"
                                                 "Zrušit výběr|Provést výběr]|Statistika a tisk[Měsíční pohyby|"
                                                 "Roční pohyby|-|Náhled|Tisk]") +
                                  prechod;
-    QTest::newRow("Peněženka") << StrankaId::Penezenka
+    QTest::newRow("Peněženka") << QStringLiteral("Penezenka")
                                << zacatek +
                                       QStringLiteral(
                                           "Řazení a výběry[Řadit dle datumu|Řadit dle částky|Řadit dle textu|"
                                           "Řadit dle osoby|-|Zrušit výběr|Provést výběr]|Statistika a "
                                           "tisk[Měsíční pohyby|Roční pohyby|-|Náhled|Tisk]") +
                                       prechod;
-    QTest::newRow("Automobil") << StrankaId::Auta
+    QTest::newRow("Automobil") << QStringLiteral("Auta")
                                << zacatek +
                                       QStringLiteral("Řazení a výběry[Řadit dle datumu|Řadit dle ujet. km|Řadit dle "
                                                      "řidiče|Řadit dle textu|-|Zrušit výběr|Provést výběr]|Statistika "
                                                      "a tisk[Měsíční tankování|Roční tankování|Průměrná spotřeba|-|"
                                                      "Náhled|Tisk]") +
                                       prechod;
-    QTest::newRow("Záruky") << StrankaId::Zaruky
+    QTest::newRow("Záruky") << QStringLiteral("Zaruky")
                             << zacatek +
                                    QStringLiteral("Řazení a výběry[Řadit dle pořízení|Řadit dle popisu|Řadit dle "
                                                   "poř.ceny|-|Zrušit výběr|Provést výběr]|Tisk[-|Náhled|Tisk]") +
                                    prechod;
-    QTest::newRow("Energie") << StrankaId::Energie
+    QTest::newRow("Energie") << QStringLiteral("Energie")
                              << zacatek +
                                     QStringLiteral("Řazení a výběry[Řadit dle data|Řadit dle energie|Řadit dle "
                                                    "spotřeby|-|Zrušit výběr|Provést výběr]|Statistika[Vybrané období|"
@@ -316,8 +315,8 @@ void TestHlavni::popupSpoustiPrikazyBocnihoPanelu()
         QVERIFY(data->sada(QStringLiteral("Z")).post(&chyba));
     }
     THlavniDialog* h = m_program->hlavni();
-    h->ukazStranku(StrankaId::Zaruky);
-    ModulovaStranka* s = h->stranka(StrankaId::Zaruky);
+    h->ukazStranku(QStringLiteral("Zaruky"));
+    ModulovaStranka* s = h->stranka(QStringLiteral("Zaruky"));
 
     QHash<QString, QAction*> popup;
     std::function<void(QMenu*)> sber = [&](QMenu* m) {
@@ -366,8 +365,8 @@ void TestHlavni::klavesyPopupuVMrizce()
     pridejCleny(3);
     start();
     THlavniDialog* h = m_program->hlavni();
-    h->ukazStranku(StrankaId::Rodina);
-    ModulovaStranka* s = h->stranka(StrankaId::Rodina);
+    h->ukazStranku(QStringLiteral("Rodina"));
+    ModulovaStranka* s = h->stranka(QStringLiteral("Rodina"));
     Dataset* r = s->mrizkaDataset();
     QVERIFY(QTest::qWaitForWindowExposed(h));
     s->mrizka()->setFocus();
@@ -402,19 +401,19 @@ void TestHlavni::razeniPrezijeRestart()
     pridejCleny(3);
     start();
     THlavniDialog* h = m_program->hlavni();
-    h->ukazStranku(StrankaId::Rodina);
-    ModulovaStranka* s = h->stranka(StrankaId::Rodina);
+    h->ukazStranku(QStringLiteral("Rodina"));
+    ModulovaStranka* s = h->stranka(QStringLiteral("Rodina"));
     s->akce(QStringLiteral("Řadit dle narozenin"))->trigger();
     QCOMPARE(s->textRazeni(), QStringLiteral("řazeno dle narození"));
     h->ukazUvod();
-    h->ukazStranku(StrankaId::Rodina);
+    h->ukazStranku(QStringLiteral("Rodina"));
     QCOMPARE(s->textRazeni(), QStringLiteral("řazeno dle narození"));
 
     start(); // a new program in the same folder
     h = m_program->hlavni();
-    s = h->stranka(StrankaId::Rodina);
+    s = h->stranka(QStringLiteral("Rodina"));
     QCOMPARE(s->textRazeni(), QString());
-    h->ukazStranku(StrankaId::Rodina);
+    h->ukazStranku(QStringLiteral("Rodina"));
     QCOMPARE(s->textRazeni(), QStringLiteral("řazeno dle narození"));
     const QAbstractItemModel* m = s->mrizka()->model();
     QCOMPARE(m->data(m->index(0, 0)).toString(), QStringLiteral("Bára")); // born 1960
@@ -427,18 +426,18 @@ void TestHlavni::vysouvatNabidky()
     THlavniDialog* h = m_program->hlavni();
     QTest::mouseClick(tlacitkoListy(QStringLiteral("Nevysouvat nabídky")), Qt::LeftButton);
     QCOMPARE(Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Nabidky"), -1), 0);
-    QCOMPARE(h->stranka(StrankaId::Energie)->skupiny().first()->animace(), 0);
+    QCOMPARE(h->stranka(QStringLiteral("Energie"))->skupiny().first()->animace(), 0);
     QTest::mouseClick(tlacitkoListy(QStringLiteral("Vysouvat nabídky")), Qt::LeftButton);
     QCOMPARE(Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Nabidky"), -1), 1);
-    QCOMPARE(h->stranka(StrankaId::Rodina)->skupiny().last()->animace(), 5);
+    QCOMPARE(h->stranka(QStringLiteral("Rodina"))->skupiny().last()->animace(), 5);
 }
 
 void TestHlavni::akordeonSkupin()
 {
     start();
     THlavniDialog* h = m_program->hlavni();
-    h->ukazStranku(StrankaId::Energie);
-    ModulovaStranka* s = h->stranka(StrankaId::Energie);
+    h->ukazStranku(QStringLiteral("Energie"));
+    ModulovaStranka* s = h->stranka(QStringLiteral("Energie"));
     for (SkupinaPanel* g : s->skupiny())
         QCOMPARE(g->otevrena(), g->titulek() == QStringLiteral("Přechod do jiného modulu"));
 
@@ -464,8 +463,8 @@ void TestHlavni::konecProgramuZapiseKontrolu()
 {
     start("[Nastaveni]\nKontrola=3\n");
     THlavniDialog* h = m_program->hlavni();
-    h->ukazStranku(StrankaId::Penezenka);
-    h->stranka(StrankaId::Penezenka)->spust(QStringLiteral("Konec programu"));
+    h->ukazStranku(QStringLiteral("Penezenka"));
+    h->stranka(QStringLiteral("Penezenka"))->spust(QStringLiteral("Konec programu"));
     QVERIFY(!h->isVisible());
     QCOMPARE(Nastaveni::ctiCislo(QStringLiteral("Nastaveni"), QStringLiteral("Kontrola"), -1), 0);
     QVERIFY(!m_program->data()->sada(QStringLiteral("Ucty")).isOpen());
@@ -499,8 +498,8 @@ void TestHlavni::poskozenaTabulkaJenProCteni()
     QVERIFY(texty.join(QLatin1Char('\n')).contains(QStringLiteral("jen pro čtení")));
     THlavniDialog* h = m_program->hlavni();
     QCOMPARE(h->domov()->pocet(HlavniPanel::VlevoNahore), QStringLiteral("2"));
-    h->ukazStranku(StrankaId::Rodina);
-    QCOMPARE(h->stranka(StrankaId::Rodina)->mrizkaDataset()->recordCount(), 2);
+    h->ukazStranku(QStringLiteral("Rodina"));
+    QCOMPARE(h->stranka(QStringLiteral("Rodina"))->mrizkaDataset()->recordCount(), 2);
     m_program.reset();
     QFile g(soubor);
     QVERIFY(g.open(QIODevice::ReadOnly));
@@ -513,7 +512,7 @@ void TestHlavni::chybaTabulkyUkonciAkci()
     ZpravySkript zpravy;
     QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("Data/zaruky.dbf"))));
     THlavniDialog* h = m_program->hlavni();
-    h->ukazStranku(StrankaId::Zaruky);
+    h->ukazStranku(QStringLiteral("Zaruky"));
     QCOMPARE(h->viditelnaStranka(), nullptr);
     QCOMPARE(zpravy.zpravy.size(), 1);
     QVERIFY2(zpravy.zpravy[0].text.contains(QStringLiteral("zaruky.dbf"), Qt::CaseInsensitive),
@@ -521,8 +520,8 @@ void TestHlavni::chybaTabulkyUkonciAkci()
     QCOMPARE(zpravy.zpravy[0].typ, Zpravy::Typ::Chyba);
     QCOMPARE(zpravy.zpravy[0].tlacitka, Zpravy::Tlacitka(Zpravy::OK));
     // The program goes on.
-    h->ukazStranku(StrankaId::Rodina);
-    QCOMPARE(h->viditelnaStranka(), h->stranka(StrankaId::Rodina));
+    h->ukazStranku(QStringLiteral("Rodina"));
+    QCOMPARE(h->viditelnaStranka(), h->stranka(QStringLiteral("Rodina")));
     QCOMPARE(zpravy.zpravy.size(), 1);
 }
 
@@ -531,8 +530,8 @@ void TestHlavni::dialogBlokujeHlavniOkno()
     pridejCleny(1);
     start();
     THlavniDialog* h = m_program->hlavni();
-    h->ukazStranku(StrankaId::Rodina);
-    ModulovaStranka* s = h->stranka(StrankaId::Rodina);
+    h->ukazStranku(QStringLiteral("Rodina"));
+    ModulovaStranka* s = h->stranka(QStringLiteral("Rodina"));
     Dataset& r = m_program->data()->sada(QStringLiteral("R"));
     auto* pridani = Okna::dej<TRodinaNDialog>();
 

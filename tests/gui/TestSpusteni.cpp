@@ -150,8 +150,8 @@ void TestSpusteni::animaceSkupinZeSouboru()
     Spusteny program(dir.path(), ini);
     QCOMPARE(program.hlavni()->animaceSkupin(), kroky);
     int skupin = 0;
-    for (StrankaId id : {StrankaId::Rodina, StrankaId::Ucty, StrankaId::Penezenka, StrankaId::Auta, StrankaId::Zaruky,
-                         StrankaId::Energie}) {
+    for (StrankaId id : {QStringLiteral("Rodina"), QStringLiteral("Ucty"), QStringLiteral("Penezenka"), QStringLiteral("Auta"), QStringLiteral("Zaruky"),
+                         QStringLiteral("Energie")}) {
         for (SkupinaPanel* s : program.hlavni()->stranka(id)->skupiny()) {
             QCOMPARE(s->animace(), kroky);
             ++skupin;

@@ -152,25 +152,25 @@ void TestManual::tabulkaPanelu()
     // The lists as the panel shows them: counts, the first and last entries, and the
     // account and car lists that open with their register topics.
     QCOMPARE(ManualObsah::moduly().size(), 6);
-    QCOMPARE(ManualObsah::temata(StrankaId::Energie).size(), 10);
-    QCOMPARE(ManualObsah::temata(StrankaId::Zaruky).size(), 9);
-    QCOMPARE(ManualObsah::temata(StrankaId::Rodina).size(), 8);
-    QCOMPARE(ManualObsah::temata(StrankaId::Auta).size(), 15);
-    QCOMPARE(ManualObsah::temata(StrankaId::Penezenka).size(), 11);
-    QCOMPARE(ManualObsah::temata(StrankaId::Ucty).size(), 14);
-    const QList<ManualObsah::Tema> ucty = ManualObsah::temata(StrankaId::Ucty);
+    QCOMPARE(ManualObsah::temata(QStringLiteral("Energie")).size(), 10);
+    QCOMPARE(ManualObsah::temata(QStringLiteral("Zaruky")).size(), 9);
+    QCOMPARE(ManualObsah::temata(QStringLiteral("Rodina")).size(), 8);
+    QCOMPARE(ManualObsah::temata(QStringLiteral("Auta")).size(), 15);
+    QCOMPARE(ManualObsah::temata(QStringLiteral("Penezenka")).size(), 11);
+    QCOMPARE(ManualObsah::temata(QStringLiteral("Ucty")).size(), 14);
+    const QList<ManualObsah::Tema> ucty = ManualObsah::temata(QStringLiteral("Ucty"));
     QCOMPARE(ucty[0].nazev, QStringLiteral("Přidání / odebrání účtu"));
     QCOMPARE(ucty[0].stranka, QStringLiteral("u13.htm"));
     QCOMPARE(ucty[1].stranka, QStringLiteral("u14.htm"));
     QCOMPARE(ucty[2].stranka, QStringLiteral("u12.htm"));
     QCOMPARE(ucty[3].stranka, QStringLiteral("u1.htm"));
-    const QList<ManualObsah::Tema> auta = ManualObsah::temata(StrankaId::Auta);
+    const QList<ManualObsah::Tema> auta = ManualObsah::temata(QStringLiteral("Auta"));
     QCOMPARE(auta[0].stranka, QStringLiteral("a14.htm"));
     QCOMPARE(auta[1].stranka, QStringLiteral("a15.htm"));
     QCOMPARE(auta[2].nazev, QStringLiteral("Výběr auta"));
     QCOMPARE(auta[2].stranka, QStringLiteral("a13.htm"));
-    QCOMPARE(ManualObsah::temata(StrankaId::Energie).last().stranka, QStringLiteral("e10.htm"));
-    QCOMPARE(ManualObsah::startovniStranka(StrankaId::Penezenka), QStringLiteral("index_p.htm"));
+    QCOMPARE(ManualObsah::temata(QStringLiteral("Energie")).last().stranka, QStringLiteral("e10.htm"));
+    QCOMPARE(ManualObsah::startovniStranka(QStringLiteral("Penezenka")), QStringLiteral("index_p.htm"));
 }
 
 QTEST_GUILESS_MAIN(TestManual)

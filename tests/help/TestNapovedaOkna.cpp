@@ -249,19 +249,19 @@ void TestNapovedaOkna::manualBezSlozky()
     ManualPanel panel(m_hlavni.get());
     panel.setSlozka(m_dir->filePath(QStringLiteral("Manual")));
     ZpravySkript skript;
-    panel.otevri(StrankaId::Energie);
+    panel.otevri(QStringLiteral("Energie"));
     QCOMPARE(skript.zpravy.size(), 1);
     QCOMPARE(skript.zpravy[0].text, QStringLiteral("Soubor s nápovědou není nainstalován!"));
     QCOMPARE(skript.zpravy[0].druh, Zpravy::Druh::Vystraha);
     // The panel shows with the list, without the viewer.
     QVERIFY(panel.isVisible());
-    QVERIFY(panel.seznam(StrankaId::Energie)->isVisible());
+    QVERIFY(panel.seznam(QStringLiteral("Energie"))->isVisible());
     QVERIFY(panel.prohlizec()->isHidden());
     panel.otevriTema(3);
     QCOMPARE(skript.zpravy.size(), 2);
     QVERIFY(panel.prohlizec()->isHidden());
     // Every opening says it again.
-    panel.otevri(StrankaId::Ucty);
+    panel.otevri(QStringLiteral("Ucty"));
     QCOMPARE(skript.zpravy.size(), 3);
     // A double click on no item does nothing.
     panel.otevriTema(-1);
@@ -280,16 +280,16 @@ void TestNapovedaOkna::manualModulyAStranky()
     panel.setSlozka(slozka);
     ZpravySkript skript;
 
-    panel.otevri(StrankaId::Energie);
+    panel.otevri(QStringLiteral("Energie"));
     QCOMPARE(panel.stranka(), QStringLiteral("index_e.htm"));
-    panel.otevri(StrankaId::Ucty);
+    panel.otevri(QStringLiteral("Ucty"));
     QCOMPARE(panel.stranka(), QStringLiteral("index_u.htm"));
     for (StrankaId m : ManualObsah::moduly())
-        QCOMPARE(panel.seznam(m)->isVisible(), m == StrankaId::Ucty);
+        QCOMPARE(panel.seznam(m)->isVisible(), m == QStringLiteral("Ucty"));
     QCOMPARE(skript.zpravy.size(), 0);
 
     // Double click on "Přidání / odebrání účtu".
-    QListWidget* ucty = panel.seznam(StrankaId::Ucty);
+    QListWidget* ucty = panel.seznam(QStringLiteral("Ucty"));
     QCOMPARE(ucty->item(0)->text(), QStringLiteral("Přidání / odebrání účtu"));
     dvojklik(ucty, ucty->item(0));
     QCOMPARE(panel.stranka(), QStringLiteral("u13.htm"));
@@ -299,7 +299,7 @@ void TestNapovedaOkna::manualModulyAStranky()
     panel.otevriTema(1); // u14.htm is not there
     QCOMPARE(skript.zpravy.size(), 1);
     QVERIFY(panel.prohlizec()->isHidden());
-    panel.otevri(StrankaId::Energie);
+    panel.otevri(QStringLiteral("Energie"));
     QVERIFY(panel.prohlizec()->isVisible());
     QCOMPARE(panel.stranka(), QStringLiteral("index_e.htm"));
 

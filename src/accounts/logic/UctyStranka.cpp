@@ -3,7 +3,7 @@
 StrankaPopis uctyStranka()
 {
     StrankaPopis p;
-    p.id = StrankaId::Ucty;
+    p.id = QStringLiteral("Ucty");
     p.nazev = QStringLiteral("Účty");
     p.panel = QStringLiteral("UctyPanel");
     p.datasetMrizky = QStringLiteral("U");

@@ -3,7 +3,7 @@
 StrankaPopis autaStranka()
 {
     StrankaPopis p;
-    p.id = StrankaId::Auta;
+    p.id = QStringLiteral("Auta");
     p.nazev = QStringLiteral("Automobil");
     p.panel = QStringLiteral("AutaPanel");
     p.datasetMrizky = QStringLiteral("A");

@@ -3,7 +3,7 @@
 StrankaPopis energieStranka()
 {
     StrankaPopis p;
-    p.id = StrankaId::Energie;
+    p.id = QStringLiteral("Energie");
     p.nazev = QStringLiteral("Energie");
     p.panel = QStringLiteral("EnergiePanel");
     p.datasetMrizky = QStringLiteral("E");

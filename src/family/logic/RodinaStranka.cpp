@@ -3,7 +3,7 @@
 StrankaPopis rodinaStranka()
 {
     StrankaPopis p;
-    p.id = StrankaId::Rodina;
+    p.id = QStringLiteral("Rodina");
     p.nazev = QStringLiteral("Rodina");
     p.panel = QStringLiteral("RodinaPanel");
     p.datasetMrizky = QStringLiteral("R");

@@ -11,15 +11,9 @@
 // settings section, its columns, sort orders and commands. The page widget
 // is built once from this, so every page follows the same pattern.
 
-enum class StrankaId
-{
-    Rodina,
-    Ucty,
-    Penezenka,
-    Auta,
-    Zaruky,
-    Energie
-};
+// A module page, named by its module's own id ("Rodina", "Ucty", ...); the
+// shell knows no list of them.
+using StrankaId = QString;
 
 struct Sloupec
 {
@@ -48,7 +42,7 @@ struct CtvrtyPrikaz
 
 struct StrankaPopis
 {
-    StrankaId id = StrankaId::Rodina;
+    StrankaId id;
     QString nazev;               // the page title: "Rodina", "Účty", ...
     QString panel;               // "RodinaPanel", ...
     QString datasetMrizky;       // "R"

@@ -3,7 +3,7 @@
 StrankaPopis penezenkaStranka()
 {
     StrankaPopis p;
-    p.id = StrankaId::Penezenka;
+    p.id = QStringLiteral("Penezenka");
     p.nazev = QStringLiteral("Peněženka");
     p.panel = QStringLiteral("PenezenkaPanel");
     p.datasetMrizky = QStringLiteral("P");

@@ -3,7 +3,7 @@
 StrankaPopis zarukyStranka()
 {
     StrankaPopis p;
-    p.id = StrankaId::Zaruky;
+    p.id = QStringLiteral("Zaruky");
     p.nazev = QStringLiteral("Záruky");
     p.panel = QStringLiteral("ZarukyPanel");
     p.datasetMrizky = QStringLiteral("Z");
