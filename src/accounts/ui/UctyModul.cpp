@@ -4,6 +4,17 @@
 #include "UctyStranka.h"
 #include "Katalog.h"
 #include "TDataModule1.h"
+#include "TUctyEDialog.h"
+#include "TUctyKDialog.h"
+#include "TUctyNDialog.h"
+#include "TUctyODDialog.h"
+#include "TUctyODialog.h"
+#include "TUctyPDialog.h"
+#include "TUctySDialog.h"
+#include "TUctySRDialog.h"
+#include "TUctyT1Dialog.h"
+#include "TUctyTDialog.h"
+#include "TUctyZDialog.h"
 
 namespace Ucty {
 
@@ -32,6 +43,22 @@ const Modul& modul()
             d.first();
             return true;
         };
+        m.sestavy = {
+            {"TUctyT1Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyT1Dialog(hlavni); }},
+        };
+        m.okna = {
+            {"TUctyODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyODialog(hlavni); }},
+            {"TUctyEDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyEDialog(hlavni); }},
+            {"TUctyNDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TUctyNDialog(s, hlavni); }},
+            {"TUctyPDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyPDialog(hlavni); }},
+            {"TUctyZDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyZDialog(hlavni); }},
+            {"TUctyODDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyODDialog(hlavni); }},
+            {"TUctyKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyKDialog(hlavni); }},
+            {"TUctySDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctySDialog(hlavni); }},
+            {"TUctySRDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctySRDialog(hlavni); }},
+            {"TUctyTDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyTDialog(hlavni); }},
+        };
+        m.poradiSestav = 4;
         return m;
     }();
     return m;

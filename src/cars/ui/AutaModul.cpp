@@ -4,6 +4,20 @@
 #include "AutaStranka.h"
 #include "Katalog.h"
 #include "TDataModule1.h"
+#include "TAutaEDialog.h"
+#include "TAutaKDialog.h"
+#include "TAutaNDialog.h"
+#include "TAutaODDialog.h"
+#include "TAutaODialog.h"
+#include "TAutaPDialog.h"
+#include "TAutaPSDialog.h"
+#include "TAutaSDialog.h"
+#include "TAutaSRDialog.h"
+#include "TAutaT1Dialog.h"
+#include "TAutaT2Dialog.h"
+#include "TAutaT3Dialog.h"
+#include "TAutaTDialog.h"
+#include "TAutaZDialog.h"
 
 namespace Auta {
 
@@ -32,6 +46,25 @@ const Modul& modul()
             d.first();
             return true;
         };
+        m.sestavy = {
+            {"TAutaT1Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaT1Dialog(hlavni); }},
+            {"TAutaT2Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaT2Dialog(hlavni); }},
+            {"TAutaT3Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaT3Dialog(hlavni); }},
+        };
+        m.okna = {
+            {"TAutaNDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaNDialog(hlavni); }},
+            {"TAutaPDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaPDialog(hlavni); }},
+            {"TAutaODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaODialog(hlavni); }},
+            {"TAutaKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaKDialog(hlavni); }},
+            {"TAutaODDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaODDialog(hlavni); }},
+            {"TAutaZDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TAutaZDialog(s, hlavni); }},
+            {"TAutaEDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TAutaEDialog(s, hlavni); }},
+            {"TAutaSDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaSDialog(hlavni); }},
+            {"TAutaSRDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaSRDialog(hlavni); }},
+            {"TAutaPSDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaPSDialog(hlavni); }},
+            {"TAutaTDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaTDialog(hlavni); }},
+        };
+        m.poradiSestav = 2;
         return m;
     }();
     return m;

@@ -5,6 +5,11 @@
 #include "RodinaLogika.h"
 #include "Katalog.h"
 #include "TDataModule1.h"
+#include "TRodinaEDialog.h"
+#include "TRodinaKDialog.h"
+#include "TRodinaNDialog.h"
+#include "TRodinaODialog.h"
+#include "TRodinaPDialog.h"
 
 namespace Rodina {
 
@@ -35,6 +40,13 @@ const Modul& modul()
     m.poPrihlaseni = [](TDataModule1& data, DataError* error) {
         return prepocitejNarozeniny(data.dataFolder(), error);
     };
+        m.okna = {
+            {"TRodinaEDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TRodinaEDialog(hlavni); }},
+            {"TRodinaPDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TRodinaPDialog(hlavni); }},
+            {"TRodinaNDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TRodinaNDialog(hlavni); }},
+            {"TRodinaKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TRodinaKDialog(hlavni); }},
+            {"TRodinaODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TRodinaODialog(hlavni); }},
+        };
         return m;
     }();
     return m;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataError.h"
+#include "Sluzby.h"
 #include "StrankaPopis.h"
 
 #include <QList>
@@ -47,6 +48,13 @@ struct SeznamDomova
     QString odstranit;    // "Odstranit člena"
 };
 
+// A window of a module, created once at start-up by the composition root.
+struct OknoModulu
+{
+    const char* trida; // its class name
+    std::function<QWidget*(QWidget* hlavni, const Sluzby& sluzby)> vytvor;
+};
+
 // What a record module hands the shell. The shell builds the module bar,
 // the page and the switching between pages from it, and never includes a
 // module's header; the composition root is the one place that lists them.
@@ -60,6 +68,10 @@ struct Modul
     std::optional<SeznamDomova> domov; // its list on the home page, if it has one
     QStringList zavritPriVstupu; // datasets of the data module closed whenever a page is entered
     QStringList zavritDomu;      // datasets closed when going home
+
+    QList<OknoModulu> sestavy; // report layouts, made before the main window
+    int poradiSestav = 0;      // place of its report layouts among the modules'
+    QList<OknoModulu> okna;    // its dialogs, made after the main window
 
     // Builds its page once, for the main window.
     std::function<ModulovaStranka*(TDataModule1* data, QWidget* parent)> stranka;

@@ -4,6 +4,15 @@
 #include "PenezenkaStranka.h"
 #include "Katalog.h"
 #include "TDataModule1.h"
+#include "TPenezenkaEDialog.h"
+#include "TPenezenkaKDialog.h"
+#include "TPenezenkaNDialog.h"
+#include "TPenezenkaODialog.h"
+#include "TPenezenkaPDialog.h"
+#include "TPenezenkaSDialog.h"
+#include "TPenezenkaSRDialog.h"
+#include "TPenezenkaT1Dialog.h"
+#include "TPenezenkaTDialog.h"
 
 namespace Penezenka {
 
@@ -35,6 +44,20 @@ const Modul& modul()
             d.last();
             return true;
         };
+        m.sestavy = {
+            {"TPenezenkaT1Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaT1Dialog(hlavni); }},
+        };
+        m.okna = {
+            {"TPenezenkaPDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaPDialog(hlavni); }},
+            {"TPenezenkaEDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TPenezenkaEDialog(s, hlavni); }},
+            {"TPenezenkaKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaKDialog(hlavni); }},
+            {"TPenezenkaODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaODialog(hlavni); }},
+            {"TPenezenkaNDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TPenezenkaNDialog(s, hlavni); }},
+            {"TPenezenkaSDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaSDialog(hlavni); }},
+            {"TPenezenkaSRDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaSRDialog(hlavni); }},
+            {"TPenezenkaTDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaTDialog(hlavni); }},
+        };
+        m.poradiSestav = 3;
         return m;
     }();
     return m;

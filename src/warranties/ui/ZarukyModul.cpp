@@ -4,6 +4,12 @@
 #include "ZarukyStranka.h"
 #include "Katalog.h"
 #include "TDataModule1.h"
+#include "TZarukyEDialog.h"
+#include "TZarukyKDialog.h"
+#include "TZarukyNDialog.h"
+#include "TZarukyODialog.h"
+#include "TZarukyT1Dialog.h"
+#include "TZarukyTDialog.h"
 
 namespace Zaruky {
 
@@ -19,6 +25,17 @@ const Modul& modul()
         m.zavritPriVstupu = {QStringLiteral("Z"), QStringLiteral("Z1")};
         m.zavritDomu = {QStringLiteral("Z")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new ZarukyPanel(data, parent); };
+        m.sestavy = {
+            {"TZarukyT1Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyT1Dialog(hlavni); }},
+        };
+        m.okna = {
+            {"TZarukyEDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyEDialog(hlavni); }},
+            {"TZarukyKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyKDialog(hlavni); }},
+            {"TZarukyODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyODialog(hlavni); }},
+            {"TZarukyNDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyNDialog(hlavni); }},
+            {"TZarukyTDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyTDialog(hlavni); }},
+        };
+        m.poradiSestav = 1;
         return m;
     }();
     return m;
