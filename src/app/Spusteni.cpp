@@ -62,7 +62,8 @@ const Okno kPrihlaseni{"TPrihlaseniDialog", nullptr,
                        [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPrihlaseniDialog(hlavni); }};
 
 const Okno kNakonec[] = {
-    {"TLidiDialog", "Dokončuji spuštění programu", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TLidiDialog(hlavni); }},
+    {"TLidiDialog", "Dokončuji spuštění programu",
+     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TLidiDialog(hlavni); }},
     {"TZalohaDialog", "Dokončuji spuštění programu",
      [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZalohaDialog(hlavni); }},
     {"TObnoveniDialog", "Dokončuji spuštění programu",
@@ -86,8 +87,8 @@ const char* const kDatabaze = "Inicializuji databáze";
 void nastavModuly()
 {
     // The modules of the program, in the order of the module bar.
-    Moduly::nastav({&Rodina::modul(), &Auta::modul(), &Ucty::modul(), &Zaruky::modul(), &Penezenka::modul(),
-                    &Energie::modul()});
+    Moduly::nastav(
+        {&Rodina::modul(), &Auta::modul(), &Ucty::modul(), &Zaruky::modul(), &Penezenka::modul(), &Energie::modul()});
 }
 
 int pocetKroku()

@@ -22,7 +22,7 @@ using Pozorovatel = std::function<void(const QString& trida, const Splash& splas
 struct Vysledek
 {
     std::unique_ptr<TDataModule1> data;
-    std::unique_ptr<Sluzby> sluzby; // the person picker for the other modules' dialogs
+    std::unique_ptr<Sluzby> sluzby;  // the person picker for the other modules' dialogs
     THlavniDialog* hlavni = nullptr; // owns the windows created after it
 };
 

@@ -6,7 +6,8 @@
 // the general error box can show it as it is.
 struct DataError
 {
-    enum Code {
+    enum Code
+    {
         None,
         NotFound,     // the table file does not exist
         BadHeader,    // the header cannot describe a table, or counts more records than the file holds
@@ -17,10 +18,10 @@ struct DataError
         BadField,     // no field of that name
         ReadFailed,
         WriteFailed,
-        Exists,       // copy target already exists
-        BadName,      // a derived table name would leave the data folder
-        NotOpen,      // operation on a closed dataset or without a record
-        OutOfRange,   // a row or field number outside the table
+        Exists,     // copy target already exists
+        BadName,    // a derived table name would leave the data folder
+        NotOpen,    // operation on a closed dataset or without a record
+        OutOfRange, // a row or field number outside the table
     };
     Code code = None;
     QString message;

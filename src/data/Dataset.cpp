@@ -40,7 +40,15 @@ std::shared_ptr<DbfTable> acquireTable(const QString& path, DataError* error)
 
 struct OrderKey
 {
-    enum Kind { Stored, Date, Number, Text, MonthDay, Raw } kind = Stored;
+    enum Kind
+    {
+        Stored,
+        Date,
+        Number,
+        Text,
+        MonthDay,
+        Raw
+    } kind = Stored;
     int field = -1;
 };
 
@@ -116,8 +124,7 @@ bool rowLess(const DbfTable& t, const OrderKey& k, int a, int b)
     return false;
 }
 
-template <typename Key>
-void sortByKeys(QList<int>& rows, const std::vector<Key>& keys)
+template <typename Key> void sortByKeys(QList<int>& rows, const std::vector<Key>& keys)
 {
     std::vector<int> idx(rows.size());
     std::iota(idx.begin(), idx.end(), 0);
@@ -742,10 +749,10 @@ bool Dataset::setDate(QByteArrayView field, const QDate& value, DataError* error
     if (f->type != 'D')
         return failHere(error, DataError::BadValue, wrongKind(*m_table, *f, QStringLiteral("datum")));
     if (!DbfTable::formatDate(value, *f, m_buffer.data() + f->offset))
-        return failHere(error, DataError::ValueTooWide,
-                        QStringLiteral("„%1“: datum %2 nelze uložit do pole %3 (%4).")
-                            .arg(m_table->fileName(), kratkeDatum(value), QString::fromLatin1(f->name),
-                                 fieldDescription(*f)));
+        return failHere(
+            error, DataError::ValueTooWide,
+            QStringLiteral("„%1“: datum %2 nelze uložit do pole %3 (%4).")
+                .arg(m_table->fileName(), kratkeDatum(value), QString::fromLatin1(f->name), fieldDescription(*f)));
     return true;
 }
 
@@ -755,17 +762,19 @@ bool Dataset::setCastka(QByteArrayView field, Castka value, DataError* error)
     if (!f)
         return false;
     if (!isNumber(*f))
-        return failHere(error, DataError::BadValue, wrongKind(*m_table, *f, QStringLiteral("číslo %1").arg(value.text())));
+        return failHere(error, DataError::BadValue,
+                        wrongKind(*m_table, *f, QStringLiteral("číslo %1").arg(value.text())));
     // Rounding here would change what the user typed: 2,675 is not 2,67.
     if (value.desetinnaMista() > f->decimals)
-        return failHere(error, DataError::ValueTooWide,
-                        QStringLiteral("Číslo %1 má víc desetinných míst, než pole %2 tabulky „%3“ dovoluje (nejvýše %4).")
-                            .arg(value.text(), QString::fromLatin1(f->name), m_table->fileName(),
-                                 desetinnaMistaText(f->decimals)));
+        return failHere(
+            error, DataError::ValueTooWide,
+            QStringLiteral("Číslo %1 má víc desetinných míst, než pole %2 tabulky „%3“ dovoluje (nejvýše %4).")
+                .arg(value.text(), QString::fromLatin1(f->name), m_table->fileName(), desetinnaMistaText(f->decimals)));
     if (!DbfTable::formatCastka(value, *f, m_buffer.data() + f->offset))
-        return failHere(error, DataError::ValueTooWide,
-                        QStringLiteral("„%1“: číslo %2 se nevejde do pole %3 (%4).")
-                            .arg(m_table->fileName(), value.text(), QString::fromLatin1(f->name), fieldDescription(*f)));
+        return failHere(
+            error, DataError::ValueTooWide,
+            QStringLiteral("„%1“: číslo %2 se nevejde do pole %3 (%4).")
+                .arg(m_table->fileName(), value.text(), QString::fromLatin1(f->name), fieldDescription(*f)));
     return true;
 }
 
@@ -830,8 +839,9 @@ bool Dataset::setValue(QByteArrayView field, const QVariant& value, DataError* e
         return setCastka(field, value.value<Castka>(), error);
     const DbfField* f = writableField(field, error);
     // A double cannot hold most decimal amounts exactly.
-    return f && failHere(error, DataError::BadValue,
-                         wrongKind(*m_table, *f, QStringLiteral("hodnotu typu %1").arg(QLatin1String(value.typeName()))));
+    return f &&
+           failHere(error, DataError::BadValue,
+                    wrongKind(*m_table, *f, QStringLiteral("hodnotu typu %1").arg(QLatin1String(value.typeName()))));
 }
 
 // --- changes ----------------------------------------------------------------
@@ -851,7 +861,8 @@ bool Dataset::append(DataError* error)
 bool Dataset::edit(DataError* error)
 {
     if (!m_table || currentRow() < 0)
-        return failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 nemá žádný záznam k úpravě.").arg(m_name));
+        return failHere(error, DataError::NotOpen,
+                        QStringLiteral("Datová sada %1 nemá žádný záznam k úpravě.").arg(m_name));
     if (m_table->damage().isError())
         return failHere(error, m_table->damage());
     if (m_state == State::Edit || m_state == State::Insert)
@@ -918,7 +929,8 @@ bool Dataset::remove(DataError* error)
     cancel();
     const int row = currentRow();
     if (!m_table || row < 0)
-        return failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 nemá žádný záznam ke smazání.").arg(m_name));
+        return failHere(error, DataError::NotOpen,
+                        QStringLiteral("Datová sada %1 nemá žádný záznam ke smazání.").arg(m_name));
     if (m_table->damage().isError())
         return failHere(error, m_table->damage());
     DbfTable& t = *m_table;

@@ -18,7 +18,13 @@
 class Dataset
 {
 public:
-    enum class State { Inactive, Browse, Edit, Insert };
+    enum class State
+    {
+        Inactive,
+        Browse,
+        Edit,
+        Insert
+    };
 
     // Named orders of the family table besides the single-field ones.
     static constexpr const char* kMesicDen = "MESICDEN"; // month, then day of NAROZENINY
@@ -99,7 +105,7 @@ public:
     bool moveTo(int position);
     // Exact lookup of a whole field value; moves there and returns true when found.
     bool locate(QByteArrayView field, const QVariant& value);
-    int currentRow() const; // physical row of the current record, -1 if none
+    int currentRow() const;          // physical row of the current record, -1 if none
     bool moveToRow(int physicalRow); // false if that row is not visible
 
     // Values of the current record, or of the edit buffer while editing.
@@ -149,8 +155,7 @@ public:
     bool remove(DataError* error = nullptr); // deletes the current record
 
     // Visits every visible record in order without moving the cursor.
-    template <typename F>
-    void forEachRow(F&& visit) const
+    template <typename F> void forEachRow(F&& visit) const
     {
         ensureView();
         for (int row : m_rows)
@@ -190,7 +195,7 @@ private:
     mutable QList<int> m_rows;
     mutable quint64 m_viewVersion = 0;
     mutable Filter::Compiled m_compiled;
-    mutable int m_pos = -1;       // index into m_rows
+    mutable int m_pos = -1;        // index into m_rows
     mutable int m_currentRow = -1; // physical row at m_pos, to find it again after a rebuild
     bool m_bof = true;
     bool m_eof = true;

@@ -81,9 +81,10 @@ std::shared_ptr<DbfTable> DbfTable::openFile(const QString& path, DataError* err
         fail(error, DataError::NotFound, quoted(name) + QStringLiteral(": tabulka neexistuje (%1).").arg(path));
         return nullptr;
     }
-    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)
-        && !file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        fail(error, DataError::ReadFailed, quoted(name) + QStringLiteral(": soubor nelze otevřít (%1).").arg(file->errorString()));
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered) &&
+        !file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        fail(error, DataError::ReadFailed,
+             quoted(name) + QStringLiteral(": soubor nelze otevřít (%1).").arg(file->errorString()));
         return nullptr;
     }
     auto table = open(file.get(), name, error);
@@ -156,9 +157,9 @@ std::shared_ptr<DbfTable> DbfTable::open(QIODevice* device, const QString& name,
     if (t->m_fields.isEmpty())
         return bad(DataError::BadHeader, QStringLiteral("tabulka nemá žádné pole."));
     if (offset > t->m_recordLength)
-        return bad(DataError::BadHeader, QStringLiteral("pole (%1 bajtů) se nevejdou do záznamu délky %2.")
-                                             .arg(offset)
-                                             .arg(t->m_recordLength));
+        return bad(
+            DataError::BadHeader,
+            QStringLiteral("pole (%1 bajtů) se nevejdou do záznamu délky %2.").arg(offset).arg(t->m_recordLength));
     if (offset < t->m_recordLength)
         t->m_warnings.append(QStringLiteral("záznam má %1 nevyužitých bajtů").arg(t->m_recordLength - offset));
 
@@ -166,18 +167,19 @@ std::shared_ptr<DbfTable> DbfTable::open(QIODevice* device, const QString& name,
     const qint64 available = size > t->m_headerLength ? (size - t->m_headerLength) / t->m_recordLength : 0;
     qint64 n = count;
     if (n > available) {
-        const QString what = QStringLiteral("záhlaví udává %1 záznamů, soubor jich obsahuje jen %2.").arg(count).arg(available);
+        const QString what =
+            QStringLiteral("záhlaví udává %1 záznamů, soubor jich obsahuje jen %2.").arg(count).arg(available);
         if (mode == Mode::Strict)
             return bad(DataError::BadHeader, what);
         t->m_warnings.append(what);
         // Writing would store a smaller count and overwrite the torn tail:
         // the file stays as it is until the user repairs a copy.
-        t->m_damage = DataError{DataError::BadHeader,
-                                quoted(name)
-                                    + QStringLiteral(": tabulka je poškozená, záhlaví udává %1 záznamů, soubor jich "
-                                                     "obsahuje jen %2. Tabulka je otevřena jen pro čtení.")
-                                          .arg(count)
-                                          .arg(available)};
+        t->m_damage =
+            DataError{DataError::BadHeader,
+                      quoted(name) + QStringLiteral(": tabulka je poškozená, záhlaví udává %1 záznamů, soubor jich "
+                                                    "obsahuje jen %2. Tabulka je otevřena jen pro čtení.")
+                                         .arg(count)
+                                         .arg(available)};
         n = available;
     } else if (size - t->m_headerLength - n * t->m_recordLength > 1) {
         // A torn append leaves bytes after the last counted record; they are
@@ -246,8 +248,8 @@ bool DbfTable::create(const QString& path, const QList<DbfFieldDef>& fields, Dat
         // A half-written header would later read as a damaged table.
         file.remove();
         return fail(error, DataError::WriteFailed,
-                    quoted(name) + QStringLiteral(": tabulku nelze zapsat (%1). Zkontrolujte, že na disku je místo.")
-                                       .arg(duvod));
+                    quoted(name) +
+                        QStringLiteral(": tabulku nelze zapsat (%1). Zkontrolujte, že na disku je místo.").arg(duvod));
     }
     return true;
 }
@@ -292,8 +294,7 @@ void DbfTable::setDamage(const DataError& damage)
 DataError DbfTable::checkLayout(const QList<DbfFieldDef>& expected) const
 {
     auto difference = [&](const QString& what) {
-        return DataError{DataError::BadLayout,
-                         errText(what + QStringLiteral(" Tabulka je otevřena jen pro čtení."))};
+        return DataError{DataError::BadLayout, errText(what + QStringLiteral(" Tabulka je otevřena jen pro čtení."))};
     };
     for (const DbfFieldDef& d : expected) {
         const int i = fieldIndex(d.name);
@@ -314,7 +315,8 @@ DataError DbfTable::checkLayout(const QList<DbfFieldDef>& expected) const
     // A name given twice would leave the second field unreachable by name.
     for (int i = 0; i < m_fields.size(); ++i)
         if (fieldIndex(m_fields[i].name) != i)
-            return difference(QStringLiteral("pole %1 je v záhlaví dvakrát.").arg(QString::fromLatin1(m_fields[i].name)));
+            return difference(
+                QStringLiteral("pole %1 je v záhlaví dvakrát.").arg(QString::fromLatin1(m_fields[i].name)));
     return {};
 }
 
@@ -379,9 +381,9 @@ QString DbfTable::fieldText(const DbfField& f, const char* p)
     case 'L':
         if (f.length < 1)
             return {};
-        return (p[0] == 'T' || p[0] == 't' || p[0] == 'Y' || p[0] == 'y') ? QStringLiteral("T")
+        return (p[0] == 'T' || p[0] == 't' || p[0] == 'Y' || p[0] == 'y')   ? QStringLiteral("T")
                : (p[0] == 'F' || p[0] == 'f' || p[0] == 'N' || p[0] == 'n') ? QStringLiteral("F")
-                                                                              : QString();
+                                                                            : QString();
     default: {
         int e = f.length;
         while (e > 0 && padding(p[e - 1]))
@@ -489,9 +491,9 @@ bool DbfTable::formatDate(const QDate& d, const DbfField& f, char* out)
     }
     if (f.length != 8 || d.year() < 1 || d.year() > 9999)
         return false;
-    const QByteArray s = QByteArray::number(d.year()).rightJustified(4, '0')
-                         + QByteArray::number(d.month()).rightJustified(2, '0')
-                         + QByteArray::number(d.day()).rightJustified(2, '0');
+    const QByteArray s = QByteArray::number(d.year()).rightJustified(4, '0') +
+                         QByteArray::number(d.month()).rightJustified(2, '0') +
+                         QByteArray::number(d.day()).rightJustified(2, '0');
     memcpy(out, s.constData(), 8);
     return true;
 }
@@ -532,9 +534,8 @@ bool DbfTable::writeCount(int count, DataError* error)
 int DbfTable::append(const QByteArray& recordBytes, DataError* error)
 {
     if (recordBytes.size() != m_recordLength) {
-        fail(error, DataError::BadRecord, errText(QStringLiteral("záznam má %1 bajtů, tabulka %2.")
-                                                      .arg(recordBytes.size())
-                                                      .arg(m_recordLength)));
+        fail(error, DataError::BadRecord,
+             errText(QStringLiteral("záznam má %1 bajtů, tabulka %2.").arg(recordBytes.size()).arg(m_recordLength)));
         return -1;
     }
     const qint64 pos = m_headerLength + qint64(m_count) * m_recordLength;
@@ -559,9 +560,9 @@ bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
         return fail(error, DataError::OutOfRange,
                     errText(QStringLiteral("záznam %1 v tabulce není (%2 záznamů).").arg(row + 1).arg(m_count)));
     if (recordBytes.size() != m_recordLength)
-        return fail(error, DataError::BadRecord, errText(QStringLiteral("záznam má %1 bajtů, tabulka %2.")
-                                                             .arg(recordBytes.size())
-                                                             .arg(m_recordLength)));
+        return fail(
+            error, DataError::BadRecord,
+            errText(QStringLiteral("záznam má %1 bajtů, tabulka %2.").arg(recordBytes.size()).arg(m_recordLength)));
     if (!writeAt(m_headerLength + qint64(row) * m_recordLength, recordBytes.constData(), m_recordLength, error))
         return false;
     if (!writeCount(m_count, error))

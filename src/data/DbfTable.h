@@ -44,7 +44,11 @@ struct DbfFieldDef
 class DbfTable
 {
 public:
-    enum class Mode { Strict, Lenient };
+    enum class Mode
+    {
+        Strict,
+        Lenient
+    };
 
     ~DbfTable();
 

@@ -53,8 +53,7 @@ QString rightTrimmed(QString s)
     return s;
 }
 
-template <typename T>
-bool test(Filter::Op op, const T& v, const T& a, const T& b)
+template <typename T> bool test(Filter::Op op, const T& v, const T& a, const T& b)
 {
     switch (op) {
     case Filter::Op::Equal:

@@ -26,7 +26,17 @@ class DbfTable;
 class Filter
 {
 public:
-    enum class Op { None, Equal, Less, Greater, LessEqual, GreaterEqual, Between, All };
+    enum class Op
+    {
+        None,
+        Equal,
+        Less,
+        Greater,
+        LessEqual,
+        GreaterEqual,
+        Between,
+        All
+    };
 
     Filter() = default; // lets every record pass
     static Filter equal(QByteArrayView field, const QVariant& value);

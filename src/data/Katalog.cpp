@@ -38,31 +38,28 @@ const QList<DbfFieldDef>& poleAut()
 const QList<DbfFieldDef>& poleKnihyJizd()
 {
     static const QList<DbfFieldDef> f = {
-        {"OSOBA", 'C', 50},    {"DATUM", 'D', 8},       {"DATUM_DO", 'D', 8}, {"CAS", 'C', 5},
-        {"CAS_DO", 'C', 5},    {"KM", 'N', 12, 2},      {"TANKOVANI", 'N', 12, 2},
-        {"CENA", 'N', 15, 2},  {"POPIS", 'C', 50},      {"OSTATNI", 'C', 50}, {"OSTATNI_C", 'N', 15, 2},
-        {"TACHOMETR", 'N', 12, 2}};
+        {"OSOBA", 'C', 50}, {"DATUM", 'D', 8},    {"DATUM_DO", 'D', 8},      {"CAS", 'C', 5},
+        {"CAS_DO", 'C', 5}, {"KM", 'N', 12, 2},   {"TANKOVANI", 'N', 12, 2}, {"CENA", 'N', 15, 2},
+        {"POPIS", 'C', 50}, {"OSTATNI", 'C', 50}, {"OSTATNI_C", 'N', 15, 2}, {"TACHOMETR", 'N', 12, 2}};
     return f;
 }
 
 const QList<DbfFieldDef>& poleRodiny()
 {
     static const QList<DbfFieldDef> f = {
-        {"OSOBA", 'C', 50},  {"POHLAVI", 'C', 4},  {"NAROZENINY", 'D', 8}, {"SVATEK", 'C', 50},
-        {"POZNAMKY", 'C', 254}, {"OP", 'C', 50},   {"PAS", 'C', 50},       {"RODNE", 'C', 50},
-        {"RIDICAK", 'C', 50}, {"KARTA1", 'C', 50}, {"PIN1", 'C', 10},      {"KARTA2", 'C', 50},
-        {"PIN2", 'C', 10},   {"KARTA3", 'C', 50},  {"PIN3", 'C', 10},      {"KARTA4", 'C', 50},
-        {"PIN4", 'C', 10},   {"DEN", 'C', 2},      {"MESIC", 'C', 2},      {"POMOCNA", 'D', 8}};
+        {"OSOBA", 'C', 50},  {"POHLAVI", 'C', 4}, {"NAROZENINY", 'D', 8}, {"SVATEK", 'C', 50},  {"POZNAMKY", 'C', 254},
+        {"OP", 'C', 50},     {"PAS", 'C', 50},    {"RODNE", 'C', 50},     {"RIDICAK", 'C', 50}, {"KARTA1", 'C', 50},
+        {"PIN1", 'C', 10},   {"KARTA2", 'C', 50}, {"PIN2", 'C', 10},      {"KARTA3", 'C', 50},  {"PIN3", 'C', 10},
+        {"KARTA4", 'C', 50}, {"PIN4", 'C', 10},   {"DEN", 'C', 2},        {"MESIC", 'C', 2},    {"POMOCNA", 'D', 8}};
     return f;
 }
 
 const QList<DbfFieldDef>& poleZaruk()
 {
     static const QList<DbfFieldDef> f = {
-        {"DATUM", 'D', 8},     {"ZARUKA", 'D', 8},    {"NAZEV", 'C', 50},    {"CENA", 'N', 15, 2},
-        {"OP1N", 'C', 200},    {"OP2N", 'C', 200},    {"OP3N", 'C', 200},    {"OP4N", 'C', 200},
-        {"OP5N", 'C', 200},    {"OPAC", 'N', 15, 2},  {"OP2C", 'N', 15, 2},  {"OP3C", 'N', 15, 2},
-        {"OP4C", 'N', 15, 2},  {"OP5C", 'N', 15, 2},  {"ULOZENI", 'C', 100}};
+        {"DATUM", 'D', 8},    {"ZARUKA", 'D', 8},   {"NAZEV", 'C', 50},   {"CENA", 'N', 15, 2}, {"OP1N", 'C', 200},
+        {"OP2N", 'C', 200},   {"OP3N", 'C', 200},   {"OP4N", 'C', 200},   {"OP5N", 'C', 200},   {"OPAC", 'N', 15, 2},
+        {"OP2C", 'N', 15, 2}, {"OP3C", 'N', 15, 2}, {"OP4C", 'N', 15, 2}, {"OP5C", 'N', 15, 2}, {"ULOZENI", 'C', 100}};
     return f;
 }
 
@@ -70,7 +67,7 @@ const QList<DbfFieldDef>& poleEnergie()
 {
     // Unit prices of energy have four decimals (4,5678 Kč/kWh), readings three.
     static const QList<DbfFieldDef> f = {{"ENERGIE", 'C', 50}, {"SPOTREBA", 'N', 15, 3}, {"DATUM", 'D', 8},
-                                         {"CENA", 'N', 15, 4},  {"PEVNA", 'N', 15, 2},    {"ZALOHA", 'N', 15, 2}};
+                                         {"CENA", 'N', 15, 4}, {"PEVNA", 'N', 15, 2},    {"ZALOHA", 'N', 15, 2}};
     return f;
 }
 
@@ -154,8 +151,8 @@ bool zalozInstalaci(const QString& appFolder, DataError* error)
     for (const Tabulka& t : tabulky())
         if (!DbfTable::create(QDir(data).filePath(t.soubor), t.pole, error))
             return false;
-    return DbfTable::create(QDir(sablony).filePath(kSablonaUctu), poleUctu(), error)
-           && DbfTable::create(QDir(sablony).filePath(kSablonaAuta), poleKnihyJizd(), error);
+    return DbfTable::create(QDir(sablony).filePath(kSablonaUctu), poleUctu(), error) &&
+           DbfTable::create(QDir(sablony).filePath(kSablonaAuta), poleKnihyJizd(), error);
 }
 
 namespace {
@@ -164,9 +161,9 @@ namespace {
 std::optional<QString> bezpecneJmeno(const QString& zaklad, const QString& co, DataError* error)
 {
     const QString jmeno = zaklad + QStringLiteral(".dbf");
-    const bool spatne = zaklad.trimmed().isEmpty() || zaklad.contains(QLatin1Char('/'))
-                        || zaklad.contains(QLatin1Char('\\')) || zaklad.contains(QLatin1Char(':'))
-                        || zaklad.contains(QStringLiteral("..")) || zaklad.contains(QChar(0));
+    const bool spatne = zaklad.trimmed().isEmpty() || zaklad.contains(QLatin1Char('/')) ||
+                        zaklad.contains(QLatin1Char('\\')) || zaklad.contains(QLatin1Char(':')) ||
+                        zaklad.contains(QStringLiteral("..")) || zaklad.contains(QChar(0));
     if (spatne) {
         fail(error, DataError::BadName,
              QStringLiteral("%1 „%2“ nelze použít jako název tabulky: nesmí obsahovat znaky / \\ : ani „..“.")

@@ -20,7 +20,7 @@ inline const QString kEnergie = QStringLiteral("energie.dbf");
 inline const QString kPomocna = QStringLiteral("pomocna.dbf");
 inline const QString kUzivatele = QStringLiteral("uzivatele.DBF");
 inline const QString kSablonaUctu = QStringLiteral("ucet.dbf"); // in Data/Zaloha
-inline const QString kSablonaAuta = QStringLiteral("auto.dbf");  // in Data/Zaloha
+inline const QString kSablonaAuta = QStringLiteral("auto.dbf"); // in Data/Zaloha
 
 struct Tabulka
 {

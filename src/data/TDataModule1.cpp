@@ -2,7 +2,6 @@
 
 #include "Katalog.h"
 
-
 TDataModule1::TDataModule1(const QString& dataFolder) : m_dataFolder(dataFolder)
 {
     Pom.setFolder(dataFolder);

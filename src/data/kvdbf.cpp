@@ -19,8 +19,8 @@ namespace {
 
 QString csvField(const QString& v)
 {
-    if (!v.contains(QLatin1Char(',')) && !v.contains(QLatin1Char('"')) && !v.contains(QLatin1Char('\n'))
-        && !v.contains(QLatin1Char('\r')))
+    if (!v.contains(QLatin1Char(',')) && !v.contains(QLatin1Char('"')) && !v.contains(QLatin1Char('\n')) &&
+        !v.contains(QLatin1Char('\r')))
         return v;
     QString q = v;
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -90,25 +90,30 @@ int check(const QString& path, const DbfTable* t, QTextStream& out)
             continue;
         }
         if (flag != ' ')
-            problems.append(QStringLiteral("záznam %1: neznámý příznak smazání 0x%2").arg(row + 1).arg(uchar(flag), 2, 16, QLatin1Char('0')));
+            problems.append(QStringLiteral("záznam %1: neznámý příznak smazání 0x%2")
+                                .arg(row + 1)
+                                .arg(uchar(flag), 2, 16, QLatin1Char('0')));
         for (int i = 0; i < t->fields().size(); ++i) {
             const DbfField& f = t->fields()[i];
             const QByteArray raw = t->raw(row, i);
             if (f.type == 'D' && !raw.trimmed().isEmpty() && raw != "00000000" && !t->date(row, i).isValid())
                 problems.append(QStringLiteral("záznam %1, pole %2: „%3“ není datum")
-                                    .arg(row + 1).arg(QString::fromLatin1(f.name), QString::fromLatin1(raw)));
+                                    .arg(row + 1)
+                                    .arg(QString::fromLatin1(f.name), QString::fromLatin1(raw)));
             if ((f.type == 'N' || f.type == 'F') && !raw.trimmed().isEmpty()) {
                 if (!DbfTable::parseCastka(raw.constData(), int(raw.size())))
                     problems.append(QStringLiteral("záznam %1, pole %2: „%3“ není číslo")
-                                        .arg(row + 1).arg(QString::fromLatin1(f.name), QString::fromLatin1(raw.trimmed())));
+                                        .arg(row + 1)
+                                        .arg(QString::fromLatin1(f.name), QString::fromLatin1(raw.trimmed())));
             }
         }
     }
-    out << path << ": " << t->fields().size() << " polí, " << t->physicalCount() - deleted << " záznamů, "
-        << deleted << " smazaných" << Qt::endl;
+    out << path << ": " << t->fields().size() << " polí, " << t->physicalCount() - deleted << " záznamů, " << deleted
+        << " smazaných" << Qt::endl;
     for (const QString& p : problems)
         out << "  " << p << Qt::endl;
-    out << (problems.isEmpty() ? "v pořádku" : QStringLiteral("nalezeno problémů: %1").arg(problems.size())) << Qt::endl;
+    out << (problems.isEmpty() ? "v pořádku" : QStringLiteral("nalezeno problémů: %1").arg(problems.size()))
+        << Qt::endl;
     return problems.isEmpty() ? 0 : 2;
 }
 
@@ -168,8 +173,8 @@ int main(int argc, char** argv)
     QTextStream out(stdout), err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
-    const bool known = (args.size() == 3 && (args[1] == QLatin1String("dump") || args[1] == QLatin1String("check")))
-                       || (args.size() == 4 && args[1] == QLatin1String("repair"));
+    const bool known = (args.size() == 3 && (args[1] == QLatin1String("dump") || args[1] == QLatin1String("check"))) ||
+                       (args.size() == 4 && args[1] == QLatin1String("repair"));
     if (!known) {
         err << "Použití: kvdbf dump SOUBOR | kvdbf check SOUBOR | kvdbf repair SOUBOR CIL\n";
         return 64;

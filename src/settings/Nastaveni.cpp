@@ -99,25 +99,43 @@ QString singleLine(QString v)
 Popis popis(Klic klic)
 {
     switch (klic) {
-    case Klic::Pomocnik: return {"Nastaveni", "Pomocnik", "0"};
-    case Klic::Pomocnik1: return {"Nastaveni", "Pomocnik1", ""};
-    case Klic::Nabidky: return {"Nastaveni", "Nabidky", "1"};
-    case Klic::Kontrola: return {"Nastaveni", "Kontrola", "0"};
+    case Klic::Pomocnik:
+        return {"Nastaveni", "Pomocnik", "0"};
+    case Klic::Pomocnik1:
+        return {"Nastaveni", "Pomocnik1", ""};
+    case Klic::Nabidky:
+        return {"Nastaveni", "Nabidky", "1"};
+    case Klic::Kontrola:
+        return {"Nastaveni", "Kontrola", "0"};
     // Tables written under one passphrase are read only under the same one.
-    case Klic::Sifra: return {"Nastaveni", "Sifra", "MR 6817"};
-    case Klic::PrvniHeslo: return {"Nastaveni", "PrvniHeslo", "kvelbor"};
-    case Klic::RodinaRazeni: return {"Rodina", "Razeni", ""};
-    case Klic::UctyRazeni: return {"Ucty", "Razeni", ""};
-    case Klic::UctyDefault: return {"Ucty", "Default", ""};
-    case Klic::UctyAuto: return {"Ucty", "Auto", ""};
-    case Klic::PenezenkaRazeni: return {"Penezenka", "Razeni", ""};
-    case Klic::PenezenkaUcet: return {"Penezenka", "Ucet", ""};
-    case Klic::PenezenkaAuto: return {"Penezenka", "Auto", ""};
-    case Klic::AutomobilRazeni: return {"Automobil", "Razeni", ""};
-    case Klic::AutomobilDefault: return {"Automobil", "Default", ""};
-    case Klic::AutomobilUcet: return {"Automobil", "Ucet", ""};
-    case Klic::ZarukyRazeni: return {"Zaruky", "Razeni", ""};
-    case Klic::EnergieRazeni: return {"Energie", "Razeni", ""};
+    case Klic::Sifra:
+        return {"Nastaveni", "Sifra", "MR 6817"};
+    case Klic::PrvniHeslo:
+        return {"Nastaveni", "PrvniHeslo", "kvelbor"};
+    case Klic::RodinaRazeni:
+        return {"Rodina", "Razeni", ""};
+    case Klic::UctyRazeni:
+        return {"Ucty", "Razeni", ""};
+    case Klic::UctyDefault:
+        return {"Ucty", "Default", ""};
+    case Klic::UctyAuto:
+        return {"Ucty", "Auto", ""};
+    case Klic::PenezenkaRazeni:
+        return {"Penezenka", "Razeni", ""};
+    case Klic::PenezenkaUcet:
+        return {"Penezenka", "Ucet", ""};
+    case Klic::PenezenkaAuto:
+        return {"Penezenka", "Auto", ""};
+    case Klic::AutomobilRazeni:
+        return {"Automobil", "Razeni", ""};
+    case Klic::AutomobilDefault:
+        return {"Automobil", "Default", ""};
+    case Klic::AutomobilUcet:
+        return {"Automobil", "Ucet", ""};
+    case Klic::ZarukyRazeni:
+        return {"Zaruky", "Razeni", ""};
+    case Klic::EnergieRazeni:
+        return {"Energie", "Razeni", ""};
     }
     Q_UNREACHABLE();
 }
@@ -167,8 +185,7 @@ QString ctiText(const QString& sekce, const QString& klic, const QString& vychoz
     QString k, v;
     keyValue(lines[i], &k, &v);
     // Quotes around a value are not part of it.
-    if (v.size() >= 2 && (v.startsWith(QLatin1Char('"')) || v.startsWith(QLatin1Char('\'')))
-        && v.endsWith(v.at(0)))
+    if (v.size() >= 2 && (v.startsWith(QLatin1Char('"')) || v.startsWith(QLatin1Char('\''))) && v.endsWith(v.at(0)))
         v = v.mid(1, v.size() - 2);
     return v.left(kMaxValue);
 }
@@ -227,9 +244,9 @@ QString zakodujKlic(const QString& klic)
     for (qsizetype i = 0; i < klic.size(); ++i) {
         const QChar c = klic.at(i);
         const bool edge = i == 0 || i == klic.size() - 1;
-        if (c == QLatin1Char('%') || c == QLatin1Char('=') || c == QLatin1Char('[') || c == QLatin1Char(']')
-            || c == QLatin1Char('\r') || c == QLatin1Char('\n') || (i == 0 && c == QLatin1Char(';'))
-            || (edge && c.isSpace()))
+        if (c == QLatin1Char('%') || c == QLatin1Char('=') || c == QLatin1Char('[') || c == QLatin1Char(']') ||
+            c == QLatin1Char('\r') || c == QLatin1Char('\n') || (i == 0 && c == QLatin1Char(';')) ||
+            (edge && c.isSpace()))
             out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
         else
             out += c;

@@ -17,7 +17,8 @@
 namespace Nastaveni {
 
 // The settings the program knows: section, key and the default when missing.
-enum class Klic {
+enum class Klic
+{
     Pomocnik,         // [Nastaveni] integer, 1 = assistant shown at start-up
     Pomocnik1,        // [Nastaveni] character file name
     Nabidky,          // [Nastaveni] integer, 0 = side panel groups open at once

@@ -61,8 +61,8 @@ protected:
 
 private:
     void prvniZobrazeni();
-    void otevriDomov();   // after a login: the home tables and the nearest birthday
-    void skryjZaznamy();  // after a log-out: no page, no table, no names
+    void otevriDomov();  // after a login: the home tables and the nearest birthday
+    void skryjZaznamy(); // after a log-out: no page, no table, no names
     void poPrihlaseni(); // what the modules compute for the home page once somebody logged in
     void prikazListy(const QString& popisek);
     void tik();

@@ -23,8 +23,9 @@ bool overJmeno(const QString& jmeno, DataError* error)
 {
     if (Cp1250::representable(jmeno))
         return true;
-    return fail(error, DataError::BadValue,
-                QStringLiteral("Jméno uživatele „%1“ obsahuje znak, který nelze uložit do tabulky uživatelů.").arg(jmeno));
+    return fail(
+        error, DataError::BadValue,
+        QStringLiteral("Jméno uživatele „%1“ obsahuje znak, který nelze uložit do tabulky uživatelů.").arg(jmeno));
 }
 
 // The stored text is never put into the message: it deciphers under the
@@ -60,8 +61,8 @@ bool Uzivatele::zalozPrvnihoUzivatele(const QString& appFolder, DataError* error
     const QString soubor = najdiSoubor(slozka, Katalog::kUzivatele);
     // Without the users table nobody could log in; a deleted one is made
     // anew, which is also the way out of a damaged one.
-    if (QFileInfo(slozka).isDir() && !QFileInfo::exists(soubor)
-        && !DbfTable::create(soubor, Katalog::poleUzivatelu(), error))
+    if (QFileInfo(slozka).isDir() && !QFileInfo::exists(soubor) &&
+        !DbfTable::create(soubor, Katalog::poleUzivatelu(), error))
         return false;
     Dataset tabulka(QStringLiteral("Uzivatele"), Katalog::kUzivatele);
     tabulka.setFolder(slozka);
@@ -146,8 +147,8 @@ bool Uzivatele::pridej(const QString& jmeno, const QString& heslo, DataError* er
         return false;
     if (!m_tabulka.append(error))
         return false;
-    if (!m_tabulka.setValue(kPoleJmeno, jmeno, error) || !m_tabulka.setValue(kPoleHeslo, heslo, error)
-        || !m_tabulka.post(error)) {
+    if (!m_tabulka.setValue(kPoleJmeno, jmeno, error) || !m_tabulka.setValue(kPoleHeslo, heslo, error) ||
+        !m_tabulka.post(error)) {
         m_tabulka.cancel();
         return false;
     }

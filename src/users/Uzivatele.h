@@ -51,9 +51,9 @@ public:
     // nothing (or false) and sets *error when the table layer fails.
     std::optional<QStringList> jmena(DataError* error); // non-empty names, in name order
     std::optional<Nalez> najdi(const QString& jmeno, DataError* error);
-    bool pridej(const QString& jmeno, const QString& heslo, DataError* error); // heslo: enciphered
+    bool pridej(const QString& jmeno, const QString& heslo, DataError* error);      // heslo: enciphered
     bool nastavHeslo(const QString& jmeno, const QString& heslo, DataError* error); // the user must exist
-    bool odeber(const QString& jmeno, DataError* error); // the user must exist
+    bool odeber(const QString& jmeno, DataError* error);                            // the user must exist
     // Adds a user without password unless one of that name exists (the
     // Family dialogs call it for every member they store).
     bool zajisti(const QString& jmeno, DataError* error);

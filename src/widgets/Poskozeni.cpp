@@ -16,7 +16,7 @@ void ohlasPoskozeni(const Dataset& dataset)
     if (ohlasene.contains(soubor))
         return;
     ohlasene.insert(soubor);
-    Zpravy::obecnaChyba(poskozeni.message
-                        + QStringLiteral("\nZáznamy lze prohlížet, ale nic se do tabulky nezapíše. Opravenou kopii "
-                                         "vytvoří příkaz „kvdbf repair“, nebo tabulku obnovte ze zálohy."));
+    Zpravy::obecnaChyba(poskozeni.message +
+                        QStringLiteral("\nZáznamy lze prohlížet, ale nic se do tabulky nezapíše. Opravenou kopii "
+                                       "vytvoří příkaz „kvdbf repair“, nebo tabulku obnovte ze zálohy."));
 }

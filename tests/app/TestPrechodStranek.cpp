@@ -189,12 +189,17 @@ void TestPrechodStranek::domuNechavaEnergiiAZ1()
     TDataModule1 data(Katalog::slozkaDat(m_app));
     Moduly::deklarujDatasety(data);
     DataError chyba;
-    for (Dataset* d : {&data.sada(QStringLiteral("P")), &data.sada(QStringLiteral("P1")), &data.sada(QStringLiteral("R")), &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z")), &data.sada(QStringLiteral("Z1")), &data.sada(QStringLiteral("E")), &data.sada(QStringLiteral("E1"))})
+    for (Dataset* d :
+         {&data.sada(QStringLiteral("P")), &data.sada(QStringLiteral("P1")), &data.sada(QStringLiteral("R")),
+          &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z")), &data.sada(QStringLiteral("Z1")),
+          &data.sada(QStringLiteral("E")), &data.sada(QStringLiteral("E1"))})
         QVERIFY2(d->open(&chyba), qPrintable(chyba.message));
     DomovskeTabulky domov(data.dataFolder());
     domov.deklaruj();
     QVERIFY(PrechodStranek::domu(data, domov, &chyba));
-    for (Dataset* d : {&data.sada(QStringLiteral("P")), &data.sada(QStringLiteral("P1")), &data.sada(QStringLiteral("R")), &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z"))})
+    for (Dataset* d :
+         {&data.sada(QStringLiteral("P")), &data.sada(QStringLiteral("P1")), &data.sada(QStringLiteral("R")),
+          &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z"))})
         QVERIFY2(!d->isOpen(), qPrintable(d->name()));
     QVERIFY(data.sada(QStringLiteral("Z1")).isOpen());
     QVERIFY(data.sada(QStringLiteral("E")).isOpen());

@@ -61,8 +61,8 @@ void TestProces::initTestCase()
     // Without -noreset it resets whenever its last client leaves and refuses
     // a program that connects meanwhile.
     m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                                         QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                          QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(m_xvfb.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), kCekaniMs);
     m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());

@@ -86,7 +86,9 @@ void TestStavPrikazu::pozice()
             break;
         }
     }
-    QCOMPARE(int(StavPrikazu::pozice(data.sada(QStringLiteral("Z")).naZacatku(), data.sada(QStringLiteral("Z")).naKonci())), ocekavana);
+    QCOMPARE(
+        int(StavPrikazu::pozice(data.sada(QStringLiteral("Z")).naZacatku(), data.sada(QStringLiteral("Z")).naKonci())),
+        ocekavana);
 }
 
 void TestStavPrikazu::povolen_data()

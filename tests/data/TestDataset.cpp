@@ -37,7 +37,8 @@ public:
     explicit Penezenka(const QList<Zaznam>& zaznamy = {})
     {
         DataError e;
-        QVERIFY2(DbfTable::create(dir.filePath(Katalog::kPenezenka), Katalog::polePenezenky(), &e), qPrintable(e.message));
+        QVERIFY2(DbfTable::create(dir.filePath(Katalog::kPenezenka), Katalog::polePenezenky(), &e),
+                 qPrintable(e.message));
         Dataset d(QStringLiteral("fill"), Katalog::kPenezenka);
         d.setFolder(dir.path());
         QVERIFY(d.open(&e));
@@ -119,14 +120,21 @@ void TestDataset::ordersByKind_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Czech text: ch after h, č after c, empty first")
-        << "POPIS" << "POPIS" << QStringList{"", "cihla", "Čáp", "hrad", "Chata", "Ivan", "Řeka", "Zuzana"};
+        << "POPIS"
+        << "POPIS" << QStringList{"", "cihla", "Čáp", "hrad", "Chata", "Ivan", "Řeka", "Zuzana"};
     QTest::newRow("dates chronologically, empty first")
-        << "DATUM" << "DATUM" << QStringList{"", "31.12.1999", "1.1.2004", "2.1.2004", "15.6.2004", "10.2.2010", "3.3.2020", "3.3.2020"};
+        << "DATUM"
+        << "DATUM"
+        << QStringList{"", "31.12.1999", "1.1.2004", "2.1.2004", "15.6.2004", "10.2.2010", "3.3.2020", "3.3.2020"};
     QTest::newRow("numbers numerically, empty first")
-        << "CASTKA" << "CASTKA" << QStringList{"", "-500", "-5,5", "0", "9", "10", "100", "1000"};
-    QTest::newRow("equal keys keep stored order") << "OSOBA" << "POPIS"
-        << QStringList{"hrad", "Čáp", "Řeka", "Zuzana", "cihla", "Ivan", "", "Chata"};
-    QTest::newRow("stored order") << "" << "POPIS" << QStringList{"hrad", "Chata", "Čáp", "Řeka", "cihla", "Ivan", "", "Zuzana"};
+        << "CASTKA"
+        << "CASTKA" << QStringList{"", "-500", "-5,5", "0", "9", "10", "100", "1000"};
+    QTest::newRow("equal keys keep stored order")
+        << "OSOBA"
+        << "POPIS" << QStringList{"hrad", "Čáp", "Řeka", "Zuzana", "cihla", "Ivan", "", "Chata"};
+    QTest::newRow("stored order") << ""
+                                  << "POPIS"
+                                  << QStringList{"hrad", "Chata", "Čáp", "Řeka", "cihla", "Ivan", "", "Zuzana"};
 }
 
 void TestDataset::ordersByKind()
@@ -156,8 +164,10 @@ void TestDataset::monthDayOrderOfTheFamily()
     Dataset r(QStringLiteral("R"), Katalog::kRodina);
     r.setFolder(dir.path());
     QVERIFY(r.open());
-    const QList<QPair<QString, QDate>> members = {{"Jan", QDate(1970, 12, 24)}, {"Eva", QDate(1990, 1, 5)},
-                                                  {"Petr", QDate()},            {"Ema", QDate(2001, 1, 4)},
+    const QList<QPair<QString, QDate>> members = {{"Jan", QDate(1970, 12, 24)},
+                                                  {"Eva", QDate(1990, 1, 5)},
+                                                  {"Petr", QDate()},
+                                                  {"Ema", QDate(2001, 1, 4)},
                                                   {"Olga", QDate(1950, 3, 1)}};
     for (const auto& m : members) {
         QVERIFY(r.append() && r.setValue("OSOBA", m.first) && r.setValue("NAROZENINY", m.second) && r.post());
@@ -174,13 +184,27 @@ void TestDataset::beginningAndEndFlags_data()
     QTest::addColumn<QString>("moves"); // o = open, f/p/n/l = first/prior/next/last, 0-9 = click on that row
     QTest::addColumn<QString>("scan");
     QTest::addColumn<QString>("page");
-    QTest::newRow("empty: both always") << 0 << "onlpf" << "BE BE BE BE BE" << "BE BE BE BE BE";
-    QTest::newRow("one record") << 1 << "olfnp" << "B- -E B- -E B-" << "B- -E B- -E B-";
-    QTest::newRow("three: last, prior") << 3 << "olp" << "B- -E --" << "B- -E --";
-    QTest::newRow("three: walk forward past the end") << 3 << "onnnn" << "B- -- -- -E -E" << "B- -- -E -E -E";
-    QTest::newRow("three: walk back past the start") << 3 << "olppp" << "B- -E -- -- B-" << "B- -E -- B- B-";
-    QTest::newRow("three: clicks on the rows") << 3 << "o2102" << "B- -- -- -- --" << "B- -E -- B- -E";
-    QTest::newRow("one record: a click") << 1 << "ol0" << "B- -E --" << "B- -E B-";
+    QTest::newRow("empty: both always") << 0 << "onlpf"
+                                        << "BE BE BE BE BE"
+                                        << "BE BE BE BE BE";
+    QTest::newRow("one record") << 1 << "olfnp"
+                                << "B- -E B- -E B-"
+                                << "B- -E B- -E B-";
+    QTest::newRow("three: last, prior") << 3 << "olp"
+                                        << "B- -E --"
+                                        << "B- -E --";
+    QTest::newRow("three: walk forward past the end") << 3 << "onnnn"
+                                                      << "B- -- -- -E -E"
+                                                      << "B- -- -E -E -E";
+    QTest::newRow("three: walk back past the start") << 3 << "olppp"
+                                                     << "B- -E -- -- B-"
+                                                     << "B- -E -- B- B-";
+    QTest::newRow("three: clicks on the rows") << 3 << "o2102"
+                                               << "B- -- -- -- --"
+                                               << "B- -E -- B- -E";
+    QTest::newRow("one record: a click") << 1 << "ol0"
+                                         << "B- -E --"
+                                         << "B- -E B-";
 }
 
 void TestDataset::beginningAndEndFlags()
@@ -197,12 +221,24 @@ void TestDataset::beginningAndEndFlags()
     QStringList seenScan, seenPage;
     for (QChar m : moves) {
         switch (m.toLatin1()) {
-        case 'o': QVERIFY(d->open()); break;
-        case 'f': d->first(); break;
-        case 'p': d->prior(); break;
-        case 'n': d->next(); break;
-        case 'l': d->last(); break;
-        default: QVERIFY(d->moveTo(m.digitValue())); break;
+        case 'o':
+            QVERIFY(d->open());
+            break;
+        case 'f':
+            d->first();
+            break;
+        case 'p':
+            d->prior();
+            break;
+        case 'n':
+            d->next();
+            break;
+        case 'l':
+            d->last();
+            break;
+        default:
+            QVERIFY(d->moveTo(m.digitValue()));
+            break;
         }
         seenScan << flags(d->bof(), d->eof());
         seenPage << flags(d->naZacatku(), d->naKonci());
@@ -242,7 +278,8 @@ void TestDataset::datasetsOnOneFileSeeEachOther()
     auto grid = p.dataset(QStringLiteral("P"));
     auto scan = p.dataset(QStringLiteral("P1"));
     QVERIFY(grid->open() && scan->open());
-    QVERIFY(scan->append() && scan->setText("POPIS", QStringLiteral("b")) && scan->setCastka("CASTKA", kc("2,5")) && scan->post());
+    QVERIFY(scan->append() && scan->setText("POPIS", QStringLiteral("b")) && scan->setCastka("CASTKA", kc("2,5")) &&
+            scan->post());
     QCOMPARE(grid->recordCount(), 2);
     grid->last();
     QCOMPARE(grid->text("POPIS"), QStringLiteral("b"));
@@ -260,7 +297,8 @@ void TestDataset::filters_data()
 {
     QTest::addColumn<Filter>("filter");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("text as a whole, exactly") << Filter::equal("POPIS", QStringLiteral("Nákup")) << QStringList{"1", "3", "4"};
+    QTest::newRow("text as a whole, exactly")
+        << Filter::equal("POPIS", QStringLiteral("Nákup")) << QStringList{"1", "3", "4"};
     QTest::newRow("text differing in case") << Filter::equal("POPIS", QStringLiteral("nákup")) << QStringList{};
     QTest::newRow("a quote is part of the value")
         << Filter::equal("POPIS", QStringLiteral("x' OR '1'='1")) << QStringList{"6"};
@@ -269,14 +307,14 @@ void TestDataset::filters_data()
     QTest::newRow("one date") << Filter::equal("DATUM", QDate(2004, 12, 31)) << QStringList{"3"};
     QTest::newRow("amount greater") << Filter::compare("CASTKA", Filter::Op::Greater, 100) << QStringList{"2", "6"};
     QTest::newRow("amount less") << Filter::compare("CASTKA", Filter::Op::Less, kc("-0,5")) << QStringList{"1", "3"};
-    QTest::newRow("amount equal to a typed decimal") << Filter::compare("CASTKA", Filter::Op::Equal, kc("0,1"))
-                                                     << QStringList{"4"};
-    QTest::newRow("amount between, both ends included") << Filter::between("CASTKA", kc("-20"), kc("0,1"))
-                                                        << QStringList{"1", "3", "4", "5"};
+    QTest::newRow("amount equal to a typed decimal")
+        << Filter::compare("CASTKA", Filter::Op::Equal, kc("0,1")) << QStringList{"4"};
+    QTest::newRow("amount between, both ends included")
+        << Filter::between("CASTKA", kc("-20"), kc("0,1")) << QStringList{"1", "3", "4", "5"};
     QTest::newRow("empty amount reads as 0") << Filter::equal("CASTKA", 0) << QStringList{"5"};
-    QTest::newRow("conjunction")
-        << Filter::all({Filter::equal("OSOBA", QStringLiteral("Eva")), Filter::compare("CASTKA", Filter::Op::Less, 1)})
-        << QStringList{"3", "4"};
+    QTest::newRow("conjunction") << Filter::all({Filter::equal("OSOBA", QStringLiteral("Eva")),
+                                                 Filter::compare("CASTKA", Filter::Op::Less, 1)})
+                                 << QStringList{"3", "4"};
 }
 
 namespace {
@@ -308,7 +346,9 @@ void TestDataset::filters()
 
 void TestDataset::filterSurvivesReopenAndHidesDeleted()
 {
-    Penezenka p({{QDate(2004, 1, 1), "a", "1", "Adam"}, {QDate(2004, 1, 2), "b", "2", "Eva"}, {QDate(2004, 1, 3), "c", "3", "Adam"}});
+    Penezenka p({{QDate(2004, 1, 1), "a", "1", "Adam"},
+                 {QDate(2004, 1, 2), "b", "2", "Eva"},
+                 {QDate(2004, 1, 3), "c", "3", "Adam"}});
     auto d = p.dataset();
     d->setFilter(Filter::equal("OSOBA", QStringLiteral("Adam")));
     QVERIFY(d->open());
@@ -329,10 +369,12 @@ void TestDataset::appendedRecordTakesItsPlaceInTheOrder()
     auto d = p.dataset();
     QVERIFY(d->setOrder(QStringLiteral("DATUM")) && d->open());
     d->last();
-    QVERIFY(d->append() && d->setDate("DATUM", QDate(2004, 2, 1)) && d->setValue("POPIS", QStringLiteral("b")) && d->post());
+    QVERIFY(d->append() && d->setDate("DATUM", QDate(2004, 2, 1)) && d->setValue("POPIS", QStringLiteral("b")) &&
+            d->post());
     QCOMPARE(d->text("POPIS"), QStringLiteral("b")); // the cursor stays on the new record
     QCOMPARE(d->position(), 1);
-    QVERIFY(d->append() && d->setValue("DATUM", QDate(2004, 1, 1)) && d->setValue("POPIS", QStringLiteral("a2")) && d->post());
+    QVERIFY(d->append() && d->setValue("DATUM", QDate(2004, 1, 1)) && d->setValue("POPIS", QStringLiteral("a2")) &&
+            d->post());
     QCOMPARE(column(*d, "POPIS"), (QStringList{"a", "a2", "b", "c"}));
     // A fresh cursor sorting everything sees the same order.
     auto fresh = p.dataset(QStringLiteral("fresh"));
@@ -347,7 +389,9 @@ void TestDataset::appendedRecordTakesItsPlaceInTheOrder()
 
 void TestDataset::editOfTheOrderFieldReorders()
 {
-    Penezenka p({{QDate(2004, 1, 1), "a", "1", "Adam"}, {QDate(2004, 2, 1), "b", "2", "Adam"}, {QDate(2004, 3, 1), "c", "3", "Adam"}});
+    Penezenka p({{QDate(2004, 1, 1), "a", "1", "Adam"},
+                 {QDate(2004, 2, 1), "b", "2", "Adam"},
+                 {QDate(2004, 3, 1), "c", "3", "Adam"}});
     auto d = p.dataset();
     QVERIFY(d->setOrder(QStringLiteral("CASTKA")) && d->open());
     d->first();
@@ -362,7 +406,8 @@ void TestDataset::editOfTheOrderFieldReorders()
 
 void TestDataset::removeMovesToTheNeighbour()
 {
-    Penezenka p({{QDate(2004, 1, 1), "a", "1", "A"}, {QDate(2004, 2, 1), "b", "2", "A"}, {QDate(2004, 3, 1), "c", "3", "A"}});
+    Penezenka p(
+        {{QDate(2004, 1, 1), "a", "1", "A"}, {QDate(2004, 2, 1), "b", "2", "A"}, {QDate(2004, 3, 1), "c", "3", "A"}});
     auto d = p.dataset();
     QVERIFY(d->open());
     d->first();
@@ -393,7 +438,8 @@ void TestDataset::fileNamesIgnoreCase()
     QTemporaryDir dir;
     DataError e;
     QVERIFY(DbfTable::create(dir.filePath(QStringLiteral("penezenka.dbf")), Katalog::polePenezenky(), &e));
-    Dataset a(QStringLiteral("P"), QStringLiteral("Penezenka.dbf")), b(QStringLiteral("P1"), QStringLiteral("PENEZENKA.DBF"));
+    Dataset a(QStringLiteral("P"), QStringLiteral("Penezenka.dbf")),
+        b(QStringLiteral("P1"), QStringLiteral("PENEZENKA.DBF"));
     a.setFolder(dir.path());
     b.setFolder(dir.path());
     QVERIFY2(a.open(&e), qPrintable(e.message));
@@ -421,38 +467,44 @@ void TestDataset::valuesThatDoNotFitAreRefused_data()
     QTest::addColumn<int>("code"); // DataError::None: stored
     QTest::addColumn<QString>("readBack");
     const QVariant popis50 = QString(50, QLatin1Char('x'));
-    QTest::newRow("text that just fits") << QByteArray("POPIS") << popis50 << int(DataError::None) << popis50.toString();
+    QTest::newRow("text that just fits") << QByteArray("POPIS") << popis50 << int(DataError::None)
+                                         << popis50.toString();
     QTest::newRow("text one longer") << QByteArray("POPIS") << QVariant(QString(51, QLatin1Char('x')))
                                      << int(DataError::ValueTooWide) << "";
-    QTest::newRow("trailing blanks do not count") << QByteArray("POPIS") << QVariant(QString(50, QLatin1Char('y')) + "   ")
-                                                  << int(DataError::None) << QString(50, QLatin1Char('y'));
-    QTest::newRow("no byte in the code page") << QByteArray("POPIS") << QVariant(QStringLiteral("Москва"))
-                                              << int(DataError::BadValue) << "";
+    QTest::newRow("trailing blanks do not count")
+        << QByteArray("POPIS") << QVariant(QString(50, QLatin1Char('y')) + "   ") << int(DataError::None)
+        << QString(50, QLatin1Char('y'));
+    QTest::newRow("no byte in the code page")
+        << QByteArray("POPIS") << QVariant(QStringLiteral("Москва")) << int(DataError::BadValue) << "";
     QTest::newRow("amount that just fits") << QByteArray("CASTKA") << QVariant::fromValue(kc("999999999999,99"))
                                            << int(DataError::None) << "999999999999,99";
-    QTest::newRow("amount one digit more") << QByteArray("CASTKA") << QVariant::fromValue(kc("9999999999999,99"))
-                                           << int(DataError::ValueTooWide) << "";
-    QTest::newRow("negative amount that just fits") << QByteArray("CASTKA") << QVariant::fromValue(kc("-99999999999,99"))
-                                                    << int(DataError::None) << "-99999999999,99";
-    QTest::newRow("negative amount one digit more") << QByteArray("CASTKA")
-                                                    << QVariant::fromValue(kc("-999999999999,99"))
-                                                    << int(DataError::ValueTooWide) << "";
+    QTest::newRow("amount one digit more")
+        << QByteArray("CASTKA") << QVariant::fromValue(kc("9999999999999,99")) << int(DataError::ValueTooWide) << "";
+    QTest::newRow("negative amount that just fits")
+        << QByteArray("CASTKA") << QVariant::fromValue(kc("-99999999999,99")) << int(DataError::None)
+        << "-99999999999,99";
+    QTest::newRow("negative amount one digit more")
+        << QByteArray("CASTKA") << QVariant::fromValue(kc("-999999999999,99")) << int(DataError::ValueTooWide) << "";
     QTest::newRow("three decimals into two: refused, not rounded")
         << QByteArray("CASTKA") << QVariant::fromValue(kc("2,675")) << int(DataError::ValueTooWide) << "";
-    QTest::newRow("trailing zero decimals fit") << QByteArray("CASTKA") << QVariant::fromValue(kc("2,670"))
-                                                << int(DataError::None) << "2,67";
+    QTest::newRow("trailing zero decimals fit")
+        << QByteArray("CASTKA") << QVariant::fromValue(kc("2,670")) << int(DataError::None) << "2,67";
     QTest::newRow("whole number") << QByteArray("CASTKA") << QVariant(-80) << int(DataError::None) << "-80";
-    QTest::newRow("a double is no exact amount") << QByteArray("CASTKA") << QVariant(12.5) << int(DataError::BadValue) << "";
-    QTest::newRow("text into a number field") << QByteArray("CASTKA") << QVariant(QStringLiteral("12,5"))
-                                              << int(DataError::BadValue) << "";
-    QTest::newRow("text into a date field") << QByteArray("DATUM") << QVariant(QStringLiteral("1.2.2004"))
-                                            << int(DataError::BadValue) << "";
-    QTest::newRow("a date into a text field") << QByteArray("POPIS") << QVariant(QDate(2004, 2, 1))
-                                              << int(DataError::BadValue) << "";
-    QTest::newRow("year 10000") << QByteArray("DATUM") << QVariant(QDate(10000, 1, 1)) << int(DataError::ValueTooWide) << "";
-    QTest::newRow("a date") << QByteArray("DATUM") << QVariant(QDate(2004, 2, 29)) << int(DataError::None) << "29.2.2004";
+    QTest::newRow("a double is no exact amount")
+        << QByteArray("CASTKA") << QVariant(12.5) << int(DataError::BadValue) << "";
+    QTest::newRow("text into a number field")
+        << QByteArray("CASTKA") << QVariant(QStringLiteral("12,5")) << int(DataError::BadValue) << "";
+    QTest::newRow("text into a date field")
+        << QByteArray("DATUM") << QVariant(QStringLiteral("1.2.2004")) << int(DataError::BadValue) << "";
+    QTest::newRow("a date into a text field")
+        << QByteArray("POPIS") << QVariant(QDate(2004, 2, 1)) << int(DataError::BadValue) << "";
+    QTest::newRow("year 10000") << QByteArray("DATUM") << QVariant(QDate(10000, 1, 1)) << int(DataError::ValueTooWide)
+                                << "";
+    QTest::newRow("a date") << QByteArray("DATUM") << QVariant(QDate(2004, 2, 29)) << int(DataError::None)
+                            << "29.2.2004";
     QTest::newRow("null empties") << QByteArray("DATUM") << QVariant() << int(DataError::None) << "";
-    QTest::newRow("no such field") << QByteArray("NIC") << QVariant(QStringLiteral("x")) << int(DataError::BadField) << "";
+    QTest::newRow("no such field") << QByteArray("NIC") << QVariant(QStringLiteral("x")) << int(DataError::BadField)
+                                   << "";
 }
 
 void TestDataset::valuesThatDoNotFitAreRefused()
@@ -491,8 +543,8 @@ void TestDataset::refusedDecimalsSayWhy()
     DataError e;
     QVERIFY(!d->setCastka("CASTKA", kc("2,675"), &e));
     QCOMPARE(d->castka("CASTKA").text(), QStringLiteral("1"));
-    QVERIFY2(e.message.contains(QStringLiteral("2,675")) && e.message.contains(QStringLiteral("CASTKA"))
-                 && e.message.contains(QStringLiteral("2 desetinná místa")),
+    QVERIFY2(e.message.contains(QStringLiteral("2,675")) && e.message.contains(QStringLiteral("CASTKA")) &&
+                 e.message.contains(QStringLiteral("2 desetinná místa")),
              qPrintable(e.message));
 }
 
@@ -505,9 +557,10 @@ void TestDataset::filterValuesOfTheWrongKind_data()
     QTest::newRow("text for a number that looks like one")
         << Filter::compare("CASTKA", Filter::Op::Greater, QStringLiteral("100")) << int(DataError::BadValue);
     QTest::newRow("a double for a number") << Filter::equal("CASTKA", 0.1) << int(DataError::BadValue);
-    QTest::newRow("the upper end of a range") << Filter::between("CASTKA", QVariant(0), QVariant(QStringLiteral("x")))
-                                              << int(DataError::BadValue);
-    QTest::newRow("text for a date") << Filter::equal("DATUM", QStringLiteral("2004-01-01")) << int(DataError::BadValue);
+    QTest::newRow("the upper end of a range")
+        << Filter::between("CASTKA", QVariant(0), QVariant(QStringLiteral("x"))) << int(DataError::BadValue);
+    QTest::newRow("text for a date") << Filter::equal("DATUM", QStringLiteral("2004-01-01"))
+                                     << int(DataError::BadValue);
     QTest::newRow("a number for text") << Filter::equal("POPIS", 5) << int(DataError::BadValue);
     QTest::newRow("unknown field") << Filter::equal("NIC", QStringLiteral("x")) << int(DataError::BadField);
     QTest::newRow("one bad part of a conjunction")
@@ -574,7 +627,11 @@ void TestDataset::readersAgree_data()
     QTest::newRow("text, blank padding") << QByteArray("TEXT") << QByteArray("Eva   ") << "Eva";
     QTest::newRow("text, NUL padding") << QByteArray("TEXT") << QByteArray("Eva\0\0\0", 6) << "Eva";
     QTest::newRow("text, NUL then blanks") << QByteArray("TEXT") << QByteArray("Eva\0  ", 6) << "Eva";
-    QTest::newRow("text, Windows-1250") << QByteArray("TEXT") << QByteArray("\x8A" "em\xED" "k ") << "Šemík";
+    QTest::newRow("text, Windows-1250") << QByteArray("TEXT")
+                                        << QByteArray("\x8A"
+                                                      "em\xED"
+                                                      "k ")
+                                        << "Šemík";
     QTest::newRow("number, NUL padding") << QByteArray("CISLO") << QByteArray("\0\0 12.50", 8) << "12,5";
     QTest::newRow("number, trailing NULs") << QByteArray("CISLO") << QByteArray(" 12.50\0\0", 8) << "12,5";
     QTest::newRow("number, whole") << QByteArray("CISLO") << QByteArray("  -80.00") << "-80";
@@ -628,9 +685,9 @@ void TestDataset::typedGettersAndSetters()
     QVERIFY2(a.open(&e), qPrintable(e.message));
     QVERIFY(!a.damage().isError());
     QVERIFY(a.append(&e));
-    QVERIFY(a.setDate("DATUM", QDate(2004, 2, 29), &e) && a.setText("OSOBA", QStringLiteral("Čeněk"), &e)
-            && a.setInteger("KM", 120, &e) && a.setCastka("TANKOVANI", kc("42,5"), &e)
-            && a.setCastka("CENA", kc("-1487,5"), &e) && a.setInteger("TACHOMETR", 152300, &e) && a.post(&e));
+    QVERIFY(a.setDate("DATUM", QDate(2004, 2, 29), &e) && a.setText("OSOBA", QStringLiteral("Čeněk"), &e) &&
+            a.setInteger("KM", 120, &e) && a.setCastka("TANKOVANI", kc("42,5"), &e) &&
+            a.setCastka("CENA", kc("-1487,5"), &e) && a.setInteger("TACHOMETR", 152300, &e) && a.post(&e));
     QCOMPARE(a.date("DATUM"), QDate(2004, 2, 29));
     QCOMPARE(a.text("DATUM"), QStringLiteral("29.2.2004"));
     QCOMPARE(a.integer("KM"), 120);
@@ -691,7 +748,8 @@ void TestDataset::sumOfManyCentsIsExact()
     bytes.chop(1); // the end mark goes after the records
     for (int i = 0; i < 4; ++i)
         bytes[4 + i] = char((kPocet >> (8 * i)) & 0xFF);
-    const QByteArray record = ' ' + QByteArray("20040101") + QByteArray(50, ' ') + QByteArray("0.01").rightJustified(15);
+    const QByteArray record =
+        ' ' + QByteArray("20040101") + QByteArray(50, ' ') + QByteArray("0.01").rightJustified(15);
     bytes.reserve(bytes.size() + kPocet * record.size() + 1);
     for (int i = 0; i < kPocet; ++i)
         bytes += record;
@@ -725,23 +783,24 @@ void TestDataset::writesStayInsideTheirField_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("record"); // the whole stored record after post, 12 bytes
-    QTest::newRow("a date into a 1-byte date field") << "date" << QByteArray("D") << "1.1.2004"
-                                                     << int(DataError::ValueTooWide) << QByteArray(12, ' ');
-    QTest::newRow("an empty date into it") << "date" << QByteArray("D") << "" << int(DataError::None)
-                                           << QByteArray(12, ' ');
-    QTest::newRow("number that just fits N(4,1)") << "castka" << QByteArray("N") << "99,9" << int(DataError::None)
-                                                  << QByteArray("     99.9   ");
+    QTest::newRow("a date into a 1-byte date field")
+        << "date" << QByteArray("D") << "1.1.2004" << int(DataError::ValueTooWide) << QByteArray(12, ' ');
+    QTest::newRow("an empty date into it")
+        << "date" << QByteArray("D") << "" << int(DataError::None) << QByteArray(12, ' ');
+    QTest::newRow("number that just fits N(4,1)")
+        << "castka" << QByteArray("N") << "99,9" << int(DataError::None) << QByteArray("     99.9   ");
     QTest::newRow("one digit more") << "castka" << QByteArray("N") << "999,9" << int(DataError::ValueTooWide)
                                     << QByteArray(12, ' ');
     QTest::newRow("negative just fits") << "castka" << QByteArray("N") << "-9,9" << int(DataError::None)
                                         << QByteArray("     -9.9   ");
-    QTest::newRow("whole number one digit more") << "integer" << QByteArray("N") << "100" << int(DataError::ValueTooWide)
-                                                 << QByteArray(12, ' ');
+    QTest::newRow("whole number one digit more")
+        << "integer" << QByteArray("N") << "100" << int(DataError::ValueTooWide) << QByteArray(12, ' ');
     QTest::newRow("text that just fits") << "text" << QByteArray("K") << "abc" << int(DataError::None)
                                          << QByteArray(" abc        ");
     QTest::newRow("text one longer") << "text" << QByteArray("K") << "abcd" << int(DataError::ValueTooWide)
                                      << QByteArray(12, ' ');
-    QTest::newRow("logical") << "boolean" << QByteArray("L") << "1" << int(DataError::None) << QByteArray("         T  ");
+    QTest::newRow("logical") << "boolean" << QByteArray("L") << "1" << int(DataError::None)
+                             << QByteArray("         T  ");
 }
 
 void TestDataset::writesStayInsideTheirField()
@@ -781,7 +840,8 @@ void TestDataset::restoreReopensEveryOpenDataset()
     // A restore puts a new file in place of an open table; every dataset
     // that had it open must read the new file afterwards, with its filter.
     Penezenka stara({{QDate(2004, 1, 1), "a", "1", "Adam"}, {QDate(2004, 1, 2), "b", "2", "Eva"}});
-    Penezenka nova({{QDate(2005, 1, 1), "c", "3", "Eva"}, {QDate(2005, 1, 2), "d", "4", "Eva"},
+    Penezenka nova({{QDate(2005, 1, 1), "c", "3", "Eva"},
+                    {QDate(2005, 1, 2), "d", "4", "Eva"},
                     {QDate(2005, 1, 3), "e", "5", "Adam"}});
     auto mrizka = stara.dataset(QStringLiteral("P"));
     auto sken = stara.dataset(QStringLiteral("P1"));

@@ -118,7 +118,8 @@ void TestDbfTable::czechTextSurvivesTheFile()
     // One byte per character in the file.
     QCOMPARE(t->raw(0, 0).left(6), QByteArray("P\xF8\xEDli\x9A"));
     QVERIFY(!Cp1250::representable(QStringLiteral("日本")));
-    QCOMPARE(Cp1250::encode(QStringLiteral("a€b")), QByteArray("a\x80" "b"));
+    QCOMPARE(Cp1250::encode(QStringLiteral("a€b")), QByteArray("a\x80"
+                                                               "b"));
 }
 
 void TestDbfTable::cp1250Lowercase()
@@ -141,8 +142,8 @@ void TestDbfTable::damagedFiles_data()
         << header(0x03, 0, 4000, 11, {field("JMENO", 'C', 10)}) + '\r' << int(DataError::BadHeader);
     QTest::newRow("fields wider than the record")
         << header(0x03, 0, 65, 5, {field("JMENO", 'C', 10)}) + '\r' << int(DataError::BadHeader);
-    QTest::newRow("record length zero")
-        << header(0x03, 0, 65, 0, {field("JMENO", 'C', 10)}) + '\r' << int(DataError::BadHeader);
+    QTest::newRow("record length zero") << header(0x03, 0, 65, 0, {field("JMENO", 'C', 10)}) + '\r'
+                                        << int(DataError::BadHeader);
     QTest::newRow("no field") << header(0x03, 0, 65, 11, {QByteArray(1, '\r') + QByteArray(31, '\0')}) + '\r'
                               << int(DataError::BadHeader);
 }
@@ -163,7 +164,10 @@ void TestDbfTable::countBeyondTheFile()
 {
     // The header promises 5 records, the file holds 2 and half of a third.
     QByteArray bytes = header(0x03, 5, 65, 11, {field("JMENO", 'C', 10)}) + '\r';
-    bytes += QByteArray(" Adam      " " B\xE1" "ra      " " Ci");
+    bytes += QByteArray(" Adam      "
+                        " B\xE1"
+                        "ra      "
+                        " Ci");
     QBuffer b1, b2;
     DataError e;
     QVERIFY(!openBytes(b1, bytes, &e, DbfTable::Mode::Strict));
@@ -226,20 +230,31 @@ void TestDbfTable::valuesAsOtherProgramsStoreThem_data()
     QTest::addColumn<QDate>("expectedDate");
     QTest::addColumn<bool>("numberNull");
     QTest::addColumn<QString>("expectedNumber"); // as Castka::text()
-    QTest::newRow("normal") << QByteArray("20040615") << QByteArray("   -12.50") << QDate(2004, 6, 15) << false << "-12,5";
+    QTest::newRow("normal") << QByteArray("20040615") << QByteArray("   -12.50") << QDate(2004, 6, 15) << false
+                            << "-12,5";
     QTest::newRow("blanks") << QByteArray("        ") << QByteArray("         ") << QDate() << true << "0";
     QTest::newRow("zeros, asterisks") << QByteArray("00000000") << QByteArray("*********") << QDate() << true << "0";
-    QTest::newRow("31 February, letters") << QByteArray("20040231") << QByteArray("   12a.50") << QDate() << true << "0";
-    QTest::newRow("digits with blanks, comma") << QByteArray("2004 6 1") << QByteArray("    12,25") << QDate() << false << "12,25";
-    QTest::newRow("leap day, a real zero") << QByteArray("20040229") << QByteArray("        0") << QDate(2004, 2, 29) << false << "0";
-    QTest::newRow("NULs, plus sign") << QByteArray(8, '\0') << (QByteArray(3, '\0') + "  +7.5") << QDate() << false << "7,5";
-    QTest::newRow("minus zero") << QByteArray("20040101") << QByteArray("    -0.00") << QDate(2004, 1, 1) << false << "0";
+    QTest::newRow("31 February, letters")
+        << QByteArray("20040231") << QByteArray("   12a.50") << QDate() << true << "0";
+    QTest::newRow("digits with blanks, comma")
+        << QByteArray("2004 6 1") << QByteArray("    12,25") << QDate() << false << "12,25";
+    QTest::newRow("leap day, a real zero")
+        << QByteArray("20040229") << QByteArray("        0") << QDate(2004, 2, 29) << false << "0";
+    QTest::newRow("NULs, plus sign") << QByteArray(8, '\0') << (QByteArray(3, '\0') + "  +7.5") << QDate() << false
+                                     << "7,5";
+    QTest::newRow("minus zero") << QByteArray("20040101") << QByteArray("    -0.00") << QDate(2004, 1, 1) << false
+                                << "0";
     // Digits past the fourth decimal (foreign files) are rounded half away from zero.
-    QTest::newRow("fifth decimal 5") << QByteArray("20040101") << QByteArray("  0.00005") << QDate(2004, 1, 1) << false << "0,0001";
-    QTest::newRow("fifth decimal 5, negative") << QByteArray("20040101") << QByteArray(" -2.67495") << QDate(2004, 1, 1) << false << "-2,675";
-    QTest::newRow("fifth decimal 4") << QByteArray("20040101") << QByteArray(" 0.000049") << QDate(2004, 1, 1) << false << "0";
-    QTest::newRow("beyond the range") << QByteArray("20040101") << QByteArray("999999999999999999999") << QDate(2004, 1, 1) << true << "0";
-    QTest::newRow("exponent is no stored number") << QByteArray("20040101") << QByteArray("    1.5E3") << QDate(2004, 1, 1) << true << "0";
+    QTest::newRow("fifth decimal 5") << QByteArray("20040101") << QByteArray("  0.00005") << QDate(2004, 1, 1) << false
+                                     << "0,0001";
+    QTest::newRow("fifth decimal 5, negative")
+        << QByteArray("20040101") << QByteArray(" -2.67495") << QDate(2004, 1, 1) << false << "-2,675";
+    QTest::newRow("fifth decimal 4") << QByteArray("20040101") << QByteArray(" 0.000049") << QDate(2004, 1, 1) << false
+                                     << "0";
+    QTest::newRow("beyond the range") << QByteArray("20040101") << QByteArray("999999999999999999999")
+                                      << QDate(2004, 1, 1) << true << "0";
+    QTest::newRow("exponent is no stored number")
+        << QByteArray("20040101") << QByteArray("    1.5E3") << QDate(2004, 1, 1) << true << "0";
 }
 
 void TestDbfTable::valuesAsOtherProgramsStoreThem()
@@ -251,7 +266,8 @@ void TestDbfTable::valuesAsOtherProgramsStoreThem()
     QFETCH(QString, expectedNumber);
     // The number field is as wide as the row's text.
     const quint16 width = quint16(number.size());
-    QByteArray bytes = header(0x03, 1, 97, quint16(9 + width), {field("DATUM", 'D', 8), field("CASTKA", 'N', width, 2)}) + '\r';
+    QByteArray bytes =
+        header(0x03, 1, 97, quint16(9 + width), {field("DATUM", 'D', 8), field("CASTKA", 'N', width, 2)}) + '\r';
     bytes += ' ' + date + number + '\x1A';
     QBuffer buf;
     DataError e;
@@ -281,7 +297,8 @@ void TestDbfTable::numberFormatting_data()
     QTest::newRow("whole numbers") << "15320" << 7 << 0 << QByteArray("  15320");
     QTest::newRow("four decimals") << "4,5678" << 15 << 4 << QByteArray("         4.5678");
     QTest::newRow("more decimals in the field than held") << "1,5" << 10 << 6 << QByteArray("  1.500000");
-    QTest::newRow("the largest amount, just fits") << "922337203685477,5807" << 20 << 4 << QByteArray("922337203685477.5807");
+    QTest::newRow("the largest amount, just fits")
+        << "922337203685477,5807" << 20 << 4 << QByteArray("922337203685477.5807");
     QTest::newRow("the smallest amount, one wider") << "-922337203685477,5807" << 20 << 4 << QByteArray();
     QTest::newRow("decimal point does not fit") << "1" << 2 << 2 << QByteArray();
 }

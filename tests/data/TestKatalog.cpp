@@ -62,15 +62,24 @@ void TestKatalog::accountTableNames_data()
 {
     QTest::addColumn<QString>("cislo");
     QTest::addColumn<QString>("expected"); // empty: refused
-    QTest::newRow("number/bank") << "123456789/0800" << "1234567890800.dbf";
-    QTest::newRow("prefix with dash") << "19-2000145399/0800" << "19-20001453990800.dbf";
-    QTest::newRow("no slash") << "4455667788" << "4455667788.dbf";
-    QTest::newRow("second slash") << "123/456/0800" << "";
-    QTest::newRow("backslash") << "123\\0800" << "";
-    QTest::newRow("parent folder") << "../ucty" << "";
-    QTest::newRow("parent folder without slash") << "..\\x" << "";
-    QTest::newRow("drive") << "C:123" << "";
-    QTest::newRow("empty") << "/" << "";
+    QTest::newRow("number/bank") << "123456789/0800"
+                                 << "1234567890800.dbf";
+    QTest::newRow("prefix with dash") << "19-2000145399/0800"
+                                      << "19-20001453990800.dbf";
+    QTest::newRow("no slash") << "4455667788"
+                              << "4455667788.dbf";
+    QTest::newRow("second slash") << "123/456/0800"
+                                  << "";
+    QTest::newRow("backslash") << "123\\0800"
+                               << "";
+    QTest::newRow("parent folder") << "../ucty"
+                                   << "";
+    QTest::newRow("parent folder without slash") << "..\\x"
+                                                 << "";
+    QTest::newRow("drive") << "C:123"
+                           << "";
+    QTest::newRow("empty") << "/"
+                           << "";
 }
 
 void TestKatalog::accountTableNames()
@@ -88,11 +97,16 @@ void TestKatalog::carTableNames_data()
 {
     QTest::addColumn<QString>("spz");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("blank kept") << "1A2 3456" << "1A2 3456.dbf";
-    QTest::newRow("padding dropped") << "ABC 12  " << "ABC 12.dbf";
-    QTest::newRow("slash") << "1A/2" << "";
-    QTest::newRow("dots only as part of a name") << "A.B" << "A.B.dbf";
-    QTest::newRow("parent") << ".." << "";
+    QTest::newRow("blank kept") << "1A2 3456"
+                                << "1A2 3456.dbf";
+    QTest::newRow("padding dropped") << "ABC 12  "
+                                     << "ABC 12.dbf";
+    QTest::newRow("slash") << "1A/2"
+                           << "";
+    QTest::newRow("dots only as part of a name") << "A.B"
+                                                 << "A.B.dbf";
+    QTest::newRow("parent") << ".."
+                            << "";
 }
 
 void TestKatalog::carTableNames()
@@ -142,14 +156,22 @@ void TestKatalog::scratchSumsRoundAndLeaveNothing_data()
     // The scratch fields have two decimals; sums are rounded half away from zero.
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("rounded to two decimals") << "1234,567" << "1234,57";
-    QTest::newRow("zero") << "0" << "0";
-    QTest::newRow("shortest form") << "-80,50" << "-80,5";
-    QTest::newRow("half a cent up") << "2,675" << "2,68";
-    QTest::newRow("half a cent away from zero") << "-2,675" << "-2,68";
-    QTest::newRow("not to the even neighbour") << "2,665" << "2,67";
-    QTest::newRow("below half a cent") << "0,0049" << "0";
-    QTest::newRow("the largest amount, 18 wide like the field") << "922337203685477,58" << "922337203685477,58";
+    QTest::newRow("rounded to two decimals") << "1234,567"
+                                             << "1234,57";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("shortest form") << "-80,50"
+                                   << "-80,5";
+    QTest::newRow("half a cent up") << "2,675"
+                                    << "2,68";
+    QTest::newRow("half a cent away from zero") << "-2,675"
+                                                << "-2,68";
+    QTest::newRow("not to the even neighbour") << "2,665"
+                                               << "2,67";
+    QTest::newRow("below half a cent") << "0,0049"
+                                       << "0";
+    QTest::newRow("the largest amount, 18 wide like the field") << "922337203685477,58"
+                                                                << "922337203685477,58";
 }
 
 void TestKatalog::scratchSumsRoundAndLeaveNothing()

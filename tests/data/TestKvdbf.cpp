@@ -35,9 +35,10 @@ void TestKvdbf::dumpIsCsvInUtf8()
     Dataset d(QStringLiteral("P"), Katalog::kPenezenka);
     d.setFolder(dir.path());
     QVERIFY(d.open());
-    QVERIFY(d.append() && d.setValue("DATUM", QDate(2004, 6, 15)) && d.setValue("POPIS", QStringLiteral("Nákup, \"Billa\""))
-            && d.setCastka("CASTKA", *Castka::cti(QStringLiteral("-1250,5"))) && d.setValue("OSOBA", QStringLiteral("Jiří"))
-            && d.post());
+    QVERIFY(d.append() && d.setValue("DATUM", QDate(2004, 6, 15)) &&
+            d.setValue("POPIS", QStringLiteral("Nákup, \"Billa\"")) &&
+            d.setCastka("CASTKA", *Castka::cti(QStringLiteral("-1250,5"))) &&
+            d.setValue("OSOBA", QStringLiteral("Jiří")) && d.post());
     QVERIFY(d.append() && d.post());
     QVERIFY(d.append() && d.setValue("POPIS", QStringLiteral("smazáno")) && d.post() && d.remove());
     d.close();
@@ -67,7 +68,8 @@ void TestKvdbf::checkReportsProblems()
     QVERIFY(f.open(QIODevice::ReadWrite));
     QByteArray b = f.readAll();
     b.chop(1);
-    b += " 20041332  abc " " 20040101  1.50";
+    b += " 20041332  abc "
+         " 20040101  1.50";
     b[4] = 5;
     f.seek(0);
     f.write(b);
@@ -181,13 +183,15 @@ void TestKvdbf::repairNeverOverwrites()
     f.close();
     for (const QString& target : {path, dir.filePath(QStringLiteral("RODINA.DBF")), QString()}) {
         QProcess p;
-        run(p, target.isEmpty() ? QStringList{QStringLiteral("repair"), path} : QStringList{QStringLiteral("repair"), path, target});
+        run(p, target.isEmpty() ? QStringList{QStringLiteral("repair"), path}
+                                : QStringList{QStringLiteral("repair"), path, target});
         QVERIFY2(p.exitCode() != 0, qPrintable(target));
     }
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QProcess missing;
-    run(missing, {QStringLiteral("repair"), dir.filePath(QStringLiteral("nic.dbf")), dir.filePath(QStringLiteral("x.dbf"))});
+    run(missing,
+        {QStringLiteral("repair"), dir.filePath(QStringLiteral("nic.dbf")), dir.filePath(QStringLiteral("x.dbf"))});
     QCOMPARE(missing.exitCode(), 1);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.dbf"))));
 }

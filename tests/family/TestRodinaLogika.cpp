@@ -397,11 +397,14 @@ void TestRodinaLogika::formRules_data()
     QTest::addColumn<bool>("vyplnen");
     QTest::addColumn<QString>("uzivatel");
     QTest::addColumn<bool>("smiOsobu");
-    QTest::newRow("both filled, administrator") << "Jan" << "1.1.1970" << true << "administrátor" << true;
-    QTest::newRow("no date, member") << "Jan" << "" << false << "Jan" << false;
-    QTest::newRow("no name, nobody") << "" << "1.1.1970" << false << "" << false;
-    QTest::newRow("date text not yet a date counts as filled") << "Jan" << "1.1." << true << "Administrátor"
-                                                               << false;
+    QTest::newRow("both filled, administrator") << "Jan"
+                                                << "1.1.1970" << true << "administrátor" << true;
+    QTest::newRow("no date, member") << "Jan"
+                                     << "" << false << "Jan" << false;
+    QTest::newRow("no name, nobody") << ""
+                                     << "1.1.1970" << false << "" << false;
+    QTest::newRow("date text not yet a date counts as filled") << "Jan"
+                                                               << "1.1." << true << "Administrátor" << false;
 }
 
 void TestRodinaLogika::formRules()

@@ -17,7 +17,6 @@
 #include "TRodinaNDialog.h"
 #include "ZpravySkript.h"
 
-
 // The main window and the module pages as a user drives them.
 class TestHlavni : public QObject
 {
@@ -107,10 +106,12 @@ void TestHlavni::prepinaniStranekAKryty()
     start();
     THlavniDialog* h = m_program->hlavni();
     QCOMPARE(h->viditelnaStranka(), nullptr);
-    const QList<QPair<QString, StrankaId>> moduly{
-        {QStringLiteral("Rodina"), QStringLiteral("Rodina")},       {QStringLiteral("Automobil"), QStringLiteral("Auta")},
-        {QStringLiteral("Účty"), QStringLiteral("Ucty")},           {QStringLiteral("Záruky"), QStringLiteral("Zaruky")},
-        {QStringLiteral("Peněženka"), QStringLiteral("Penezenka")}, {QStringLiteral("Energie"), QStringLiteral("Energie")}};
+    const QList<QPair<QString, StrankaId>> moduly{{QStringLiteral("Rodina"), QStringLiteral("Rodina")},
+                                                  {QStringLiteral("Automobil"), QStringLiteral("Auta")},
+                                                  {QStringLiteral("Účty"), QStringLiteral("Ucty")},
+                                                  {QStringLiteral("Záruky"), QStringLiteral("Zaruky")},
+                                                  {QStringLiteral("Peněženka"), QStringLiteral("Penezenka")},
+                                                  {QStringLiteral("Energie"), QStringLiteral("Energie")}};
     for (const auto& [text, id] : moduly) {
         h->ukazUvod();
         QTest::mouseClick(tlacitkoListy(text), Qt::LeftButton);
@@ -151,8 +152,8 @@ void TestHlavni::popupPrechodZKazdeStranky()
 {
     start();
     THlavniDialog* h = m_program->hlavni();
-    for (StrankaId id : {QStringLiteral("Rodina"), QStringLiteral("Ucty"), QStringLiteral("Penezenka"), QStringLiteral("Auta"), QStringLiteral("Zaruky"),
-                         QStringLiteral("Energie")}) {
+    for (StrankaId id : {QStringLiteral("Rodina"), QStringLiteral("Ucty"), QStringLiteral("Penezenka"),
+                         QStringLiteral("Auta"), QStringLiteral("Zaruky"), QStringLiteral("Energie")}) {
         h->ukazStranku(id);
         QMenu* prechod = nullptr;
         for (QAction* a : h->stranka(id)->popupMenu()->actions()) {

@@ -150,8 +150,8 @@ void TestSpusteni::animaceSkupinZeSouboru()
     Spusteny program(dir.path(), ini);
     QCOMPARE(program.hlavni()->animaceSkupin(), kroky);
     int skupin = 0;
-    for (StrankaId id : {QStringLiteral("Rodina"), QStringLiteral("Ucty"), QStringLiteral("Penezenka"), QStringLiteral("Auta"), QStringLiteral("Zaruky"),
-                         QStringLiteral("Energie")}) {
+    for (StrankaId id : {QStringLiteral("Rodina"), QStringLiteral("Ucty"), QStringLiteral("Penezenka"),
+                         QStringLiteral("Auta"), QStringLiteral("Zaruky"), QStringLiteral("Energie")}) {
         for (SkupinaPanel* s : program.hlavni()->stranka(id)->skupiny()) {
             QCOMPARE(s->animace(), kroky);
             ++skupin;
@@ -181,8 +181,8 @@ void TestSpusteni::tlacitkoPomocnika_data()
     QTest::newRow("damaged file") << QByteArray("[Nastaveni]\nPomocnik1=Prazdny.aal\nPomocnik=1\n") << false
                                   << "Zobrazit pomocníka" << false << 1;
     // Only a plain name inside the Pomocnik folder counts, even when the path leads to a file.
-    QTest::newRow("path out of the folder") << QByteArray("[Nastaveni]\nPomocnik1=../KV2004.ini\nPomocnik=1\n")
-                                            << false << "Zobrazit pomocníka" << false << 0;
+    QTest::newRow("path out of the folder") << QByteArray("[Nastaveni]\nPomocnik1=../KV2004.ini\nPomocnik=1\n") << false
+                                            << "Zobrazit pomocníka" << false << 0;
     QTest::newRow("absolute path") << QByteArray("[Nastaveni]\nPomocnik1=/etc/hostname\nPomocnik=1\n") << false
                                    << "Zobrazit pomocníka" << false << 0;
 }

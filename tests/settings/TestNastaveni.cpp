@@ -49,12 +49,12 @@ void TestNastaveni::init()
 
 void TestNastaveni::defaultsWithoutAFile()
 {
-    QCOMPARE(cislo(Klic::Pomocnik), 0);       // assistant hidden
+    QCOMPARE(cislo(Klic::Pomocnik), 0); // assistant hidden
     QCOMPARE(text(Klic::Pomocnik1), QString());
-    QVERIFY(cislo(Klic::Nabidky) != 0);       // side panels slide
+    QVERIFY(cislo(Klic::Nabidky) != 0);           // side panels slide
     QCOMPARE(text(Klic::UctyDefault), QString()); // no account opened
     QCOMPARE(text(Klic::RodinaRazeni), QString());
-    QVERIFY(!QFile::exists(m_ini));           // reading creates nothing
+    QVERIFY(!QFile::exists(m_ini)); // reading creates nothing
 }
 
 void TestNastaveni::readsWhatWindowsWrote()
@@ -62,7 +62,8 @@ void TestNastaveni::readsWhatWindowsWrote()
     // Another program's file: CRLF, other letter case, Windows-1250, a
     // number that is not a number, blanks around names and values.
     writeFile("[NASTAVENI]\r\npomocnik = 1\r\nNabidky=abc\r\n\r\n[automobil]\r\n"
-              "1A2 3456=15320\r\nUcet=\"123/0800\"\r\nDefault=\xC8" "B 12\r\n");
+              "1A2 3456=15320\r\nUcet=\"123/0800\"\r\nDefault=\xC8"
+              "B 12\r\n");
     QCOMPARE(cislo(Klic::Pomocnik), 1);
     QVERIFY(cislo(Klic::Nabidky) != 0); // not a number: the default
     QCOMPARE(ctiText(QStringLiteral("Automobil"), QStringLiteral("1a2 3456"), QString()), QStringLiteral("15320"));
@@ -138,7 +139,8 @@ void TestNastaveni::awkwardKeyNamesRoundTrip()
 
 void TestNastaveni::valuesStayOneLine()
 {
-    QVERIFY(zapisText(QStringLiteral("Ucty"), QStringLiteral("Default"), QStringLiteral("12\r\n[Nastaveni]\nPomocnik=1")));
+    QVERIFY(
+        zapisText(QStringLiteral("Ucty"), QStringLiteral("Default"), QStringLiteral("12\r\n[Nastaveni]\nPomocnik=1")));
     QCOMPARE(cislo(Klic::Pomocnik), 0);
     QCOMPARE(text(Klic::UctyDefault), QStringLiteral("12  [Nastaveni] Pomocnik=1"));
     // Values read back with at most 2047 characters.

@@ -27,32 +27,56 @@ void TestPrihlaseni::prihlas_data()
         QStringLiteral("Informace/informace: Zadaný uživatel neexistuje. | vymazat: Jmeno Heslo | fokus: Jmeno");
     const QString chybne = QStringLiteral("Výstraha/chyba: Heslo bylo zadáno chybně. | vymazat: Heslo | fokus: Heslo");
 
-    QTest::newRow("right password") << mr << "administrátor" << "kvelbor" << "hotovo jako administrátor";
-    QTest::newRow("other member, right password") << mr << "Jana" << "abc" << "hotovo jako Jana";
-    QTest::newRow("wrong password") << mr << "administrátor" << "kvelbor1" << chybne;
-    QTest::newRow("password case counts") << mr << "administrátor" << "Kvelbor" << chybne;
-    QTest::newRow("empty password for a user who has one") << mr << "Jana" << "" << chybne;
-    QTest::newRow("a password only the next user has") << mr << "Jana" << "kvelbor" << chybne;
-    QTest::newRow("no password, anything typed") << mr << "Petr" << "cokoli" << "hotovo jako Petr";
-    QTest::newRow("no password, nothing typed") << mr << "Petr" << "" << "hotovo jako Petr";
-    QTest::newRow("unknown user") << mr << "Karel" << "" << neexistuje;
-    QTest::newRow("name case counts") << mr << "Administrátor" << "kvelbor" << neexistuje;
-    QTest::newRow("accents count") << mr << "administrator" << "kvelbor" << neexistuje;
-    QTest::newRow("a prefix is no match") << mr << "Jan" << "abc" << neexistuje;
+    QTest::newRow("right password") << mr << "administrátor"
+                                    << "kvelbor"
+                                    << "hotovo jako administrátor";
+    QTest::newRow("other member, right password") << mr << "Jana"
+                                                  << "abc"
+                                                  << "hotovo jako Jana";
+    QTest::newRow("wrong password") << mr << "administrátor"
+                                    << "kvelbor1" << chybne;
+    QTest::newRow("password case counts") << mr << "administrátor"
+                                          << "Kvelbor" << chybne;
+    QTest::newRow("empty password for a user who has one") << mr << "Jana"
+                                                           << "" << chybne;
+    QTest::newRow("a password only the next user has") << mr << "Jana"
+                                                       << "kvelbor" << chybne;
+    QTest::newRow("no password, anything typed") << mr << "Petr"
+                                                 << "cokoli"
+                                                 << "hotovo jako Petr";
+    QTest::newRow("no password, nothing typed") << mr << "Petr"
+                                                << ""
+                                                << "hotovo jako Petr";
+    QTest::newRow("unknown user") << mr << "Karel"
+                                  << "" << neexistuje;
+    QTest::newRow("name case counts") << mr << "Administrátor"
+                                      << "kvelbor" << neexistuje;
+    QTest::newRow("accents count") << mr << "administrator"
+                                   << "kvelbor" << neexistuje;
+    QTest::newRow("a prefix is no match") << mr << "Jan"
+                                          << "abc" << neexistuje;
     // The field is blank-padded, so trailing blanks are not part of a name;
     // the logged-in name is the stored one.
-    QTest::newRow("typed trailing blank") << mr << "Jana " << "abc" << "hotovo jako Jana";
-    QTest::newRow("leading blank counts") << mr << " Jana" << "abc" << neexistuje;
+    QTest::newRow("typed trailing blank") << mr << "Jana "
+                                          << "abc"
+                                          << "hotovo jako Jana";
+    QTest::newRow("leading blank counts") << mr << " Jana"
+                                          << "abc" << neexistuje;
     // Blanks would otherwise find the empty name of a damaged record.
-    const QString prazdne = QStringLiteral(
-        "Výstraha/chyba: Jméno uživatele nesmí být prázdné. | vymazat: Jmeno Heslo | fokus: Jmeno");
-    QTest::newRow("empty name") << mr << "" << "kvelbor" << prazdne;
-    QTest::newRow("blanks only") << mr << "   " << "cokoli" << prazdne;
+    const QString prazdne =
+        QStringLiteral("Výstraha/chyba: Jméno uživatele nesmí být prázdné. | vymazat: Jmeno Heslo | fokus: Jmeno");
+    QTest::newRow("empty name") << mr << ""
+                                << "kvelbor" << prazdne;
+    QTest::newRow("blanks only") << mr << "   "
+                                 << "cokoli" << prazdne;
     // The stored text has 11 characters: the login stops, the dialog stays.
-    QTest::newRow("stored text cannot be deciphered") << mr << "Poškozený" << "kvelbor"
+    QTest::newRow("stored text cannot be deciphered") << mr << "Poškozený"
+                                                      << "kvelbor"
                                                       << "chyba: Base64: Incorrect string format";
     // Tables are read only under the passphrase they were written with.
-    QTest::newRow("other passphrase") << "jiná fráze" << "administrátor" << "kvelbor" << chybne;
+    QTest::newRow("other passphrase") << "jiná fráze"
+                                      << "administrátor"
+                                      << "kvelbor" << chybne;
 }
 
 void TestPrihlaseni::prihlas()

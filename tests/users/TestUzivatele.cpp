@@ -27,17 +27,22 @@ private Q_SLOTS:
 
 void TestUzivatele::firstUserOfANewInstallation_data()
 {
-    QTest::addColumn<QString>("ini"); // the settings file's text; empty: no file
+    QTest::addColumn<QString>("ini");   // the settings file's text; empty: no file
     QTest::addColumn<QString>("heslo"); // stored HESLO of "administrátor"
     // HESLO texts from odpovedi_sifry.py.
-    QTest::newRow("no settings file: kvelbor under MR 6817") << "" << "Pdzq0mCBWg==";
-    QTest::newRow("keys of other sections do not count")
-        << "[Rodina]\nSifra=jiná fráze\nPrvniHeslo=abc\n" << "Pdzq0mCBWg==";
-    QTest::newRow("own initial password") << "[Nastaveni]\nPrvniHeslo=abc\n" << "N3EW";
-    QTest::newRow("an empty initial password counts as missing") << "[nastaveni]\nprvniheslo=\n" << "Pdzq0mCBWg==";
-    QTest::newRow("own passphrase") << "[Nastaveni]\nSifra=jiná fráze\n" << "CxN5PH6yow==";
+    QTest::newRow("no settings file: kvelbor under MR 6817") << ""
+                                                             << "Pdzq0mCBWg==";
+    QTest::newRow("keys of other sections do not count") << "[Rodina]\nSifra=jiná fráze\nPrvniHeslo=abc\n"
+                                                         << "Pdzq0mCBWg==";
+    QTest::newRow("own initial password") << "[Nastaveni]\nPrvniHeslo=abc\n"
+                                          << "N3EW";
+    QTest::newRow("an empty initial password counts as missing") << "[nastaveni]\nprvniheslo=\n"
+                                                                 << "Pdzq0mCBWg==";
+    QTest::newRow("own passphrase") << "[Nastaveni]\nSifra=jiná fráze\n"
+                                    << "CxN5PH6yow==";
     // An emptied key must not encipher under no passphrase at all.
-    QTest::newRow("an empty passphrase counts as missing") << "[Nastaveni]\nSifra=\n" << "Pdzq0mCBWg==";
+    QTest::newRow("an empty passphrase counts as missing") << "[Nastaveni]\nSifra=\n"
+                                                           << "Pdzq0mCBWg==";
 }
 
 void TestUzivatele::firstUserOfANewInstallation()

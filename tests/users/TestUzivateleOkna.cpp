@@ -101,7 +101,9 @@ void TestUzivateleOkna::init()
     QVERIFY(Uzivatele::zalozPrvnihoUzivatele(m_app.path(), &e));
     m_data = std::make_unique<TDataModule1>(Katalog::slozkaDat(m_app.path()));
     QVERIFY(Uzivatele(m_data->Table1).zajisti(QStringLiteral("Jana"), &e));
-    QVERIFY(Uzivatele(m_data->Table1).pridej(QStringLiteral("Petr"), Sifra::zasifruj(QStringLiteral("řeřicha"), Uzivatele::heslovaFraze()), &e));
+    QVERIFY(
+        Uzivatele(m_data->Table1)
+            .pridej(QStringLiteral("Petr"), Sifra::zasifruj(QStringLiteral("řeřicha"), Uzivatele::heslovaFraze()), &e));
     Okna::nastavData(m_data.get());
     m_hlavni = std::make_unique<Hlavni>();
     Okna::nastavHlavni(m_hlavni.get());
@@ -251,9 +253,9 @@ void TestUzivateleOkna::administratorManagesUsers()
     QVERIFY(!Uzivatele(m_data->Table1).najdi(QStringLiteral("Ota"), nullptr)->existuje);
     QVERIFY(!m_zmena->isVisible());
     const QStringList t = texty(skript);
-    QCOMPARE(t.mid(1), (QStringList{"Uživatele \"administrátor\" nelze smazat.",
-                                    "Opravdu chcete vybraného uživatele odstranit?",
-                                    "Opravdu chcete vybraného uživatele odstranit?"}));
+    QCOMPARE(t.mid(1),
+             (QStringList{"Uživatele \"administrátor\" nelze smazat.", "Opravdu chcete vybraného uživatele odstranit?",
+                          "Opravdu chcete vybraného uživatele odstranit?"}));
 }
 
 void TestUzivateleOkna::memberChangesOnlyHisOwnPassword()

@@ -56,8 +56,8 @@ void TestZmena::pagesAndLists_data()
     QTest::newRow("member with password") << "Jana" << false << QStringList{"Jana"} << QStringList() << "Jana";
     QTest::newRow("member without password") << "Petr" << false << QStringList{"Petr"} << QStringList() << "Petr";
     // Rights go by the exact name.
-    QTest::newRow("not quite the administrator") << "Administrátor" << false << QStringList() << QStringList()
-                                                 << "Administrátor";
+    QTest::newRow("not quite the administrator")
+        << "Administrátor" << false << QStringList() << QStringList() << "Administrátor";
 }
 
 void TestZmena::pagesAndLists()
@@ -95,15 +95,31 @@ void TestZmena::zaloz_data()
         "Výstraha/chyba: Nové heslo bylo chybně ověřeno. | vymazat: NoveHeslo Potvrzeni | fokus: NoveHeslo");
 
     // Known HESLO texts from odpovedi_sifry.py.
-    QTest::newRow("with password") << kAdmin << "Hana" << "abc" << "abc" << "hotovo" << true << kAbc;
-    QTest::newRow("without password") << kAdmin << "Hana" << "" << "" << "hotovo" << true << "";
-    QTest::newRow("existing user") << kAdmin << "Jana" << "abc" << "abc"
+    QTest::newRow("with password") << kAdmin << "Hana"
+                                   << "abc"
+                                   << "abc"
+                                   << "hotovo" << true << kAbc;
+    QTest::newRow("without password") << kAdmin << "Hana"
+                                      << ""
+                                      << ""
+                                      << "hotovo" << true << "";
+    QTest::newRow("existing user") << kAdmin << "Jana"
+                                   << "abc"
+                                   << "abc"
                                    << "Informace/informace: Zadaný uživatel již existuje." << false << "";
-    QTest::newRow("the administrator again") << kAdmin << kAdmin << "abc" << "abc"
+    QTest::newRow("the administrator again") << kAdmin << kAdmin << "abc"
+                                             << "abc"
                                              << "Informace/informace: Zadaný uživatel již existuje." << false << "";
-    QTest::newRow("name differing in case is new") << kAdmin << "jana" << "abc" << "abc" << "hotovo" << true << kAbc;
-    QTest::newRow("confirmation differs") << kAdmin << "Hana" << "abc" << "abd" << nesouhlasi << false << "";
-    QTest::newRow("confirmation missing") << kAdmin << "Hana" << "abc" << "" << nesouhlasi << false << "";
+    QTest::newRow("name differing in case is new") << kAdmin << "jana"
+                                                   << "abc"
+                                                   << "abc"
+                                                   << "hotovo" << true << kAbc;
+    QTest::newRow("confirmation differs") << kAdmin << "Hana"
+                                          << "abc"
+                                          << "abd" << nesouhlasi << false << "";
+    QTest::newRow("confirmation missing") << kAdmin << "Hana"
+                                          << "abc"
+                                          << "" << nesouhlasi << false << "";
     QTest::newRow("189 characters fit") << kAdmin << "Hana" << x189 << x189 << "hotovo" << true
                                         << Sifra::zasifruj(x189, kMr);
     QTest::newRow("190 characters do not")
@@ -113,21 +129,32 @@ void TestZmena::zaloz_data()
         << false << "";
     // Stored as '?', it could never be typed back.
     QTest::newRow("character outside Windows-1250 in the password")
-        << kAdmin << "Hana" << "heslo€☃" << "heslo€☃"
+        << kAdmin << "Hana"
+        << "heslo€☃"
+        << "heslo€☃"
         << "Výstraha/chyba: Nové heslo obsahuje znak, který nelze uložit. Použijte písmena, číslice a znaky české "
            "klávesnice. | vymazat: NoveHeslo Potvrzeni | fokus: NoveHeslo"
         << false << "";
     QTest::newRow("character outside Windows-1250 in the name")
-        << kAdmin << "Hana☃" << "" << ""
+        << kAdmin << "Hana☃"
+        << ""
+        << ""
         << "Výstraha/chyba: Jméno uživatele obsahuje znak, který nelze uložit. Použijte písmena, číslice a znaky "
            "české klávesnice. | fokus: Jmeno"
         << false << "";
     const QString prazdne =
         QStringLiteral("Výstraha/chyba: Jméno uživatele nesmí být prázdné. | vymazat: Jmeno | fokus: Jmeno");
-    QTest::newRow("empty name") << kAdmin << "" << "abc" << "abc" << prazdne << false << "";
-    QTest::newRow("name of blanks only") << kAdmin << "   " << "abc" << "abc" << prazdne << false << "";
+    QTest::newRow("empty name") << kAdmin << ""
+                                << "abc"
+                                << "abc" << prazdne << false << "";
+    QTest::newRow("name of blanks only") << kAdmin << "   "
+                                         << "abc"
+                                         << "abc" << prazdne << false << "";
     QTest::newRow("member may not add users")
-        << "Jana" << "Hana" << "abc" << "abc"
+        << "Jana"
+        << "Hana"
+        << "abc"
+        << "abc"
         << "Výstraha/chyba: Zadávat a rušit uživatele smíte pouze na administrátorský přístup" << false << "";
 }
 
@@ -179,8 +206,10 @@ void TestZmena::odeber_data()
     // Trailing blanks are no part of a name: this is still the administrator.
     QTest::newRow("the administrator with a blank") << kAdmin << "administrátor " << nelze << nelze << false;
     QTest::newRow("unknown user") << kAdmin << "Karel" << neexistuje << neexistuje << false;
-    QTest::newRow("member may not remove others") << "Jana" << "Petr" << jenSpravce << jenSpravce << false;
-    QTest::newRow("member may not remove himself") << "Jana" << "Jana" << jenSpravce << jenSpravce << false;
+    QTest::newRow("member may not remove others") << "Jana"
+                                                  << "Petr" << jenSpravce << jenSpravce << false;
+    QTest::newRow("member may not remove himself") << "Jana"
+                                                   << "Jana" << jenSpravce << jenSpravce << false;
 }
 
 void TestZmena::odeber()
@@ -212,60 +241,139 @@ void TestZmena::zmenHeslo_data()
     QTest::addColumn<QString>("poTom"); // the user's password afterwards
     const QString x189(189, QLatin1Char('x'));
     const QString x190(190, QLatin1Char('x'));
-    const QString puvodni = QStringLiteral(
-        "Výstraha/chyba: Původní heslo bylo zadáno chybně. | vymazat: StareHeslo | fokus: StareHeslo");
+    const QString puvodni =
+        QStringLiteral("Výstraha/chyba: Původní heslo bylo zadáno chybně. | vymazat: StareHeslo | fokus: StareHeslo");
     const QString nesouhlasi = QStringLiteral("Výstraha/chyba: Nové heslo bylo chybně ověřeno.");
     const QString nesouhlasiPoKontrole = nesouhlasi + " | vymazat: NoveHeslo Potvrzeni | fokus: NoveHeslo";
     const QString ciziHeslo = QStringLiteral("Výstraha/chyba: Heslo jiného uživatele smí změnit pouze administrátor.");
 
     // A member and his own password.
-    QTest::newRow("own, right old password") << "Jana" << "Jana" << "abc" << "xyz" << "xyz" << "hotovo" << "xyz";
-    QTest::newRow("own, wrong old password") << "Jana" << "Jana" << "abd" << "xyz" << "xyz" << puvodni << "abc";
-    QTest::newRow("own, old password missing") << "Jana" << "Jana" << "" << "xyz" << "xyz" << puvodni << "abc";
-    QTest::newRow("own, confirmation differs") << "Jana" << "Jana" << "abc" << "xyz" << "xy"
-                                               << nesouhlasiPoKontrole << "abc";
-    QTest::newRow("own, password removed") << "Jana" << "Jana" << "abc" << "" << "" << "hotovo" << "";
+    QTest::newRow("own, right old password") << "Jana"
+                                             << "Jana"
+                                             << "abc"
+                                             << "xyz"
+                                             << "xyz"
+                                             << "hotovo"
+                                             << "xyz";
+    QTest::newRow("own, wrong old password") << "Jana"
+                                             << "Jana"
+                                             << "abd"
+                                             << "xyz"
+                                             << "xyz" << puvodni << "abc";
+    QTest::newRow("own, old password missing") << "Jana"
+                                               << "Jana"
+                                               << ""
+                                               << "xyz"
+                                               << "xyz" << puvodni << "abc";
+    QTest::newRow("own, confirmation differs") << "Jana"
+                                               << "Jana"
+                                               << "abc"
+                                               << "xyz"
+                                               << "xy" << nesouhlasiPoKontrole << "abc";
+    QTest::newRow("own, password removed") << "Jana"
+                                           << "Jana"
+                                           << "abc"
+                                           << ""
+                                           << ""
+                                           << "hotovo"
+                                           << "";
     // No stored password: no old one is asked for, and a mismatch clears nothing.
-    QTest::newRow("own, none yet") << "Petr" << "Petr" << "cokoli" << "p" << "p" << "hotovo" << "p";
-    QTest::newRow("own, none yet, confirmation differs") << "Petr" << "Petr" << "" << "p" << "q" << nesouhlasi << "";
-    QTest::newRow("own, Czech letters") << "Petr" << "Petr" << "" << "žluťoučký" << "žluťoučký" << "hotovo"
+    QTest::newRow("own, none yet") << "Petr"
+                                   << "Petr"
+                                   << "cokoli"
+                                   << "p"
+                                   << "p"
+                                   << "hotovo"
+                                   << "p";
+    QTest::newRow("own, none yet, confirmation differs") << "Petr"
+                                                         << "Petr"
+                                                         << ""
+                                                         << "p"
+                                                         << "q" << nesouhlasi << "";
+    QTest::newRow("own, Czech letters") << "Petr"
+                                        << "Petr"
+                                        << ""
+                                        << "žluťoučký"
+                                        << "žluťoučký"
+                                        << "hotovo"
                                         << "žluťoučký";
     // Members cannot touch other accounts, least of all those without a password.
-    QTest::newRow("member sets another's first password") << "Jana" << "Petr" << "" << "p" << "p" << ciziHeslo << "";
-    QTest::newRow("member knows another's password") << "Petr" << "Jana" << "abc" << "p" << "p" << ciziHeslo
-                                                     << "abc";
-    QTest::newRow("member changes the administrator")
-        << "Jana" << kAdmin << "kvelbor" << "p" << "p" << ciziHeslo << "kvelbor";
+    QTest::newRow("member sets another's first password") << "Jana"
+                                                          << "Petr"
+                                                          << ""
+                                                          << "p"
+                                                          << "p" << ciziHeslo << "";
+    QTest::newRow("member knows another's password") << "Petr"
+                                                     << "Jana"
+                                                     << "abc"
+                                                     << "p"
+                                                     << "p" << ciziHeslo << "abc";
+    QTest::newRow("member changes the administrator") << "Jana" << kAdmin << "kvelbor"
+                                                      << "p"
+                                                      << "p" << ciziHeslo << "kvelbor";
     // The administrator changes others' passwords, but a set one only with
     // the old password.
-    QTest::newRow("administrator, member without password") << kAdmin << "Petr" << "" << "p" << "p" << "hotovo"
+    QTest::newRow("administrator, member without password") << kAdmin << "Petr"
+                                                            << ""
+                                                            << "p"
+                                                            << "p"
+                                                            << "hotovo"
                                                             << "p";
-    QTest::newRow("administrator, member's password unknown") << kAdmin << "Jana" << "" << "p" << "p" << puvodni
-                                                              << "abc";
-    QTest::newRow("administrator, member's password known") << kAdmin << "Jana" << "abc" << "p" << "p" << "hotovo"
+    QTest::newRow("administrator, member's password unknown") << kAdmin << "Jana"
+                                                              << ""
+                                                              << "p"
+                                                              << "p" << puvodni << "abc";
+    QTest::newRow("administrator, member's password known") << kAdmin << "Jana"
+                                                            << "abc"
+                                                            << "p"
+                                                            << "p"
+                                                            << "hotovo"
                                                             << "p";
-    QTest::newRow("administrator, own") << kAdmin << kAdmin << "kvelbor" << "nove" << "nove" << "hotovo" << "nove";
-    QTest::newRow("administrator, own, wrong old") << kAdmin << kAdmin << "kvelbo" << "nove" << "nove" << puvodni
-                                                   << "kvelbor";
+    QTest::newRow("administrator, own") << kAdmin << kAdmin << "kvelbor"
+                                        << "nove"
+                                        << "nove"
+                                        << "hotovo"
+                                        << "nove";
+    QTest::newRow("administrator, own, wrong old") << kAdmin << kAdmin << "kvelbo"
+                                                   << "nove"
+                                                   << "nove" << puvodni << "kvelbor";
     QTest::newRow("administrator, own, emptied")
-        << kAdmin << kAdmin << "kvelbor" << "" << ""
-        << "Výstraha/chyba: Pro uživatele \"administrátor\" musí být nastaveno heslo. | fokus: NoveHeslo" << "kvelbor";
-    QTest::newRow("administrator, unknown user") << kAdmin << "Karel" << "" << "p" << "p"
-                                                 << "Informace/informace: Zadaný uživatel neexistuje." << "(none)";
-    QTest::newRow("189 characters fit") << "Jana" << "Jana" << "abc" << x189 << x189 << "hotovo" << x189;
+        << kAdmin << kAdmin << "kvelbor"
+        << ""
+        << ""
+        << "Výstraha/chyba: Pro uživatele \"administrátor\" musí být nastaveno heslo. | fokus: NoveHeslo"
+        << "kvelbor";
+    QTest::newRow("administrator, unknown user") << kAdmin << "Karel"
+                                                 << ""
+                                                 << "p"
+                                                 << "p"
+                                                 << "Informace/informace: Zadaný uživatel neexistuje."
+                                                 << "(none)";
+    QTest::newRow("189 characters fit") << "Jana"
+                                        << "Jana"
+                                        << "abc" << x189 << x189 << "hotovo" << x189;
     QTest::newRow("190 characters do not")
-        << "Jana" << "Jana" << "abc" << x190 << x190
+        << "Jana"
+        << "Jana"
+        << "abc" << x190 << x190
         << "Výstraha/chyba: Nové heslo je příliš dlouhé. Heslo může mít nejvýše 189 znaků. | vymazat: NoveHeslo "
            "Potvrzeni | fokus: NoveHeslo"
         << "abc";
     QTest::newRow("character outside Windows-1250")
-        << "Petr" << "Petr" << "" << "日本" << "日本"
+        << "Petr"
+        << "Petr"
+        << ""
+        << "日本"
+        << "日本"
         << "Výstraha/chyba: Nové heslo obsahuje znak, který nelze uložit. Použijte písmena, číslice a znaky české "
            "klávesnice. | vymazat: NoveHeslo Potvrzeni | fokus: NoveHeslo"
         << "";
     // An 11-character stored text: the change stops and nothing is written.
-    QTest::newRow("stored text cannot be deciphered")
-        << kAdmin << "Poškozený" << "kvelbor" << "p" << "p" << "chyba: Base64: Incorrect string format" << kPoskozene;
+    QTest::newRow("stored text cannot be deciphered") << kAdmin << "Poškozený"
+                                                      << "kvelbor"
+                                                      << "p"
+                                                      << "p"
+                                                      << "chyba: Base64: Incorrect string format" << kPoskozene;
 }
 
 void TestZmena::zmenHeslo()
@@ -294,9 +402,9 @@ void TestZmena::changedPasswordLogsIn()
 {
     Instalace inst(domacnost());
     Zmena z(inst.tabulka, QStringLiteral("Jana"), kMr);
-    QVERIFY(z.zmenHeslo(QStringLiteral("Jana"), QStringLiteral("abc"), QStringLiteral("Ěšč řžý"),
-                        QStringLiteral("Ěšč řžý"))
-                .hotovo);
+    QVERIFY(
+        z.zmenHeslo(QStringLiteral("Jana"), QStringLiteral("abc"), QStringLiteral("Ěšč řžý"), QStringLiteral("Ěšč řžý"))
+            .hotovo);
     Prihlaseni p(inst.tabulka, kMr);
     QVERIFY(!p.prihlas(QStringLiteral("Jana"), QStringLiteral("abc")).hotovo);
     QCOMPARE(popis(p.prihlas(QStringLiteral("Jana"), QStringLiteral("Ěšč řžý"))), QStringLiteral("hotovo jako Jana"));

@@ -26,11 +26,17 @@ const Modul& modul()
         m.prikaz = QStringLiteral("Účty");
         m.ikona = QStringLiteral("x-office-spreadsheet");
         m.poradiPrechodu = 4;
-        m.datasety = {{QStringLiteral("Ucty"), Katalog::kUcty, QStringLiteral("CISLO")}, {QStringLiteral("U"), {}, {}}, {QStringLiteral("U1"), {}, {}}};
-        m.domov = SeznamDomova{1, QStringLiteral("Table1"), Katalog::kUcty, QStringLiteral("CISLO"),
+        m.datasety = {{QStringLiteral("Ucty"), Katalog::kUcty, QStringLiteral("CISLO")},
+                      {QStringLiteral("U"), {}, {}},
+                      {QStringLiteral("U1"), {}, {}}};
+        m.domov = SeznamDomova{1,
+                               QStringLiteral("Table1"),
+                               Katalog::kUcty,
+                               QStringLiteral("CISLO"),
                                {{QString(), QStringLiteral("CISLO")}},
                                QStringLiteral("Seznam evidovaných bankovních účtů :"),
-                               QStringLiteral("Počet evidovaných účtů"), QStringLiteral("Přidat účet"),
+                               QStringLiteral("Počet evidovaných účtů"),
+                               QStringLiteral("Přidat účet"),
                                QStringLiteral("Odstranit účet")};
         m.zavritPriVstupu = {QStringLiteral("U"), QStringLiteral("U1")};
         m.zavritDomu = {QStringLiteral("U"), QStringLiteral("U1")};
@@ -44,19 +50,19 @@ const Modul& modul()
             return true;
         };
         m.sestavy = {
-            {"TUctyT1Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyT1Dialog(hlavni); }},
+            {"TUctyT1Dialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyT1Dialog(hlavni); }},
         };
         m.okna = {
-            {"TUctyODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyODialog(hlavni); }},
-            {"TUctyEDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyEDialog(hlavni); }},
+            {"TUctyODialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyODialog(hlavni); }},
+            {"TUctyEDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyEDialog(hlavni); }},
             {"TUctyNDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TUctyNDialog(s, hlavni); }},
-            {"TUctyPDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyPDialog(hlavni); }},
-            {"TUctyZDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyZDialog(hlavni); }},
-            {"TUctyODDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyODDialog(hlavni); }},
-            {"TUctyKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyKDialog(hlavni); }},
-            {"TUctySDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctySDialog(hlavni); }},
-            {"TUctySRDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctySRDialog(hlavni); }},
-            {"TUctyTDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TUctyTDialog(hlavni); }},
+            {"TUctyPDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyPDialog(hlavni); }},
+            {"TUctyZDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyZDialog(hlavni); }},
+            {"TUctyODDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyODDialog(hlavni); }},
+            {"TUctyKDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyKDialog(hlavni); }},
+            {"TUctySDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctySDialog(hlavni); }},
+            {"TUctySRDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctySRDialog(hlavni); }},
+            {"TUctyTDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyTDialog(hlavni); }},
         };
         m.poradiSestav = 4;
         return m;

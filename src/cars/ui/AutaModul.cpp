@@ -29,11 +29,17 @@ const Modul& modul()
         m.prikaz = QStringLiteral("Automobil");
         m.ikona = QStringLiteral("kv-auto");
         m.poradiPrechodu = 1;
-        m.datasety = {{QStringLiteral("Auta"), Katalog::kAuta, QStringLiteral("SPZ")}, {QStringLiteral("A"), {}, {}}, {QStringLiteral("A1"), {}, {}}};
-        m.domov = SeznamDomova{2, QStringLiteral("Table3"), Katalog::kAuta, QStringLiteral("SPZ"),
+        m.datasety = {{QStringLiteral("Auta"), Katalog::kAuta, QStringLiteral("SPZ")},
+                      {QStringLiteral("A"), {}, {}},
+                      {QStringLiteral("A1"), {}, {}}};
+        m.domov = SeznamDomova{2,
+                               QStringLiteral("Table3"),
+                               Katalog::kAuta,
+                               QStringLiteral("SPZ"),
                                {{QString(), QStringLiteral("SPZ"), 90}, {QString(), QStringLiteral("DRUH")}},
                                QStringLiteral("Seznam evidovaných automobilů :"),
-                               QStringLiteral("Počet evidovaných automobilů"), QStringLiteral("Přidat auto"),
+                               QStringLiteral("Počet evidovaných automobilů"),
+                               QStringLiteral("Přidat auto"),
                                QStringLiteral("Odstranit auto")};
         m.zavritPriVstupu = {QStringLiteral("A"), QStringLiteral("A1")};
         m.zavritDomu = {QStringLiteral("A"), QStringLiteral("A1")};
@@ -47,22 +53,22 @@ const Modul& modul()
             return true;
         };
         m.sestavy = {
-            {"TAutaT1Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaT1Dialog(hlavni); }},
-            {"TAutaT2Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaT2Dialog(hlavni); }},
-            {"TAutaT3Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaT3Dialog(hlavni); }},
+            {"TAutaT1Dialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaT1Dialog(hlavni); }},
+            {"TAutaT2Dialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaT2Dialog(hlavni); }},
+            {"TAutaT3Dialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaT3Dialog(hlavni); }},
         };
         m.okna = {
-            {"TAutaNDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaNDialog(hlavni); }},
-            {"TAutaPDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaPDialog(hlavni); }},
-            {"TAutaODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaODialog(hlavni); }},
-            {"TAutaKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaKDialog(hlavni); }},
-            {"TAutaODDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaODDialog(hlavni); }},
+            {"TAutaNDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaNDialog(hlavni); }},
+            {"TAutaPDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaPDialog(hlavni); }},
+            {"TAutaODialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaODialog(hlavni); }},
+            {"TAutaKDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaKDialog(hlavni); }},
+            {"TAutaODDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaODDialog(hlavni); }},
             {"TAutaZDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TAutaZDialog(s, hlavni); }},
             {"TAutaEDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TAutaEDialog(s, hlavni); }},
-            {"TAutaSDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaSDialog(hlavni); }},
-            {"TAutaSRDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaSRDialog(hlavni); }},
-            {"TAutaPSDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaPSDialog(hlavni); }},
-            {"TAutaTDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TAutaTDialog(hlavni); }},
+            {"TAutaSDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaSDialog(hlavni); }},
+            {"TAutaSRDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaSRDialog(hlavni); }},
+            {"TAutaPSDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaPSDialog(hlavni); }},
+            {"TAutaTDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaTDialog(hlavni); }},
         };
         m.poradiSestav = 2;
         return m;

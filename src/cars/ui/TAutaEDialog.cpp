@@ -1,7 +1,6 @@
 #include "TAutaEDialog.h"
 
-TAutaEDialog::TAutaEDialog(const Sluzby& sluzby, QWidget* parent)
-    : ZaznamDialog(parent), m_sluzby(sluzby)
+TAutaEDialog::TAutaEDialog(const Sluzby& sluzby, QWidget* parent) : ZaznamDialog(parent), m_sluzby(sluzby)
 {
     setObjectName(QStringLiteral("TAutaEDialog"));
     setWindowTitle(QStringLiteral("Editace záznamu"));

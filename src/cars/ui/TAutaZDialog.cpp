@@ -1,7 +1,6 @@
 #include "TAutaZDialog.h"
 
-TAutaZDialog::TAutaZDialog(const Sluzby& sluzby, QWidget* parent)
-    : ZaznamDialog(parent), m_sluzby(sluzby)
+TAutaZDialog::TAutaZDialog(const Sluzby& sluzby, QWidget* parent) : ZaznamDialog(parent), m_sluzby(sluzby)
 {
     setObjectName(QStringLiteral("TAutaZDialog"));
     setWindowTitle(QStringLiteral("Přidání záznamu"));

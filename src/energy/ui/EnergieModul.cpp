@@ -25,15 +25,19 @@ const Modul& modul()
         m.datasety = {{QStringLiteral("E"), Katalog::kEnergie, {}}, {QStringLiteral("E1"), Katalog::kEnergie, {}}};
         m.zavritPriVstupu = {};
         m.zavritDomu = {};
-        m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new EnergiePanel(data, parent); };
+        m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* {
+            return new EnergiePanel(data, parent);
+        };
         m.okna = {
-            {"TEnergieKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TEnergieKDialog(hlavni); }},
-            {"TEnergieODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TEnergieODialog(hlavni); }},
-            {"TEnergieNDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TEnergieNDialog(hlavni); }},
-            {"TEnergieEDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TEnergieEDialog(hlavni); }},
-            {"TEnergieSDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TEnergieSDialog(hlavni); }},
-            {"TEnergieSRDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TEnergieSRDialog(hlavni); }},
-            {"TEnergieSVDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TEnergieSVDialog(hlavni); }},
+            {"TEnergieKDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieKDialog(hlavni); }},
+            {"TEnergieODialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieODialog(hlavni); }},
+            {"TEnergieNDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieNDialog(hlavni); }},
+            {"TEnergieEDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieEDialog(hlavni); }},
+            {"TEnergieSDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieSDialog(hlavni); }},
+            {"TEnergieSRDialog",
+             [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieSRDialog(hlavni); }},
+            {"TEnergieSVDialog",
+             [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TEnergieSVDialog(hlavni); }},
         };
         return m;
     }();

@@ -21,31 +21,39 @@ const Modul& modul()
         m.prikaz = QStringLiteral("Rodina");
         m.ikona = QStringLiteral("system-users");
         m.poradiPrechodu = 2;
-        m.datasety = {{QStringLiteral("R"), Katalog::kRodina, QStringLiteral("MESIC")}, {QStringLiteral("R1"), Katalog::kRodina, {}}};
-        m.domov = SeznamDomova{0, QStringLiteral("Table4"), Katalog::kRodina, QStringLiteral("OSOBA"),
+        m.datasety = {{QStringLiteral("R"), Katalog::kRodina, QStringLiteral("MESIC")},
+                      {QStringLiteral("R1"), Katalog::kRodina, {}}};
+        m.domov = SeznamDomova{0,
+                               QStringLiteral("Table4"),
+                               Katalog::kRodina,
+                               QStringLiteral("OSOBA"),
                                {{QString(), QStringLiteral("OSOBA")}},
-                               QStringLiteral("Seznam členů domácnosti :"), QStringLiteral("Počet členů domácnosti"),
-                               QStringLiteral("Přidat člena"), QStringLiteral("Odstranit člena")};
+                               QStringLiteral("Seznam členů domácnosti :"),
+                               QStringLiteral("Počet členů domácnosti"),
+                               QStringLiteral("Přidat člena"),
+                               QStringLiteral("Odstranit člena")};
         m.zavritPriVstupu = {QStringLiteral("R"), QStringLiteral("R1")};
         m.zavritDomu = {QStringLiteral("R"), QStringLiteral("R1")};
-        m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new RodinaPanel(data, parent); };
-    // The nearest birthday on the home page: computed once somebody logs in,
-    // and whatever computed it last (the Family page, a family dialog) is shown.
-    m.napojDomov = [](DomovskaStrana& domov, QObject* kontext) {
-        QObject::connect(&PosledniNarozeniny::instance(), &PosledniNarozeniny::zmeneno, kontext,
-                         [&domov](const NejblizsiNarozeniny& n) {
-                             domov.setNarozeniny(n.jmeno, n.datumNarozeni, n.vek, n.dni);
-                         });
-    };
-    m.poPrihlaseni = [](TDataModule1& data, DataError* error) {
-        return prepocitejNarozeniny(data.dataFolder(), error);
-    };
+        m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* {
+            return new RodinaPanel(data, parent);
+        };
+        // The nearest birthday on the home page: computed once somebody logs in,
+        // and whatever computed it last (the Family page, a family dialog) is shown.
+        m.napojDomov = [](DomovskaStrana& domov, QObject* kontext) {
+            QObject::connect(&PosledniNarozeniny::instance(), &PosledniNarozeniny::zmeneno, kontext,
+                             [&domov](const NejblizsiNarozeniny& n) {
+                                 domov.setNarozeniny(n.jmeno, n.datumNarozeni, n.vek, n.dni);
+                             });
+        };
+        m.poPrihlaseni = [](TDataModule1& data, DataError* error) {
+            return prepocitejNarozeniny(data.dataFolder(), error);
+        };
         m.okna = {
-            {"TRodinaEDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TRodinaEDialog(hlavni); }},
-            {"TRodinaPDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TRodinaPDialog(hlavni); }},
-            {"TRodinaNDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TRodinaNDialog(hlavni); }},
-            {"TRodinaKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TRodinaKDialog(hlavni); }},
-            {"TRodinaODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TRodinaODialog(hlavni); }},
+            {"TRodinaEDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TRodinaEDialog(hlavni); }},
+            {"TRodinaPDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TRodinaPDialog(hlavni); }},
+            {"TRodinaNDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TRodinaNDialog(hlavni); }},
+            {"TRodinaKDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TRodinaKDialog(hlavni); }},
+            {"TRodinaODialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TRodinaODialog(hlavni); }},
         };
         return m;
     }();

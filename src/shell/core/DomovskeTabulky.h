@@ -19,7 +19,7 @@ public:
     void deklaruj();
     Dataset& pridej(const QString& jmeno, const QString& tabulka, const QString& razeni);
     Dataset* dataset(const QString& jmeno) const; // nullptr for a name nobody declared
-    QList<Dataset*> vsechny() const;               // in the order declared
+    QList<Dataset*> vsechny() const;              // in the order declared
 
     enum class Kam
     {

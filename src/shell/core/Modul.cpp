@@ -59,7 +59,8 @@ QList<const SeznamDomova*> seznamyDomova()
         if (m->domov)
             out.append(&*m->domov);
     }
-    std::sort(out.begin(), out.end(), [](const SeznamDomova* a, const SeznamDomova* b) { return a->pozice < b->pozice; });
+    std::sort(out.begin(), out.end(),
+              [](const SeznamDomova* a, const SeznamDomova* b) { return a->pozice < b->pozice; });
     return out;
 }
 

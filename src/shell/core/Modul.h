@@ -37,15 +37,15 @@ struct DatasetModulu
 // of the main window's datasets, with its count and three buttons.
 struct SeznamDomova
 {
-    int pozice = -1;      // 0 top left, 1 top right, 2 bottom left, 3 bottom right
-    QString dataset;      // the main window's dataset ("Table4")
-    QString tabulka;      // its table file
-    QString razeni;       // its order
+    int pozice = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right
+    QString dataset; // the main window's dataset ("Table4")
+    QString tabulka; // its table file
+    QString razeni;  // its order
     QList<Sloupec> sloupce;
-    QString titulek;      // "Seznam členů domácnosti :"
-    QString popisPoctu;   // "Počet členů domácnosti"
-    QString pridat;       // "Přidat člena"
-    QString odstranit;    // "Odstranit člena"
+    QString titulek;    // "Seznam členů domácnosti :"
+    QString popisPoctu; // "Počet členů domácnosti"
+    QString pridat;     // "Přidat člena"
+    QString odstranit;  // "Odstranit člena"
 };
 
 // A window of a module, created once at start-up by the composition root.
@@ -60,14 +60,14 @@ struct OknoModulu
 // module's header; the composition root is the one place that lists them.
 struct Modul
 {
-    StrankaPopis popis;          // the page: title, datasets, settings section, columns, orders, commands
-    QString prikaz;              // caption of its module bar button and switching commands ("Automobil")
-    QString ikona;               // icon name of that button
-    int poradiPrechodu = 0;      // place among the page's "Přechod do jiného modulu" commands
-    QList<DatasetModulu> datasety; // declared in the data module at start-up
+    StrankaPopis popis;                // the page: title, datasets, settings section, columns, orders, commands
+    QString prikaz;                    // caption of its module bar button and switching commands ("Automobil")
+    QString ikona;                     // icon name of that button
+    int poradiPrechodu = 0;            // place among the page's "Přechod do jiného modulu" commands
+    QList<DatasetModulu> datasety;     // declared in the data module at start-up
     std::optional<SeznamDomova> domov; // its list on the home page, if it has one
-    QStringList zavritPriVstupu; // datasets of the data module closed whenever a page is entered
-    QStringList zavritDomu;      // datasets closed when going home
+    QStringList zavritPriVstupu;       // datasets of the data module closed whenever a page is entered
+    QStringList zavritDomu;            // datasets closed when going home
 
     QList<OknoModulu> sestavy; // report layouts, made before the main window
     int poradiSestav = 0;      // place of its report layouts among the modules'
@@ -87,7 +87,7 @@ namespace Moduly {
 
 void nastav(const QList<const Modul*>& moduly);
 const QList<const Modul*>& vsechny();
-const Modul* podleId(StrankaId id);            // nullptr when none has that page
+const Modul* podleId(StrankaId id);               // nullptr when none has that page
 const Modul* podlePrikazu(const QString& prikaz); // by the caption of its switching command
 
 // Declares every module's datasets in the data module.

@@ -43,12 +43,12 @@ struct CtvrtyPrikaz
 struct StrankaPopis
 {
     StrankaId id;
-    QString nazev;               // the page title: "Rodina", "Účty", ...
-    QString panel;               // "RodinaPanel", ...
-    QString datasetMrizky;       // "R"
-    QString datasetProhledavani; // "R1"
+    QString nazev;                                              // the page title: "Rodina", "Účty", ...
+    QString panel;                                              // "RodinaPanel", ...
+    QString datasetMrizky;                                      // "R"
+    QString datasetProhledavani;                                // "R1"
     Nastaveni::Klic razeniKlic = Nastaveni::Klic::RodinaRazeni; // where the page keeps its sort order
-    QStringList kriteria;        // filter description lines
+    QStringList kriteria;                                       // filter description lines
     QList<Sloupec> sloupce;
     QList<RazeniVolba> razeni;  // in the order of the popup's sort entries
     QStringList razeniTlacitka; // side panel order of "Řazení a výběry", sort captions and the two filter commands

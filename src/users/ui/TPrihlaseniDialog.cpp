@@ -61,7 +61,8 @@ TPrihlaseniDialog::TPrihlaseniDialog(QWidget* parent) : KvDialog(parent)
     tucna.setItalic(true);
     m_prvniHeslo->setFont(tucna);
     m_prvniHeslo->setTextFormat(Qt::PlainText);
-    auto* poznamka = new QLabel(QStringLiteral("Noví uživatelé budou automaticky přidáni po jejich zadání do modulu Rodina."), this);
+    auto* poznamka =
+        new QLabel(QStringLiteral("Noví uživatelé budou automaticky přidáni po jejich zadání do modulu Rodina."), this);
     poznamka->setWordWrap(true);
     QFont mala = font();
     mala.setPointSizeF(mala.pointSizeF() * 0.85);

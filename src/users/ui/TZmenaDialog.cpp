@@ -20,7 +20,6 @@
 
 namespace {
 
-
 QLineEdit* maskovane(QWidget* parent)
 {
     return Vzhled::poleHesla(parent);
@@ -212,8 +211,8 @@ void TZmenaDialog::odeberUzivatele()
 void TZmenaDialog::zmen()
 {
     Zmena z = pravidla();
-    const Odezva o = z.zmenHeslo(m_zmenaJmeno->currentText(), m_stareHeslo->text(), m_zmenaHeslo->text(),
-                                 m_zmenaPotvrzeni->text());
+    const Odezva o =
+        z.zmenHeslo(m_zmenaJmeno->currentText(), m_stareHeslo->text(), m_zmenaHeslo->text(), m_zmenaPotvrzeni->text());
     provedOdezvu(o, {{Pole::Jmeno, m_zmenaJmeno},
                      {Pole::StareHeslo, m_stareHeslo},
                      {Pole::NoveHeslo, m_zmenaHeslo},

@@ -25,16 +25,22 @@ const Modul& modul()
         m.ikona = QStringLiteral("accessories-calculator");
         m.poradiPrechodu = 3;
         m.datasety = {{QStringLiteral("P"), Katalog::kPenezenka, {}}, {QStringLiteral("P1"), Katalog::kPenezenka, {}}};
-        m.domov = SeznamDomova{3, QStringLiteral("Table2"), Katalog::kPenezenka, QStringLiteral("DATUM"),
+        m.domov = SeznamDomova{3,
+                               QStringLiteral("Table2"),
+                               Katalog::kPenezenka,
+                               QStringLiteral("DATUM"),
                                {{QString(), QStringLiteral("DATUM"), 80, true},
                                 {QString(), QString()},
                                 {QString(), QStringLiteral("CASTKA")}},
                                QStringLiteral("Seznam příjmů a výdajů v peněžence :"),
-                               QStringLiteral("Počet záznamů v peněžence"), QStringLiteral("Přidat záznam"),
+                               QStringLiteral("Počet záznamů v peněžence"),
+                               QStringLiteral("Přidat záznam"),
                                QStringLiteral("Odstranit záznam")};
         m.zavritPriVstupu = {QStringLiteral("P"), QStringLiteral("P1")};
         m.zavritDomu = {QStringLiteral("P"), QStringLiteral("P1")};
-        m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new PenezenkaPanel(data, parent); };
+        m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* {
+            return new PenezenkaPanel(data, parent);
+        };
         m.poPrihlaseni = [](TDataModule1& data, DataError* error) {
             // The wallet is kept open by date at its last entry once somebody logged in.
             Dataset& d = data.sada(QStringLiteral("P"));
@@ -45,17 +51,26 @@ const Modul& modul()
             return true;
         };
         m.sestavy = {
-            {"TPenezenkaT1Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaT1Dialog(hlavni); }},
+            {"TPenezenkaT1Dialog",
+             [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaT1Dialog(hlavni); }},
         };
         m.okna = {
-            {"TPenezenkaPDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaPDialog(hlavni); }},
-            {"TPenezenkaEDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TPenezenkaEDialog(s, hlavni); }},
-            {"TPenezenkaKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaKDialog(hlavni); }},
-            {"TPenezenkaODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaODialog(hlavni); }},
-            {"TPenezenkaNDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TPenezenkaNDialog(s, hlavni); }},
-            {"TPenezenkaSDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaSDialog(hlavni); }},
-            {"TPenezenkaSRDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaSRDialog(hlavni); }},
-            {"TPenezenkaTDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TPenezenkaTDialog(hlavni); }},
+            {"TPenezenkaPDialog",
+             [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaPDialog(hlavni); }},
+            {"TPenezenkaEDialog",
+             [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TPenezenkaEDialog(s, hlavni); }},
+            {"TPenezenkaKDialog",
+             [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaKDialog(hlavni); }},
+            {"TPenezenkaODialog",
+             [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaODialog(hlavni); }},
+            {"TPenezenkaNDialog",
+             [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TPenezenkaNDialog(s, hlavni); }},
+            {"TPenezenkaSDialog",
+             [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaSDialog(hlavni); }},
+            {"TPenezenkaSRDialog",
+             [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaSRDialog(hlavni); }},
+            {"TPenezenkaTDialog",
+             [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaTDialog(hlavni); }},
         };
         m.poradiSestav = 3;
         return m;

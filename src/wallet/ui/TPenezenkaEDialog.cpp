@@ -1,7 +1,6 @@
 #include "TPenezenkaEDialog.h"
 
-TPenezenkaEDialog::TPenezenkaEDialog(const Sluzby& sluzby, QWidget* parent)
-    : ZaznamDialog(parent), m_sluzby(sluzby)
+TPenezenkaEDialog::TPenezenkaEDialog(const Sluzby& sluzby, QWidget* parent) : ZaznamDialog(parent), m_sluzby(sluzby)
 {
     setObjectName(QStringLiteral("TPenezenkaEDialog"));
     setWindowTitle(QStringLiteral("Editace záznamu"));

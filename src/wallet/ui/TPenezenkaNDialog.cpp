@@ -1,7 +1,6 @@
 #include "TPenezenkaNDialog.h"
 
-TPenezenkaNDialog::TPenezenkaNDialog(const Sluzby& sluzby, QWidget* parent)
-    : ZaznamDialog(parent), m_sluzby(sluzby)
+TPenezenkaNDialog::TPenezenkaNDialog(const Sluzby& sluzby, QWidget* parent) : ZaznamDialog(parent), m_sluzby(sluzby)
 {
     setObjectName(QStringLiteral("TPenezenkaNDialog"));
     setWindowTitle(QStringLiteral("Přidání záznamu"));

@@ -24,16 +24,18 @@ const Modul& modul()
         m.datasety = {{QStringLiteral("Z"), Katalog::kZaruky, {}}, {QStringLiteral("Z1"), Katalog::kZaruky, {}}};
         m.zavritPriVstupu = {QStringLiteral("Z"), QStringLiteral("Z1")};
         m.zavritDomu = {QStringLiteral("Z")};
-        m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new ZarukyPanel(data, parent); };
+        m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* {
+            return new ZarukyPanel(data, parent);
+        };
         m.sestavy = {
-            {"TZarukyT1Dialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyT1Dialog(hlavni); }},
+            {"TZarukyT1Dialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyT1Dialog(hlavni); }},
         };
         m.okna = {
-            {"TZarukyEDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyEDialog(hlavni); }},
-            {"TZarukyKDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyKDialog(hlavni); }},
-            {"TZarukyODialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyODialog(hlavni); }},
-            {"TZarukyNDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyNDialog(hlavni); }},
-            {"TZarukyTDialog", [](QWidget* hlavni, const Sluzby& ) -> QWidget* { return new TZarukyTDialog(hlavni); }},
+            {"TZarukyEDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyEDialog(hlavni); }},
+            {"TZarukyKDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyKDialog(hlavni); }},
+            {"TZarukyODialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyODialog(hlavni); }},
+            {"TZarukyNDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyNDialog(hlavni); }},
+            {"TZarukyTDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyTDialog(hlavni); }},
         };
         m.poradiSestav = 1;
         return m;

@@ -123,8 +123,9 @@ void TestDbfInterop::ourWalletReadByDbfdump()
     for (const Penize& z : kPenize) {
         QVERIFY(p.append(&e));
         QVERIFY2(p.setValue("DATUM", z.datum, &e) && p.setValue("POPIS", z.popis, &e) &&
-                     (z.castka.isNull() ? p.clear("CASTKA", &e) : p.setCastka("CASTKA", *Castka::cti(z.castka.toString()), &e))
-                     && p.setValue("OSOBA", z.osoba, &e) && p.post(&e),
+                     (z.castka.isNull() ? p.clear("CASTKA", &e)
+                                        : p.setCastka("CASTKA", *Castka::cti(z.castka.toString()), &e)) &&
+                     p.setValue("OSOBA", z.osoba, &e) && p.post(&e),
                  qPrintable(e.message));
     }
     // A deleted record is still in the file; dbfdump shows it, we skip it.
@@ -166,10 +167,14 @@ void TestDbfInterop::ourDecimalsReadByDbfdump_data()
     QTest::addColumn<QString>("cena");
     QTest::addColumn<QString>("shownSpotreba");
     QTest::addColumn<QString>("shownCena");
-    QTest::newRow("four decimals") << "1234,567" << "4,5678" << QStringLiteral("1234.567") << QStringLiteral("4.5678");
-    QTest::newRow("smallest steps") << "0,001" << "0,0001" << QStringLiteral("0.001") << QStringLiteral("0.0001");
-    QTest::newRow("negative, small") << "-0,125" << "-0,0001" << QStringLiteral("-0.125") << QStringLiteral("-0.0001");
-    QTest::newRow("widest fitting") << "99999999999,999" << "9999999999,9999" << QStringLiteral("99999999999.999")
+    QTest::newRow("four decimals") << "1234,567"
+                                   << "4,5678" << QStringLiteral("1234.567") << QStringLiteral("4.5678");
+    QTest::newRow("smallest steps") << "0,001"
+                                    << "0,0001" << QStringLiteral("0.001") << QStringLiteral("0.0001");
+    QTest::newRow("negative, small") << "-0,125"
+                                     << "-0,0001" << QStringLiteral("-0.125") << QStringLiteral("-0.0001");
+    QTest::newRow("widest fitting") << "99999999999,999"
+                                    << "9999999999,9999" << QStringLiteral("99999999999.999")
                                     << QStringLiteral("9999999999.9999");
 }
 
@@ -217,7 +222,8 @@ void TestDbfInterop::shapelibTableReadByUs()
         QString ourCastka, ourCena; // as we show them
     };
     const QList<Row> rows = {
-        {QStringLiteral("Příliš žluťoučký kůň"), "-1250.5", "4.5678", "3", QStringLiteral("Čeněk"), "-1250,5", "4,5678"},
+        {QStringLiteral("Příliš žluťoučký kůň"), "-1250.5", "4.5678", "3", QStringLiteral("Čeněk"), "-1250,5",
+         "4,5678"},
         {QStringLiteral("ŠČŘŽÝÁÍÉ ťďň – €"), "0.01", "-0.0001", "0", QStringLiteral("Ďáblice"), "0,01", "-0,0001"},
         {QStringLiteral("prázdná čísla"), "", "", "", QString(), "0", "0"},
         {QStringLiteral("Přesně padesát znaků: ščřžýáíéúů ŠČŘŽÝÁÍÉÚŮ 123456"), "999999999999.99", "12345678.1234",
