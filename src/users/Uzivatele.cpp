@@ -17,8 +17,8 @@ constexpr char kPoleJmeno[] = "UZIVATEL";
 constexpr char kPoleHeslo[] = "HESLO";
 constexpr int kSirkaHesla = 254; // HESLO is C(254)
 
-// Dataset::setValue would write '?' for such a character, and nobody could
-// type the stored name again.
+// A name with a character the table cannot hold could never be typed back;
+// it is refused in words that name the user.
 bool overJmeno(const QString& jmeno, DataError* error)
 {
     if (Cp1250::representable(jmeno))
@@ -147,7 +147,7 @@ bool Uzivatele::pridej(const QString& jmeno, const QString& heslo, DataError* er
         return false;
     if (!m_tabulka.append(error))
         return false;
-    if (!m_tabulka.setValue(kPoleJmeno, jmeno, error) || !m_tabulka.setValue(kPoleHeslo, heslo, error) ||
+    if (!m_tabulka.setText(kPoleJmeno, jmeno, error) || !m_tabulka.setText(kPoleHeslo, heslo, error) ||
         !m_tabulka.post(error)) {
         m_tabulka.cancel();
         return false;
@@ -166,7 +166,7 @@ bool Uzivatele::nastavHeslo(const QString& jmeno, const QString& heslo, DataErro
         return fail(error, DataError::NotFound, QStringLiteral("Zadaný uživatel neexistuje."));
     if (!m_tabulka.edit(error))
         return false;
-    if (!m_tabulka.setValue(kPoleHeslo, heslo, error) || !m_tabulka.post(error)) {
+    if (!m_tabulka.setText(kPoleHeslo, heslo, error) || !m_tabulka.post(error)) {
         m_tabulka.cancel();
         return false;
     }

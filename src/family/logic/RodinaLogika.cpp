@@ -44,7 +44,7 @@ std::optional<NejblizsiNarozeniny> spocitejNejblizsi(const QString& dataFolder, 
         const QDate narozen = r.date("NAROZENINY");
         const QDate pristi = pristiNarozeniny(narozen, dnes);
         if (r.date("POMOCNA") != pristi) {
-            if (!r.edit(error) || !r.setValue("POMOCNA", pristi, error) || !r.post(error))
+            if (!r.edit(error) || !r.setDate("POMOCNA", pristi, error) || !r.post(error))
                 return std::nullopt;
         }
         if (!pristi.isValid() || (nejblizsi.isValid() && !(pristi < nejblizsi)))
@@ -126,18 +126,19 @@ bool ulozClena(Dataset& rodina, Dataset& uzivatele, const Clen& clen, DataError*
         {"OSOBA", &Clen::osoba}, {"POHLAVI", &Clen::pohlavi}, {"SVATEK", &Clen::svatek}, {"POZNAMKY", &Clen::poznamky},
         {"OP", &Clen::op},       {"PAS", &Clen::pas},         {"RODNE", &Clen::rodne},   {"RIDICAK", &Clen::ridicak}};
     for (const PoleClena& p : texty)
-        if (!rodina.setValue(p.nazev, c.*p.hodnota, error))
+        if (!rodina.setText(p.nazev, c.*p.hodnota, error))
             return false;
     for (int i = 0; i < 4; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
-        if (!rodina.setValue(QByteArray("KARTA" + n), clen.karta[i], error) ||
-            !rodina.setValue(QByteArray("PIN" + n), clen.pin[i], error))
+        if (!rodina.setText(QByteArray("KARTA" + n), clen.karta[i], error) ||
+            !rodina.setText(QByteArray("PIN" + n), clen.pin[i], error))
             return false;
     }
     // Day and month as digits without a leading zero ("5", "11").
-    if (!rodina.setValue("NAROZENINY", narozen, error) ||
-        !rodina.setValue("DEN", QString::number(narozen.day()), error) ||
-        !rodina.setValue("MESIC", QString::number(narozen.month()), error) || !rodina.post(error))
+    // The date was read once, above; the table gets typed values.
+    if (!rodina.setDate("NAROZENINY", narozen, error) ||
+        !rodina.setText("DEN", QString::number(narozen.day()), error) ||
+        !rodina.setText("MESIC", QString::number(narozen.month()), error) || !rodina.post(error))
         return false;
     return Uzivatele(uzivatele).zajisti(c.osoba, error);
 }
