@@ -116,7 +116,7 @@ void TestKvzaloha::volumesAskOnTheTerminal()
     r = kvzaloha(dir.path(), {"restore", "--yes", "z.bkv", "Cil"}, "q\n");
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.err.contains("Please insert disk 3 and click OK to continue. [Enter = OK, q = Cancel]"));
-    QVERIFY(r.err.contains("nothing was changed"));
+    QVERIFY(r.err.contains("nic nebylo změněno"));
     QCOMPARE(readFile(dir.filePath("Cil/n.dat")), QByteArray("mistni"));
 
     // Backup with --yes never asks.
@@ -159,17 +159,29 @@ void TestKvzaloha::failures_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("info of a missing archive") << QStringList{"info", "neni.bkv"} << 1 << "Cannot read archive";
-    QTest::newRow("info of a text file") << QStringList{"info", "text.bkv"} << 1 << "Invalid archive type";
-    QTest::newRow("restore of a text file") << QStringList{"restore", "text.bkv", "Cil"} << 1 << "Cannot read archive";
-    QTest::newRow("restore of a bad block") << QStringList{"restore", "spatny.bkv", "Cil"} << 1 << "Compression error";
+    // Czech, with the code, the file and the system's reason.
+    QTest::newRow("info of a missing archive")
+        << QStringList{"info", "neni.bkv"} << 1
+        << "kvzaloha: chyba 3: „neni.bkv“: archiv nelze otevřít (No such file or directory).";
+    QTest::newRow("info of a text file") << QStringList{"info", "text.bkv"} << 1
+                                         << "kvzaloha: chyba 5: „text.bkv“: není archiv zálohy nebo je poškozený";
+    QTest::newRow("restore of a text file") << QStringList{"restore", "text.bkv", "Cil"} << 1
+                                            << "kvzaloha: chyba 3: „text.bkv“: není archiv zálohy nebo je poškozený";
+    QTest::newRow("restore of a bad block")
+        << QStringList{"restore", "spatny.bkv", "Cil"} << 1
+        << "kvzaloha: chyba 6: „spatny.bkv“: blok dat nelze rozbalit (zlib: incorrect header check)";
     QTest::newRow("backup into a missing folder")
-        << QStringList{"backup", "neni/z.bkv", "Data/*"} << 1 << "Cannot write to archive";
+        << QStringList{"backup", "neni/z.bkv", "Data/*"} << 1
+        << "kvzaloha: chyba 4: „neni/z.bkv“: archiv nelze vytvořit (No such file or directory)";
     QTest::newRow("unknown level") << QStringList{"backup", "z.bkv", "--level", "9", "Data/*"} << 2 << "--level";
     QTest::newRow("negative max size") << QStringList{"backup", "z.bkv", "--max-size", "-1", "Data/*"} << 2
                                        << "--max-size";
     QTest::newRow("unknown mode") << QStringList{"restore", "z.bkv", "Cil", "--mode", "vse"} << 2 << "--mode";
-    QTest::newRow("no spec") << QStringList{"backup", "z.bkv"} << 2 << "SPEC";
+    QTest::newRow("no pattern") << QStringList{"backup", "z.bkv"} << 2 << "PATTERN";
+    QTest::newRow("empty DIR is no way to the stored places")
+        << QStringList{"restore", "spatny.bkv", ""} << 2 << "--stored-paths";
+    QTest::newRow("stored paths and a DIR") << QStringList{"restore", "spatny.bkv", "Cil", "--stored-paths"} << 2
+                                            << "--stored-paths";
     QTest::newRow("unknown command") << QStringList{"zaloha"} << 2 << "unknown command";
 }
 
