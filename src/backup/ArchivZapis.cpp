@@ -155,9 +155,12 @@ bool ArchivZapis::data(QIODevice* zdroj, const QString& nazevZdroje)
             break;
         BlockWorkers::Block& b = m_workers->add();
         const qint64 n = readFull(zdroj, b.in, ArchivFormat::kBlok);
-        if (n < 0)
-            return chyba({ChybaZalohy::CteniSouboru, QStringLiteral("%1: soubor nelze číst (%2).")
-                                                         .arg(ChybaZalohy::nazev(nazevZdroje), zdroj->errorString())});
+        if (n < 0) {
+            // Raised in its turn, after the blocks read before it are written.
+            chyba({ChybaZalohy::CteniSouboru, QStringLiteral("%1: soubor nelze číst (%2).")
+                                                  .arg(ChybaZalohy::nazev(nazevZdroje), zdroj->errorString())});
+            return false;
+        }
         if (n == 0)
             break;
         b.inSize = int(n);

@@ -54,7 +54,8 @@ public:
     bool hlavicka(const QByteArray& titul, qint32 celkem, qint32 pocet);
     bool jmeno(const QByteArray& jmeno);
     bool datum(qint32 datum); // the entry's date; its block sequence begins
-    // Reads source to its end, in blocks. sourceName names it in messages.
+    // Reads source to its end, in blocks; nazevZdroje names it in messages.
+    // False also when the source fails (error 1, raised after the blocks before it).
     bool data(QIODevice* zdroj, const QString& nazevZdroje);
     bool konecSouboru(); // the sequence's closing 0
     // Runs akce once everything queued before it is written (not at all when the work stops first).

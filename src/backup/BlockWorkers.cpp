@@ -74,12 +74,16 @@ void BlockWorkers::submit()
         ++m_submitted;
         return;
     }
+    bool wake = false;
     {
         std::lock_guard lock(m_mutex);
         m_jobs.push_back(slot);
         ++m_submitted;
+        wake = m_idle > 0;
     }
-    m_workReady.notify_one();
+    // A worker that is busy takes the block when it is done; waking one costs a system call per block.
+    if (wake)
+        m_workReady.notify_one();
 }
 
 BlockWorkers::Block& BlockWorkers::oldest()
@@ -87,7 +91,11 @@ BlockWorkers::Block& BlockWorkers::oldest()
     Q_ASSERT(!empty());
     const std::uint64_t slot = m_head % m_depth;
     std::unique_lock lock(m_mutex);
-    m_blockDone.wait(lock, [&] { return m_done[slot]; });
+    if (!m_done[slot]) {
+        m_waiting = true;
+        m_blockDone.wait(lock, [&] { return m_done[slot]; });
+        m_waiting = false;
+    }
     return m_blocks[slot];
 }
 
@@ -102,7 +110,9 @@ void BlockWorkers::clear()
 {
     std::unique_lock lock(m_mutex);
     m_jobs.clear(); // what no worker has begun is not begun any more
+    m_waiting = true;
     m_blockDone.wait(lock, [&] { return m_busy == 0; });
+    m_waiting = false;
     for (std::uint64_t i = 0; i < m_depth; ++i)
         m_done[i] = false;
     m_head = m_submitted;
@@ -113,7 +123,11 @@ void BlockWorkers::work()
     Stream stream(m_direction, m_level);
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_workReady.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });
+        if (!m_stopping && m_jobs.empty()) {
+            ++m_idle;
+            m_workReady.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });
+            --m_idle;
+        }
         if (m_stopping)
             return;
         const std::uint64_t slot = m_jobs.front();
@@ -124,7 +138,8 @@ void BlockWorkers::work()
         lock.lock();
         --m_busy;
         m_done[slot] = true;
-        m_blockDone.notify_all();
+        if (m_waiting)
+            m_blockDone.notify_all();
     }
 }
 

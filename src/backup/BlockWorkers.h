@@ -79,6 +79,8 @@ private:
     std::uint64_t m_head = 0;
     std::deque<std::uint64_t> m_jobs; // slots waiting for a worker, oldest first
     int m_busy = 0;                   // blocks a worker is on
+    int m_idle = 0;                   // workers waiting for a block
+    bool m_waiting = false;           // the calling thread waits for a block to be done
     bool m_stopping = false;
     std::mutex m_mutex;
     std::condition_variable m_workReady;

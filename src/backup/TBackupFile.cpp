@@ -328,6 +328,10 @@ bool TBackupFile::Backup(const QStringList& patterns, const QString& archive)
     };
 
     bool complete = false;
+    // Files packed whole, with their state when read. Their archive flags are
+    // cleared only when the whole archive is there: a backup that does not
+    // complete leaves no archive, so every file stays flagged for the next one.
+    QList<QPair<QString, QByteArray>> packed;
     QIODevice* first = nullptr;
     ChybaZalohy openError;
     if (m_running && toStream) {
@@ -364,11 +368,13 @@ bool TBackupFile::Backup(const QStringList& patterns, const QString& archive)
                                                   .arg(ChybaZalohy::nazev(path), source.errorString())});
                 break;
             }
+            // Taken before the data: a file that changes while it is packed stays flagged.
+            const QByteArray state = m_setArchiveFlag ? ArchivniAtribut::state(path) : QByteArray();
             going = writer.datum(DosDatum::pack(QFileInfo(source).lastModified())) && writer.data(&source, path);
             source.close();
             going = going && writer.konecSouboru();
             if (going && m_setArchiveFlag && !(fileIdsHead && i == 0))
-                going = writer.akce([path] { ArchivniAtribut::clear(path); });
+                going = writer.akce([&packed, path, state] { packed.append({path, state}); });
         }
         complete = writer.dokonci();
         if (writer.chyba().jeChyba())
@@ -382,6 +388,9 @@ bool TBackupFile::Backup(const QStringList& patterns, const QString& archive)
     complete = complete && m_running && !m_error.jeChyba();
     if (!toStream && !finishVolumes(complete))
         complete = false;
+    if (complete)
+        for (const auto& [path, state] : std::as_const(packed))
+            ArchivniAtribut::clear(path, state);
     if (!fileIdFile.fileName().isEmpty())
         fileIdFile.remove();
     progress(100);

@@ -9,6 +9,7 @@
 // Exit status 0 only when the whole work was done; 1 on an error, a refusal or a stop; 2 on a bad command line.
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QString>
@@ -264,8 +265,9 @@ int runRestore(int argc, char** argv)
     const bool yes = o.flags.contains("--yes");
 
     // A running program keeps its tables open and would overwrite what is restored.
+    // Cleaned, so that "Data/" has its parent looked at like "Data".
     QString busy;
-    if (!storedPaths && ZamekDat::obsazeno(dir, &busy)) {
+    if (!storedPaths && ZamekDat::obsazeno(QDir::cleanPath(QDir::current().absoluteFilePath(dir)), &busy)) {
         print(stderr, QStringLiteral("kvzaloha: %1\n").arg(busy));
         return 1;
     }
