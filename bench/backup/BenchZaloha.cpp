@@ -426,13 +426,27 @@ int speed(const QString& self, const QString& base, int runs, qint64 bytes)
     row(restore, false);
     for (const Measured& m : unpacks)
         row(m, false);
+    // Speed ratios: of the medians, and the median of each run's own ratio.
+    // The second holds up better when other work disturbs some runs, as the
+    // two programs of one row ran right after each other.
     auto ratio = [](const Measured& ours, const Measured& theirs) {
         return theirs.present && !theirs.seconds.empty() ? theirs.median() / ours.median() : 0.0;
     };
-    std::printf("\n  backup speed:  %.2f x pigz -1 (target 1.00), %.2f x gzip -1, %.2f x zstd -1\n",
-                ratio(backup, packs[0]), ratio(backup, packs[1]), ratio(backup, packs[2]));
-    std::printf("  restore speed: %.2f x pigz -d (target 1.30), %.2f x gzip -d, %.2f x zstd -d\n",
-                ratio(restore, unpacks[0]), ratio(restore, unpacks[1]), ratio(restore, unpacks[2]));
+    auto rowRatio = [](const Measured& ours, const Measured& theirs) {
+        if (!theirs.present || theirs.seconds.size() != ours.seconds.size())
+            return 0.0;
+        std::vector<double> r;
+        for (size_t i = 0; i < ours.seconds.size(); ++i)
+            r.push_back(theirs.seconds[i] / ours.seconds[i]);
+        return ::median(r);
+    };
+    std::printf("\n  backup speed:  %.2f x pigz -1 (target 1.00; per run %.2f), %.2f x gzip -1 (per run %.2f), "
+                "%.2f x zstd -1\n",
+                ratio(backup, packs[0]), rowRatio(backup, packs[0]), ratio(backup, packs[1]),
+                rowRatio(backup, packs[1]), ratio(backup, packs[2]));
+    std::printf("  restore speed: %.2f x pigz -d (target 1.30; per run %.2f), %.2f x gzip -d, %.2f x zstd -d\n",
+                ratio(restore, unpacks[0]), rowRatio(restore, unpacks[0]), ratio(restore, unpacks[1]),
+                ratio(restore, unpacks[2]));
     return 0;
 }
 
@@ -475,7 +489,8 @@ int main(int argc, char** argv)
     if (args.size() > 1 && args[1] == QLatin1String("--child"))
         return child(args);
     if (args.size() > 2 && args[1] == QLatin1String("--generate")) {
-        const qint64 size = args.size() > 4 && args[3] == QLatin1String("--mb") ? qMax(1, args[4].toInt()) * kMB : 64 * kMB;
+        const qint64 size =
+            args.size() > 4 && args[3] == QLatin1String("--mb") ? qMax(1, args[4].toInt()) * kMB : 64 * kMB;
         return makeDataFolder(args[2] + "/Data", size, args[2] + "/vse.bin") ? 0 : 1;
     }
 
@@ -495,9 +510,8 @@ int main(int argc, char** argv)
         else if (args[i] == "--threads" && i + 1 < args.size())
             qputenv("KVBENCH_THREADS", args[++i].toLatin1());
         else {
-            std::fprintf(stderr,
-                         "usage: kvbench-zaloha [--runs N] [--mb SIZE] [--dir FOLDER] [--threads N]\n"
-                         "       kvbench-zaloha --memory [--dir FOLDER] [--threads N]\n");
+            std::fprintf(stderr, "usage: kvbench-zaloha [--runs N] [--mb SIZE] [--dir FOLDER] [--threads N]\n"
+                                 "       kvbench-zaloha --memory [--dir FOLDER] [--threads N]\n");
             return 2;
         }
     }

@@ -166,9 +166,18 @@ bool ArchivCteni::sekvence(QIODevice* cil, const QString& nazevCile, QByteArray*
     // error, which is raised after the blocks before it.
     qint64 vFronte = 0;
     bool konec = false;
+    bool doplnit = true;
     ChybaZalohy chybaVpredu;
     for (;;) {
-        while (!konec && !workers.full()) {
+        // Refilled only once at most half is in use, so that the threads wake
+        // once per few blocks rather than once per block.
+        if (!workers.busy())
+            doplnit = true;
+        while (doplnit && !konec) {
+            if (workers.full()) {
+                doplnit = false;
+                break;
+            }
             qint32 delka;
             if (!getInt(delka)) {
                 kratky();
@@ -213,8 +222,8 @@ bool ArchivCteni::sekvence(QIODevice* cil, const QString& nazevCile, QByteArray*
                            .arg(ChybaZalohy::nazev(m_nazev), QString::fromLatin1(b.error))};
             return false;
         }
-        const bool ok = b.raw ? zapis(b.in, b.inSize, cil, nazevCile, pamet)
-                              : zapis(b.out, b.result, cil, nazevCile, pamet);
+        const bool ok =
+            b.raw ? zapis(b.in, b.inSize, cil, nazevCile, pamet) : zapis(b.out, b.result, cil, nazevCile, pamet);
         const qint64 n = b.raw ? b.inSize : b.result;
         workers.pop();
         --vFronte;

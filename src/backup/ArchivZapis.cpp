@@ -149,8 +149,9 @@ bool ArchivZapis::chyba(const ChybaZalohy& chyba)
 bool ArchivZapis::data(QIODevice* zdroj, const QString& nazevZdroje)
 {
     while (m_bezi) {
-        while (m_bezi && m_workers->full())
-            zpracujNejstarsi();
+        if (m_workers->full())
+            while (m_bezi && m_workers->busy())
+                zpracujNejstarsi();
         if (!m_bezi)
             break;
         BlockWorkers::Block& b = m_workers->add();
@@ -222,9 +223,8 @@ bool ArchivZapis::zapisBlok(qint64& vstup)
         return false;
     const BlockWorkers::Block& b = m_workers->oldest();
     if (b.error) {
-        selhani({ChybaZalohy::Komprese,
-                 QStringLiteral("%1: blok nelze zkomprimovat (zlib: %2).")
-                     .arg(ChybaZalohy::nazev(m_nazev), QString::fromLatin1(b.error))});
+        selhani({ChybaZalohy::Komprese, QStringLiteral("%1: blok nelze zkomprimovat (zlib: %2).")
+                                            .arg(ChybaZalohy::nazev(m_nazev), QString::fromLatin1(b.error))});
         return false;
     }
     vstup = b.inSize;

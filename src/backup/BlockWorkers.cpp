@@ -1,5 +1,7 @@
 #include "BlockWorkers.h"
 
+#include <algorithm>
+
 #include <zlib.h>
 
 struct BlockWorkers::Stream
@@ -30,7 +32,7 @@ struct BlockWorkers::Stream
 
 BlockWorkers::BlockWorkers(Direction direction, int level, int threads)
     : m_direction(direction), m_level(level), m_depth(std::uint64_t(threads > 0 ? 4 * threads : 1)),
-      m_blocks(new Block[m_depth]), m_done(new bool[m_depth]())
+      m_blocks(new Block[m_depth]), m_done(new bool[m_depth]()), m_waitFirst(m_depth), m_waitLast(m_depth)
 {
     if (threads <= 0) {
         m_own = std::make_unique<Stream>(direction, level);
@@ -92,9 +94,13 @@ BlockWorkers::Block& BlockWorkers::oldest()
     const std::uint64_t slot = m_head % m_depth;
     std::unique_lock lock(m_mutex);
     if (!m_done[slot]) {
-        m_waiting = true;
-        m_blockDone.wait(lock, [&] { return m_done[slot]; });
-        m_waiting = false;
+        // Workers take blocks in order, so waiting for half the ring's blocks
+        // at once costs little and wakes this thread once for all of them.
+        const std::uint64_t batch = std::min(m_submitted - m_head, std::max<std::uint64_t>(1, m_depth / 2));
+        m_waitFirst = slot;
+        m_waitLast = (m_head + batch - 1) % m_depth;
+        m_blockDone.wait(lock, [&] { return m_done[m_waitFirst] && m_done[m_waitLast]; });
+        m_waitFirst = m_waitLast = m_depth;
     }
     return m_blocks[slot];
 }
@@ -110,9 +116,9 @@ void BlockWorkers::clear()
 {
     std::unique_lock lock(m_mutex);
     m_jobs.clear(); // what no worker has begun is not begun any more
-    m_waiting = true;
+    m_clearing = true;
     m_blockDone.wait(lock, [&] { return m_busy == 0; });
-    m_waiting = false;
+    m_clearing = false;
     for (std::uint64_t i = 0; i < m_depth; ++i)
         m_done[i] = false;
     m_head = m_submitted;
@@ -138,8 +144,8 @@ void BlockWorkers::work()
         lock.lock();
         --m_busy;
         m_done[slot] = true;
-        if (m_waiting)
-            m_blockDone.notify_all();
+        if ((m_waitFirst < m_depth && m_done[m_waitFirst] && m_done[m_waitLast]) || (m_clearing && m_busy == 0))
+            m_blockDone.notify_one();
     }
 }
 

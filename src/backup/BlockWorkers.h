@@ -50,9 +50,13 @@ public:
     int threads() const { return int(m_threads.size()); }
     bool full() const { return m_submitted - m_head >= m_depth; }
     bool empty() const { return m_submitted == m_head; }
+    // True while more than half the ring is in use. A caller that found the
+    // ring full drains it to here before adding again, so that it and the
+    // workers wake once per few blocks rather than once per block.
+    bool busy() const { return 2 * (m_submitted - m_head) > m_depth; }
 
-    Block& add(); // the next free block; only while !full()
-    void submit(); // hands the block from add() over
+    Block& add();    // the next free block; only while !full()
+    void submit();   // hands the block from add() over
     Block& oldest(); // waits until the oldest submitted block is done; only while !empty()
     void pop();
     void clear(); // drops every submitted block (waits for those in work)
@@ -80,7 +84,11 @@ private:
     std::deque<std::uint64_t> m_jobs; // slots waiting for a worker, oldest first
     int m_busy = 0;                   // blocks a worker is on
     int m_idle = 0;                   // workers waiting for a block
-    bool m_waiting = false;           // the calling thread waits for a block to be done
+    // The calling thread waits for these two slots (the oldest block and a
+    // few after it) to be done; m_depth when it does not wait.
+    std::uint64_t m_waitFirst;
+    std::uint64_t m_waitLast;
+    bool m_clearing = false; // the calling thread waits for the workers to finish
     bool m_stopping = false;
     std::mutex m_mutex;
     std::condition_variable m_workReady;

@@ -64,12 +64,13 @@ bool ObnovaTransakce::zacni(const QString& cil, qint32 datum, const QString& slo
             missing.prepend(f);
         for (const QString& f : std::as_const(missing)) {
             if (!QDir().mkdir(f))
-                return selhani(QStringLiteral("%1: složku nelze vytvořit (%2).")
-                                   .arg(ChybaZalohy::nazev(f), systemReason()));
+                return selhani(
+                    QStringLiteral("%1: složku nelze vytvořit (%2).").arg(ChybaZalohy::nazev(f), systemReason()));
             m_slozky.append(f);
         }
         if (!QFileInfo(folder).isDir())
-            return selhani(QStringLiteral("%1: není složka, soubor do ní nelze obnovit.").arg(ChybaZalohy::nazev(folder)));
+            return selhani(
+                QStringLiteral("%1: není složka, soubor do ní nelze obnovit.").arg(ChybaZalohy::nazev(folder)));
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_soubor.setFileName(uniqueSibling(folder, "kvobnova-"));
@@ -77,8 +78,8 @@ bool ObnovaTransakce::zacni(const QString& cil, qint32 datum, const QString& slo
             break;
     }
     if (!m_soubor.isOpen())
-        return selhani(QStringLiteral("%1: soubor nelze vytvořit (%2).")
-                           .arg(ChybaZalohy::nazev(cil), m_soubor.errorString()));
+        return selhani(
+            QStringLiteral("%1: soubor nelze vytvořit (%2).").arg(ChybaZalohy::nazev(cil), m_soubor.errorString()));
     if (info.exists())
         m_soubor.setPermissions(info.permissions()); // a replaced file keeps its rights
     m_cekajici.append({m_soubor.fileName(), cil, datum});

@@ -221,8 +221,9 @@ QIODevice* TBackupFile::openVolume(const QString& target, ChybaZalohy& error)
         m_archiveFile.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     }
     if (!m_archiveFile.isOpen()) {
-        error = {CannotWriteArchive, QStringLiteral("%1: archiv nelze vytvořit (%2). Zvolte jinou složku nebo jiný disk.")
-                                         .arg(ChybaZalohy::nazev(target), m_archiveFile.errorString())};
+        error = {CannotWriteArchive,
+                 QStringLiteral("%1: archiv nelze vytvořit (%2). Zvolte jinou složku nebo jiný disk.")
+                     .arg(ChybaZalohy::nazev(target), m_archiveFile.errorString())};
         return nullptr;
     }
     m_volumes.append({m_archiveFile.fileName(), target});
@@ -340,8 +341,8 @@ bool TBackupFile::Backup(const QStringList& patterns, const QString& archive)
             first->open(QIODevice::WriteOnly);
         if (!first || !first->isWritable()) {
             first = nullptr;
-            fail(CannotWriteArchive, QStringLiteral("%1: proud pro archiv není otevřen pro zápis.")
-                                         .arg(ChybaZalohy::nazev(archive)));
+            fail(CannotWriteArchive,
+                 QStringLiteral("%1: proud pro archiv není otevřen pro zápis.").arg(ChybaZalohy::nazev(archive)));
         }
         m_io = first;
     } else if (m_running) {

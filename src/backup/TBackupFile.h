@@ -47,13 +47,13 @@ public:
     enum Error
     {
         NoError = ChybaZalohy::Zadna,
-        CannotReadFile = ChybaZalohy::CteniSouboru,       // a source (backup) or target (restore) file failed
-        OverwriteFailed = ChybaZalohy::Prepis,            // never raised; kept so the codes stay the same
-        CannotReadArchive = ChybaZalohy::CteniArchivu,    // the archive cannot be opened, or ends early
-        CannotWriteArchive = ChybaZalohy::ZapisArchivu,   // creating or writing the archive or a volume failed
-        InvalidArchive = ChybaZalohy::NeplatnyArchiv,     // not an archive, or a length in it is impossible
-        CompressionError = ChybaZalohy::Komprese,         // zlib failed on a block
-        CannotSaveFileIds = ChybaZalohy::SeznamSouboru,   // the temporary file ID list cannot be written
+        CannotReadFile = ChybaZalohy::CteniSouboru,     // a source (backup) or target (restore) file failed
+        OverwriteFailed = ChybaZalohy::Prepis,          // never raised; kept so the codes stay the same
+        CannotReadArchive = ChybaZalohy::CteniArchivu,  // the archive cannot be opened, or ends early
+        CannotWriteArchive = ChybaZalohy::ZapisArchivu, // creating or writing the archive or a volume failed
+        InvalidArchive = ChybaZalohy::NeplatnyArchiv,   // not an archive, or a length in it is impossible
+        CompressionError = ChybaZalohy::Komprese,       // zlib failed on a block
+        CannotSaveFileIds = ChybaZalohy::SeznamSouboru, // the temporary file ID list cannot be written
     };
 
     // Bytes of file data in one block.
@@ -196,8 +196,7 @@ private:
     // reader
     bool openInput(const QString& name);
     void closeInput();
-    bool switchVolumeIn(ArchivCteni& reader, ObnovaTransakce& transaction, const QByteArray& name,
-                        bool& restoring);
+    bool switchVolumeIn(ArchivCteni& reader, ObnovaTransakce& transaction, const QByteArray& name, bool& restoring);
 
     QString m_backupTitle;
     TBackupMode m_backupMode = bmAll;
@@ -225,6 +224,6 @@ private:
     qint64 m_total = 0;     // what m_processed counts towards
 
     QFile m_archiveFile;
-    QIODevice* m_io = nullptr;  // the archive volume being written or read
-    QList<Volume> m_volumes;    // backup: the volumes written so far
+    QIODevice* m_io = nullptr; // the archive volume being written or read
+    QList<Volume> m_volumes;   // backup: the volumes written so far
 };

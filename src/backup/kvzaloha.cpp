@@ -89,9 +89,9 @@ bool archiveExists(const QString& name)
 {
     if (QFileInfo::exists(name))
         return true;
-    printError(TBackupFile::CannotReadArchive, QStringLiteral("%1: archiv nelze otevřít (%2).")
-                                                   .arg(ChybaZalohy::nazev(name),
-                                                        QString::fromLocal8Bit(std::strerror(ENOENT))));
+    printError(TBackupFile::CannotReadArchive,
+               QStringLiteral("%1: archiv nelze otevřít (%2).")
+                   .arg(ChybaZalohy::nazev(name), QString::fromLocal8Bit(std::strerror(ENOENT))));
     return false;
 }
 
@@ -151,9 +151,7 @@ void installHandlers(TBackupFile& archive, Terminal& terminal)
     archive.OnProgress = [&terminal](TBackupFile*, const QString& file, int percent, bool&) {
         terminal.progress(file, percent);
     };
-    archive.OnError = [](TBackupFile* sender, int error, const QString&) {
-        printError(error, sender->errorMessage());
-    };
+    archive.OnError = [](TBackupFile* sender, int error, const QString&) { printError(error, sender->errorMessage()); };
 }
 
 int runBackup(int argc, char** argv)
