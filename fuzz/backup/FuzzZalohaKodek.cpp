@@ -67,6 +67,7 @@ void read(const QByteArray& archive, int threads)
 struct Written
 {
     bool ok = false;
+    int error = 0;
     std::vector<std::unique_ptr<QBuffer>> volumes;
 };
 
@@ -92,6 +93,7 @@ Written write(const QList<QByteArray>& files, int level, int threads, qint32 max
                 z.data(&source, QStringLiteral("zdroj")) && z.konecSouboru();
     }
     w.ok = z.dokonci() && going;
+    w.error = z.chyba().kod;
     return w;
 }
 
@@ -100,11 +102,17 @@ void roundTrip(const QByteArray& bytes, int threads, int level, qint32 maxSize)
     const QList<QByteArray> files = bytes.split('\xFF');
     const Written more = write(files, level, threads, maxSize);
     const Written one = write(files, level, 0, maxSize);
-    if (!more.ok || !one.ok || more.volumes.size() != one.volumes.size())
+    if (more.ok != one.ok || more.error != one.error || more.volumes.size() != one.volumes.size())
         __builtin_trap();
     for (size_t v = 0; v < one.volumes.size(); ++v)
         if (more.volumes[v]->data() != one.volumes[v]->data())
             __builtin_trap(); // threads changed the bytes
+    if (!one.ok) {
+        // The one failure a list of files can meet here: more than 999 volumes.
+        if (one.error != ChybaZalohy::ZapisArchivu || one.volumes.size() != size_t(ArchivFormat::kMaxSvazek))
+            __builtin_trap();
+        return;
+    }
 
     for (const auto& v : more.volumes) {
         v->close();
@@ -163,8 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const int levels[] = {1, 0, -1, 9};
     // Volume sizes from none to every block on its own volume.
-    const qint32 sizes[] = {0, ArchivFormat::kRezervaSvazku + 1, ArchivFormat::kRezervaSvazku + 200, 20000, 40000,
-                            70000, 100000, 1};
+    const qint32 sizes[] = {
+        0, ArchivFormat::kRezervaSvazku + 1, ArchivFormat::kRezervaSvazku + 200, 20000, 40000, 70000, 100000, 1};
     roundTrip(rest, threads, levels[(options >> 3) & 0x03], sizes[(options >> 5) & 0x07]);
     return 0;
 }

@@ -28,10 +28,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir* m_dir = nullptr;
     QString path(const QString& rel) const { return m_dir->filePath(rel); }
-    void link(const QString& from, const QString& to) const
-    {
-        QVERIFY(QFile::link(path(to), path(from)));
-    }
+    void link(const QString& from, const QString& to) const { QVERIFY(QFile::link(path(to), path(from))); }
 };
 
 void TestCesty::init()
@@ -75,10 +72,10 @@ void TestCesty::najdiBezOhleduNaVelikost()
 void TestCesty::restoreTarget_data()
 {
     QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<QString>("target");     // folder restored into, below the temporary folder
+    QTest::addColumn<QString>("target"); // folder restored into, below the temporary folder
     QTest::addColumn<bool>("fullPath");
-    QTest::addColumn<QStringList>("links");  // "link=where it leads", made before the restore
-    QTest::addColumn<QString>("lands");      // where the data is found afterwards; empty: refused
+    QTest::addColumn<QStringList>("links"); // "link=where it leads", made before the restore
+    QTest::addColumn<QString>("lands");     // where the data is found afterwards; empty: refused
 
     QTest::newRow("case: the stored data\\ finds Data")
         << QByteArray("c:\\data\\penezenka.dbf") << "" << true << QStringList{} << "Data/penezenka.dbf";
@@ -90,17 +87,14 @@ void TestCesty::restoreTarget_data()
         << QByteArray("c:\\ven\\tajne.dbf") << "Data" << true << QStringList{"Data/ven=Venku"} << "";
     QTest::newRow("link and case: VEN finds the link ven")
         << QByteArray("c:\\VEN\\tajne.dbf") << "Data" << true << QStringList{"Data/ven=Venku"} << "";
-    QTest::newRow("link: the file itself leads outside")
-        << QByteArray("c:\\kv\\data\\auta.dbf") << "Data" << false << QStringList{"Data/auta.dbf=Venku/tajne.dbf"}
-        << "";
+    QTest::newRow("link: the file itself leads outside") << QByteArray("c:\\kv\\data\\auta.dbf") << "Data" << false
+                                                         << QStringList{"Data/auta.dbf=Venku/tajne.dbf"} << "";
     QTest::newRow("link: leading nowhere")
-        << QByteArray("c:\\kv\\data\\auta.dbf") << "Data" << false << QStringList{"Data/auta.dbf=Venku/neni.dbf"}
-        << "";
+        << QByteArray("c:\\kv\\data\\auta.dbf") << "Data" << false << QStringList{"Data/auta.dbf=Venku/neni.dbf"} << "";
     QTest::newRow("link: the target folder itself is one")
         << QByteArray("c:\\kv\\data\\auta.dbf") << "Odkaz" << false << QStringList{"Odkaz=Data"} << "Data/auta.dbf";
-    QTest::newRow("link: inside the target folder")
-        << QByteArray("c:\\kopie\\auta.dbf") << "Data" << true << QStringList{"Data/kopie=Data/Zaloha"}
-        << "Data/Zaloha/auta.dbf";
+    QTest::newRow("link: inside the target folder") << QByteArray("c:\\kopie\\auta.dbf") << "Data" << true
+                                                    << QStringList{"Data/kopie=Data/Zaloha"} << "Data/Zaloha/auta.dbf";
 }
 
 void TestCesty::restoreTarget()

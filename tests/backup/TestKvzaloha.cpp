@@ -171,9 +171,9 @@ void TestKvzaloha::restoreRefusesAFolderInUse()
         ZamekDat zamek(dir.path());
         QString zprava;
         QVERIFY2(zamek.zamkni(&zprava), qPrintable(zprava));
-        for (const QStringList& args : {QStringList{"restore", "z.bkv", "Data"},
-                                        QStringList{"restore", "z.bkv", "Data/", "--mode", "newer"},
-                                        QStringList{"restore", "z.bkv", "--stored-paths", "--yes"}}) {
+        for (const QStringList& args :
+             {QStringList{"restore", "z.bkv", "Data"}, QStringList{"restore", "z.bkv", "Data/", "--mode", "newer"},
+              QStringList{"restore", "z.bkv", "--stored-paths", "--yes"}}) {
             const Run r = kvzaloha(dir.path(), args);
             QCOMPARE(r.exitCode, 1);
             QVERIFY2(r.err.contains(QStringLiteral("Program Kvelbor 2004 už běží nad složkou „%1“")
@@ -249,8 +249,8 @@ void TestKvzaloha::failures_data()
     QTest::newRow("no pattern") << QStringList{"backup", "z.bkv"} << 2 << "PATTERN";
     QTest::newRow("empty DIR is no way to the stored places")
         << QStringList{"restore", "spatny.bkv", ""} << 2 << "--stored-paths";
-    QTest::newRow("stored paths and a DIR") << QStringList{"restore", "spatny.bkv", "Cil", "--stored-paths"} << 2
-                                            << "--stored-paths";
+    QTest::newRow("stored paths and a DIR")
+        << QStringList{"restore", "spatny.bkv", "Cil", "--stored-paths"} << 2 << "--stored-paths";
     QTest::newRow("unknown command") << QStringList{"zaloha"} << 2 << "unknown command";
 }
 

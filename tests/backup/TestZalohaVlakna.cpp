@@ -116,7 +116,8 @@ void TestZalohaVlakna::sameArchive()
         QVERIFY(more.ok);
         QCOMPARE(more.volumes.size(), one.volumes.size());
         for (qsizetype v = 0; v < one.volumes.size(); ++v)
-            QVERIFY2(more.volumes[v] == one.volumes[v], qPrintable(QStringLiteral("volume %1, %2 workers").arg(v + 1).arg(threads)));
+            QVERIFY2(more.volumes[v] == one.volumes[v],
+                     qPrintable(QStringLiteral("volume %1, %2 workers").arg(v + 1).arg(threads)));
         QCOMPARE(more.events, one.events);
     }
 }
@@ -134,7 +135,9 @@ Trace TestZalohaVlakna::restore(int threads, const QString& archive, const QStri
         t.events << QStringLiteral("disk %1").arg(disk);
         cont = true;
     };
-    b.OnRestoreFile = [&](TBackupFile*, QString& file, int, bool&) { t.events << "offered " + QFileInfo(file).fileName(); };
+    b.OnRestoreFile = [&](TBackupFile*, QString& file, int, bool&) {
+        t.events << "offered " + QFileInfo(file).fileName();
+    };
     b.OnFileRestored = [&](TBackupFile*, QString& file, QFile& stream) {
         t.events << QStringLiteral("restored %1 %2").arg(QFileInfo(file).fileName()).arg(stream.size());
     };
