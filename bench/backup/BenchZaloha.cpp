@@ -1,13 +1,20 @@
-// kvbench-zaloha: speed and memory of the backup archive against gzip.
+// kvbench-zaloha: speed and memory of the backup archive against pigz, gzip and zstd.
 //
-//   kvbench-zaloha [--runs N] [--mb SIZE] [--dir FOLDER]   speed: backup at clFastest vs `gzip -1`,
-//                                                          restore vs `gzip -d`, on the same bytes
-//   kvbench-zaloha --memory [--dir FOLDER]                 peak memory for one 6 MB and one 600 MB file
+//   kvbench-zaloha [--runs N] [--mb SIZE] [--dir FOLDER] [--threads N]
+//       speed: backup at clFastest vs `pigz -1`, `gzip -1` and `zstd -1`, restore vs
+//       `pigz -d`, `gzip -d` and `zstd -d`, on the same bytes (the data folder's files
+//       concatenated). --threads sets the component's worker threads (default: automatic).
+//   kvbench-zaloha --memory [--dir FOLDER] [--threads N]
+//       peak memory for one 6 MB and one 600 MB file
+//   kvbench-zaloha --generate FOLDER [--mb SIZE]
+//       only writes the data set (FOLDER/Data, FOLDER/vse.bin), to look at by hand
 //
 // Every measured run is its own process (this program started again with
-// --child, or gzip), timed from start to exit; its peak resident memory (VmHWM)
-// is read from /proc while it runs, so the figures of different sizes compare.
-// MB here is 2^20 bytes.
+// --child, or the tool), timed from start to exit; its peak resident memory
+// (VmHWM) is read from /proc while it runs, so the figures of different sizes
+// compare. Run 0 warms the page cache and is not counted; the figures are
+// medians. MB here is 2^20 bytes. Other work on the machine disturbs the
+// figures: run it on a quiet machine, niced, and repeat if they scatter.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -238,6 +246,9 @@ int child(const QStringList& args)
     if (args.size() != 5)
         return 2;
     TBackupFile archive;
+    const QByteArray threads = qgetenv("KVBENCH_THREADS");
+    if (!threads.isEmpty())
+        archive.setThreads(threads.toInt());
     bool ok = false;
     if (args[2] == QLatin1String("backup")) {
         archive.setCompressionLevel(clFastest);
@@ -269,6 +280,22 @@ double median(std::vector<double> v)
 
 // ------------------------------------------------------------------ benchmarks
 
+bool haveTool(const char* name)
+{
+    return runProcess({QString::fromLatin1(name), "--version"}).ok;
+}
+
+struct Measured
+{
+    std::string label;
+    std::vector<double> seconds;
+    long peakKb = 0;
+    qint64 outputBytes = 0;
+    bool present = true;
+
+    double median() const { return ::median(seconds); }
+};
+
 int speed(const QString& self, const QString& base, int runs, qint64 bytes)
 {
     const QString data = base + "/Data";
@@ -279,36 +306,95 @@ int speed(const QString& self, const QString& base, int runs, qint64 bytes)
         return 1;
     }
     const QString archive = base + "/zaloha.bkv";
-    const QString gz = base + "/vse.bin.gz";
     const QString restored = base + "/Obnova";
-    const QString unzipped = base + "/vse.out";
+    const QString unpacked = base + "/vse.out";
 
-    std::vector<double> tBackup, tGzip, tRestore, tGunzip;
-    long rssBackup = 0, rssGzip = 0, rssRestore = 0, rssGunzip = 0;
-    std::printf("%-4s %12s %12s %12s %12s   (seconds)\n", "run", "backup", "gzip -1", "restore", "gzip -d");
+    // What each tool packs into and unpacks from: the same bytes, one file.
+    struct Tool
+    {
+        const char* name;
+        QStringList pack;
+        QString packed;
+        QStringList unpack;
+    };
+    const QList<Tool> tools = {
+        {"pigz", {"pigz", "-1", "-c", all}, base + "/vse.pigz.gz", {"pigz", "-d", "-c", base + "/vse.pigz.gz"}},
+        {"gzip", {"gzip", "-1", "-c", all}, base + "/vse.gzip.gz", {"gzip", "-d", "-c", base + "/vse.gzip.gz"}},
+        {"zstd", {"zstd", "-1", "-q", "-c", all}, base + "/vse.zst", {"zstd", "-d", "-q", "-c", base + "/vse.zst"}},
+    };
+    Measured backup{"backup clFastest", {}}, restore{"restore", {}};
+    QList<Measured> packs, unpacks;
+    QList<bool> present;
+    for (const Tool& t : tools) {
+        const bool have = haveTool(t.name);
+        present << have;
+        packs << Measured{std::string(t.name) + " -1", {}};
+        unpacks << Measured{std::string(t.name) + " -d", {}};
+        packs.last().present = unpacks.last().present = have;
+        if (!have)
+            std::printf("%s is not installed: left out\n", t.name);
+    }
+
+    std::printf("%-4s %10s", "run", "backup");
+    for (const Measured& m : packs)
+        if (m.present)
+            std::printf(" %10s", m.label.c_str());
+    std::printf(" %10s", "restore");
+    for (const Measured& m : unpacks)
+        if (m.present)
+            std::printf(" %10s", m.label.c_str());
+    std::printf("   (seconds)\n");
+
+    auto take = [](Measured& m, const Run& r, bool counted) {
+        if (!counted)
+            return;
+        m.seconds.push_back(r.seconds);
+        m.peakKb = std::max(m.peakKb, r.maxRssKb);
+    };
     for (int i = 0; i <= runs; ++i) { // run 0 warms the page cache and is not counted
-        QDir(restored).removeRecursively();
-        QFile::remove(unzipped);
+        const bool counted = i > 0;
+        std::printf("%-4s", i ? qPrintable(QString::number(i)) : "warm");
+        QFile::remove(archive);
         const Run b = runProcess({self, "--child", "backup", archive, data});
-        const Run g = runProcess({"gzip", "-1", "-c", all}, gz);
-        const Run r = runProcess({self, "--child", "restore", archive, restored});
-        const Run d = runProcess({"gzip", "-d", "-c", gz}, unzipped);
-        if (!b.ok || !g.ok || !r.ok || !d.ok) {
-            std::fprintf(stderr, "a run failed (backup %d, gzip %d, restore %d, gunzip %d)\n", b.ok, g.ok, r.ok, d.ok);
+        if (!b.ok) {
+            std::fprintf(stderr, "\nthe backup failed\n");
             return 1;
         }
-        std::printf("%-4s %12.3f %12.3f %12.3f %12.3f\n", i ? qPrintable(QString::number(i)) : "warm", b.seconds,
-                    g.seconds, r.seconds, d.seconds);
-        if (i == 0)
-            continue;
-        tBackup.push_back(b.seconds);
-        tGzip.push_back(g.seconds);
-        tRestore.push_back(r.seconds);
-        tGunzip.push_back(d.seconds);
-        rssBackup = std::max(rssBackup, b.maxRssKb);
-        rssGzip = std::max(rssGzip, g.maxRssKb);
-        rssRestore = std::max(rssRestore, r.maxRssKb);
-        rssGunzip = std::max(rssGunzip, d.maxRssKb);
+        take(backup, b, counted);
+        std::printf(" %10.3f", b.seconds);
+        for (qsizetype t = 0; t < tools.size(); ++t) {
+            if (!present[t])
+                continue;
+            const Run r = runProcess(tools[t].pack, tools[t].packed);
+            if (!r.ok) {
+                std::fprintf(stderr, "\n%s failed\n", tools[t].name);
+                return 1;
+            }
+            take(packs[t], r, counted);
+            std::printf(" %10.3f", r.seconds);
+        }
+        QDir(restored).removeRecursively();
+        const Run r = runProcess({self, "--child", "restore", archive, restored});
+        if (!r.ok) {
+            std::fprintf(stderr, "\nthe restore failed\n");
+            return 1;
+        }
+        take(restore, r, counted);
+        std::printf(" %10.3f", r.seconds);
+        for (qsizetype t = 0; t < tools.size(); ++t) {
+            if (!present[t])
+                continue;
+            QFile::remove(unpacked);
+            const Run u = runProcess(tools[t].unpack, unpacked);
+            if (!u.ok || QFileInfo(unpacked).size() != QFileInfo(all).size()) {
+                std::fprintf(stderr, "\n%s -d failed\n", tools[t].name);
+                return 1;
+            }
+            take(unpacks[t], u, counted);
+            std::printf(" %10.3f", u.seconds);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
     }
     // The restored files must be the originals.
     for (const QString& name : QDir(data).entryList(QDir::Files)) {
@@ -318,18 +404,49 @@ int speed(const QString& self, const QString& base, int runs, qint64 bytes)
             return 1;
         }
     }
+    backup.outputBytes = QFileInfo(archive).size();
+    for (qsizetype t = 0; t < tools.size(); ++t)
+        packs[t].outputBytes = QFileInfo(tools[t].packed).size();
+
     const double mb = double(bytes) / kMB;
-    const double vb = mb / median(tBackup), vg = mb / median(tGzip), vr = mb / median(tRestore),
-                 vd = mb / median(tGunzip);
-    std::printf("\nmedian of %d runs over %.0f MB (MB = 2^20 bytes):\n", runs, mb);
-    std::printf("  backup clFastest  %7.1f MB/s   peak RSS %6ld KB   archive %lld bytes\n", vb, rssBackup,
-                QFileInfo(archive).size());
-    std::printf("  gzip -1           %7.1f MB/s   peak RSS %6ld KB   .gz     %lld bytes\n", vg, rssGzip,
-                QFileInfo(gz).size());
-    std::printf("  restore           %7.1f MB/s   peak RSS %6ld KB\n", vr, rssRestore);
-    std::printf("  gzip -d           %7.1f MB/s   peak RSS %6ld KB\n", vd, rssGunzip);
-    std::printf("  backup / gzip -1 = %.2f x (target 1.40)   restore / gzip -d = %.2f x (target 1.00)\n", vb / vg,
-                vr / vd);
+    std::printf("\nmedian of %d runs over %.0f MB (MB = 2^20 bytes), %d cores:\n", runs, mb,
+                int(sysconf(_SC_NPROCESSORS_ONLN)));
+    std::printf("  %-18s %8s %9s %12s %14s\n", "", "seconds", "MB/s", "peak RSS KB", "output bytes");
+    auto row = [&](const Measured& m, bool withOutput) {
+        if (!m.present || m.seconds.empty())
+            return;
+        std::printf("  %-18s %8.3f %9.1f %12ld", m.label.c_str(), m.median(), mb / m.median(), m.peakKb);
+        if (withOutput)
+            std::printf(" %14lld", m.outputBytes);
+        std::printf("\n");
+    };
+    row(backup, true);
+    for (const Measured& m : packs)
+        row(m, true);
+    row(restore, false);
+    for (const Measured& m : unpacks)
+        row(m, false);
+    // Speed ratios: of the medians, and the median of each run's own ratio.
+    // The second holds up better when other work disturbs some runs, as the
+    // two programs of one row ran right after each other.
+    auto ratio = [](const Measured& ours, const Measured& theirs) {
+        return theirs.present && !theirs.seconds.empty() ? theirs.median() / ours.median() : 0.0;
+    };
+    auto rowRatio = [](const Measured& ours, const Measured& theirs) {
+        if (!theirs.present || theirs.seconds.size() != ours.seconds.size())
+            return 0.0;
+        std::vector<double> r;
+        for (size_t i = 0; i < ours.seconds.size(); ++i)
+            r.push_back(theirs.seconds[i] / ours.seconds[i]);
+        return ::median(r);
+    };
+    std::printf("\n  backup speed:  %.2f x pigz -1 (target 1.00; per run %.2f), %.2f x gzip -1 (per run %.2f), "
+                "%.2f x zstd -1\n",
+                ratio(backup, packs[0]), rowRatio(backup, packs[0]), ratio(backup, packs[1]),
+                rowRatio(backup, packs[1]), ratio(backup, packs[2]));
+    std::printf("  restore speed: %.2f x pigz -d (target 1.30; per run %.2f), %.2f x gzip -d, %.2f x zstd -d\n",
+                ratio(restore, unpacks[0]), rowRatio(restore, unpacks[0]), ratio(restore, unpacks[1]),
+                ratio(restore, unpacks[2]));
     return 0;
 }
 
@@ -371,6 +488,11 @@ int main(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     if (args.size() > 1 && args[1] == QLatin1String("--child"))
         return child(args);
+    if (args.size() > 2 && args[1] == QLatin1String("--generate")) {
+        const qint64 size =
+            args.size() > 4 && args[3] == QLatin1String("--mb") ? qMax(1, args[4].toInt()) * kMB : 64 * kMB;
+        return makeDataFolder(args[2] + "/Data", size, args[2] + "/vse.bin") ? 0 : 1;
+    }
 
     int runs = 5;
     qint64 bytes = 64 * kMB;
@@ -385,9 +507,11 @@ int main(int argc, char** argv)
             dir = args[++i];
         else if (args[i] == "--memory")
             mem = true;
+        else if (args[i] == "--threads" && i + 1 < args.size())
+            qputenv("KVBENCH_THREADS", args[++i].toLatin1());
         else {
-            std::fprintf(stderr,
-                         "usage: kvbench-zaloha [--runs N] [--mb SIZE] [--dir FOLDER] | --memory [--dir FOLDER]\n");
+            std::fprintf(stderr, "usage: kvbench-zaloha [--runs N] [--mb SIZE] [--dir FOLDER] [--threads N]\n"
+                                 "       kvbench-zaloha --memory [--dir FOLDER] [--threads N]\n");
             return 2;
         }
     }

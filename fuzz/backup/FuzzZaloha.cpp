@@ -1,5 +1,6 @@
 // libFuzzer target for the archive reader. The first input byte picks the
-// options; the rest is the archive. Run from the build folder:
+// options (full path, restore mode, file or stream, worker threads, file ID
+// list); the rest is the archive. Run from the build folder:
 //   bin/fuzz_zaloha -dict=fuzz/backup/zaloha.dict CORPUS_COPY fuzz/backup/corpus
 
 #include <QBuffer>
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TBackupFile b;
     b.setRestoreFullPath(options & 0x01);
     b.setRestoreMode(TRestoreMode((options >> 1) % 5));
+    b.setThreads((options & 0x20) ? 2 : 0);
     int disks = 0;
     b.OnNeedDisk = [&disks](TBackupFile*, quint16, bool& cont) { cont = ++disks <= 3; };
 

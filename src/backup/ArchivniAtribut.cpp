@@ -49,6 +49,25 @@ bool clear(const QString& path)
     return ::setxattr(native.constData(), kXattrName, now, size_t(nowLength), 0) == 0;
 }
 
+QByteArray state(const QString& path)
+{
+    char now[64];
+    int nowLength = 0;
+    if (!stamp(QFile::encodeName(path), now, sizeof now, &nowLength))
+        return {};
+    return QByteArray(now, nowLength);
+}
+
+bool clear(const QString& path, const QByteArray& state)
+{
+    const QByteArray native = QFile::encodeName(path);
+    char now[64];
+    int nowLength = 0;
+    if (state.isEmpty() || !stamp(native, now, sizeof now, &nowLength) || QByteArray(now, nowLength) != state)
+        return false;
+    return ::setxattr(native.constData(), kXattrName, now, size_t(nowLength), 0) == 0;
+}
+
 bool set(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);

@@ -21,6 +21,13 @@ bool isSet(const QString& path);
 // flag then stays set.
 bool clear(const QString& path);
 
+// The file's present state as clear() records it; empty when it cannot be read.
+QByteArray state(const QString& path);
+// Clears the flag only while the file is still in `state` (taken by state()
+// when it was read): a file changed since keeps its flag. Returns false when
+// it changed or the attribute cannot be written.
+bool clear(const QString& path, const QByteArray& state);
+
 // Sets the flag again. Returns false only when an existing record could not be removed.
 bool set(const QString& path);
 

@@ -9,6 +9,11 @@
 #include <functional>
 #include <memory>
 
+#include "ChybaZalohy.h"
+#include "RezimObnovy.h"
+
+class ArchivCteni;
+class ObnovaTransakce;
 class QIODevice;
 
 // Stored in this order; the dialogs keep the values, archives do not.
@@ -16,14 +21,6 @@ enum TBackupMode
 {
     bmAll,
     bmIncremental
-};
-enum TRestoreMode
-{
-    rmAll,
-    rmNoOverwrite,
-    rmNewer,
-    rmExisting,
-    rmExistingNewer
 };
 // zlib levels 1, 0, -1 (zlib's default) and 9.
 enum TCompressionLevel
@@ -35,40 +32,32 @@ enum TCompressionLevel
 };
 
 // Packs files into one backup archive (".bkv", optionally split into volumes)
-// and unpacks it again. No user interface: errors are codes with texts handed
-// to OnError, or to the replaceable errorBox hook when no handler is set.
+// and unpacks it again; the layout is in ArchivFormat.h. No user interface:
+// errors are codes handed to OnError, or to the replaceable errorBox hook when
+// no handler is set, with a Czech message in errorMessage().
 //
-// Archive layout (integers are 32-bit signed little-endian, strings are
-// Windows-1250 bytes preceded by their length, no terminator):
-//   header   TitleLen Title TotalSize FileCount
-//   entry    NameLen Name FileDate sequence          (Name in lower case, or "FILE:LIST")
-//   sequence "EC2\0" { BlockLen data } 0             (BlockLen > 0: one zlib stream of at
-//                                                     most 16384 bytes inflating to at most
-//                                                     16384; < 0: -BlockLen raw bytes)
-//   end      NameLen 0
-// A volume ends after a sequence's 0 with the pseudo entry NameLen 12 "NEXT:DISK002";
-// the next volume (name.002) starts with the sequence that continues the same file.
+// The work is shared out: VyberSouboru picks the files, ArchivZapis and
+// ArchivCteni write and read the layout (blocks compressed and inflated on
+// worker threads), ObnovaTransakce makes a restore all or nothing. This class
+// holds the properties and events and runs one operation at a time on the
+// calling thread; events are called on that thread.
 class TBackupFile
 {
 public:
     enum Error
     {
-        NoError = 0,
-        CannotReadFile = 1,     // a source (backup) or target (restore) file failed
-        OverwriteFailed = 2,    // never raised; kept so the codes stay the same
-        CannotReadArchive = 3,  // the archive cannot be opened, or ends early
-        CannotWriteArchive = 4, // creating or writing the archive or a volume failed
-        InvalidArchive = 5,     // not an archive, or a length in it is impossible
-        CompressionError = 6,   // zlib failed on a block
-        CannotSaveFileIds = 7,  // the temporary file ID list cannot be written
+        NoError = ChybaZalohy::Zadna,
+        CannotReadFile = ChybaZalohy::CteniSouboru,     // a source (backup) or target (restore) file failed
+        OverwriteFailed = ChybaZalohy::Prepis,          // never raised; kept so the codes stay the same
+        CannotReadArchive = ChybaZalohy::CteniArchivu,  // the archive cannot be opened, or ends early
+        CannotWriteArchive = ChybaZalohy::ZapisArchivu, // creating or writing the archive or a volume failed
+        InvalidArchive = ChybaZalohy::NeplatnyArchiv,   // not an archive, or a length in it is impossible
+        CompressionError = ChybaZalohy::Komprese,       // zlib failed on a block
+        CannotSaveFileIds = ChybaZalohy::SeznamSouboru, // the temporary file ID list cannot be written
     };
 
-    // Bytes of file data in one block, and the size of each of the two buffers.
+    // Bytes of file data in one block.
     static constexpr int kBlockSize = 16384;
-    // A name or title longer than this is taken for a corrupt length.
-    static constexpr int kMaxNameLength = 1 << 20;
-    // A file ID list that inflates to more than this is taken for a corrupt archive.
-    static constexpr qint64 kMaxFileIdListSize = 64 << 20;
 
     using ProgressEvent = std::function<void(TBackupFile* sender, const QString& filename, int percent, bool& cont)>;
     using NeedDiskEvent = std::function<void(TBackupFile* sender, quint16 diskId, bool& cont)>;
@@ -102,6 +91,14 @@ public:
     bool SaveFileID() const { return m_saveFileId; }
     void setSaveFileID(bool on) { m_saveFileId = on; }
 
+    // Worker threads for compressing and inflating blocks. -1 (the default):
+    // one per core, and none for clNone or less than kSmallInput bytes, where
+    // threads do not pay. 0: everything on the calling thread. The archive
+    // written is the same byte for byte whatever the number.
+    int threads() const { return m_threads; }
+    void setThreads(int threads) { m_threads = threads; }
+    static constexpr qint64 kSmallInput = 256 * 1024;
+
     // The header's total size and file count, as read by the last GetArchiveInfo or Restore.
     qint32 TotalSize() const { return m_totalSize; }
     qint32 FileCount() const { return m_fileCount; }
@@ -111,17 +108,24 @@ public:
     // A stream holds one volume: MaxSize is not applied to it.
     void setStream(QIODevice* stream) { m_stream = stream; }
 
-    // Packs the files that the specifications name (each a path with * and ?,
+    // Packs the files that the patterns name (each a path with * and ?,
     // optionally followed by " /s" for subfolders too) into archive. Returns true
     // when the archive was written completely with its end mark; false on an
     // error (reported once at the end), a refused disk or a stop from OnProgress.
-    bool Backup(const QStringList& fileSpecs, const QString& archive);
+    // Whole or absent: the archive and each volume are written under temporary
+    // names beside their targets and renamed when the last one is complete; a
+    // backup that does not complete removes them and leaves an existing archive
+    // of the same name as it was. (A stream gets what was written until the end.)
+    // Links are not followed: linked files and folders are left out, see skippedLinks().
+    bool Backup(const QStringList& patterns, const QString& archive);
 
     // Unpacks archive into targetFolder (empty: every file goes back to its stored
     // path). All or nothing: restored files are written beside their targets under
     // temporary names and moved into place only when the whole archive was read
     // without error and without a stop; otherwise nothing in the target changes.
-    // Returns false at once, without an error, when the archive does not exist.
+    // A stored name whose place would lie outside targetFolder (through "..", or
+    // through a link) is refused with error 1. Returns false at once, without an
+    // error, when the archive does not exist.
     bool Restore(const QString& archive, const QString& targetFolder);
 
     // Reads the header into title, TotalSize and FileCount and, when fileIds is
@@ -132,19 +136,23 @@ public:
 
     // The code of the error that the last operation reported, 0 if none.
     int lastError() const { return m_lastError; }
+    // Its Czech message: the file, the system's reason and, where there is one,
+    // the way out. Empty when there was no error.
+    QString errorMessage() const { return m_lastMessage; }
     // The number of files that the last Restore wrote.
     int restoredCount() const { return m_restoredCount; }
+    // Links that the last Backup left out.
+    QStringList skippedLinks() const { return m_skippedLinks; }
 
+    // The fixed text of an error code, as OnError and errorBox receive it.
     static QString errorText(int error);
     // "Please insert disk %s and click OK to continue." with the number in place of %s.
     static QString diskRequestText(int disk);
     // archive with its extension replaced by ".NNN" (name.bkv -> name.002).
     static QString volumeName(const QString& archive, int volume);
     // Where Restore puts a stored name (Windows-1250 bytes) for the given target
-    // folder, before OnRestoreFile may change it. Returns an empty string for a
-    // name that would leave the target folder (".." parts, no file name) or,
-    // without a target folder, that is no absolute path of this system. An
-    // existing file or folder whose name differs only in case is used as it is.
+    // folder, before OnRestoreFile may change it: see Cesty::cilObnovy. Empty
+    // for a name that has no place there.
     static QString targetPath(const QByteArray& storedName, const QString& targetFolder, bool fullPath);
 
     ProgressEvent OnProgress;
@@ -165,49 +173,30 @@ public:
     static std::function<void()> processEvents;
 
 private:
-    struct Pending
+    struct Volume
     {
         QString temporary; // written beside target
         QString target;
-        qint32 date = 0; // stored date, for later entries with the same target
-    };
-    enum class SequenceEnd
-    {
-        Done,
-        VolumeFull,
-        Stopped
     };
 
     void start();
-    void fail(int error);
+    void fail(const ChybaZalohy& error);
+    void fail(int code, const QString& message);
     void finish();
     void progress(int percent);
-    void afterBlock(bool report);
+    bool afterBlock(qint64 bytes, bool report);
     bool askForDisk(int disk);
+    int workersFor(qint64 bytes, bool compressing) const;
 
     // writer
-    bool openOutput(const QString& name);
-    bool closeOutput();
-    bool put(const void* data, qint64 size);
-    bool putInt(qint32 value);
-    SequenceEnd writeSequence(QFile& source, int& pendingSize);
-    bool switchVolumeOut();
+    QIODevice* openVolume(const QString& target, ChybaZalohy& error);
+    bool closeVolume(ChybaZalohy& error);
+    bool finishVolumes(bool complete);
 
     // reader
     bool openInput(const QString& name);
     void closeInput();
-    bool get(void* data, qint64 size);
-    bool getInt(qint32& value);
-    bool enoughLeft(qint64 size) const;
-    bool readHeader(QByteArray& title, qint32& total, qint32& count);
-    bool readSequence(QIODevice* out, QByteArray* memory);
-    bool inflateBlock(int length, int& produced);
-    bool switchVolumeIn(const QByteArray& name);
-    bool beginTarget(const QString& target);
-    bool reopenTarget();
-    bool endTargetPart();
-    bool commitRestore();
-    void rollbackRestore();
+    bool switchVolumeIn(ArchivCteni& reader, ObnovaTransakce& transaction, const QByteArray& name, bool& restoring);
 
     QString m_backupTitle;
     TBackupMode m_backupMode = bmAll;
@@ -217,37 +206,24 @@ private:
     bool m_setArchiveFlag = false;
     bool m_restoreFullPath = false;
     bool m_saveFileId = false;
+    int m_threads = -1;
     qint32 m_totalSize = 0;
     qint32 m_fileCount = 0;
     QIODevice* m_stream = nullptr;
 
     // One operation's state.
     bool m_running = false;
-    int m_error = NoError;
+    ChybaZalohy m_error;
     int m_lastError = NoError;
+    QString m_lastMessage;
     int m_restoredCount = 0;
+    QStringList m_skippedLinks;
     QString m_archive;
     QString m_currentFile;  // passed to OnProgress
     qint64 m_processed = 0; // bytes read from sources (backup) or written to targets (restore)
     qint64 m_total = 0;     // what m_processed counts towards
-    int m_volume = 1;
 
     QFile m_archiveFile;
     QIODevice* m_io = nullptr; // the archive volume being written or read
-    qint64 m_volumePos = 0;    // bytes written to the current volume
-    bool m_volumeHasBlock = false;
-
-    // Restore: the entry whose block sequence is being read, and what waits to be moved into place.
-    QFile m_target;
-    bool m_entryRestoring = false;
-    qint32 m_entryDate = 0;
-    int m_entryPending = -1; // index into m_pending
-    QList<Pending> m_pending;
-    QStringList m_createdFolders;
-
-    // Two 16 KiB buffers and one zlib stream per direction, reused for every block.
-    std::unique_ptr<char[]> m_inBuffer;
-    std::unique_ptr<char[]> m_outBuffer;
-    struct Zlib;
-    std::unique_ptr<Zlib> m_zlib;
+    QList<Volume> m_volumes;   // backup: the volumes written so far
 };

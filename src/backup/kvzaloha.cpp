@@ -1,37 +1,47 @@
 // kvzaloha: backups from scripts, over the same archive component as the dialogs.
 //
 //   kvzaloha backup ARCHIVE [--title T] [--level fastest|none|default|max] [--max-size BYTES]
-//                           [--file-list] [--incremental] [--yes] SPEC...
+//                           [--file-list] [--incremental] [--yes] PATTERN...
 //   kvzaloha restore ARCHIVE DIR [--mode all|no-overwrite|newer|existing|existing-newer] [--full-path] [--yes]
+//   kvzaloha restore ARCHIVE --stored-paths [--mode ...] [--yes]
 //   kvzaloha info ARCHIVE
 //
-// Exit status 0 only when the whole work was done; 1 on an error or a stop; 2 on a bad command line.
+// Exit status 0 only when the whole work was done; 1 on an error, a refusal or a stop; 2 on a bad command line.
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include "ChybaZalohy.h"
 #include "DosDatum.h"
 #include "TBackupFile.h"
+#include "ZamekDat.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <unistd.h>
 
 namespace {
 
 const char kUsage[] = "usage:\n"
                       "  kvzaloha backup ARCHIVE [--title T] [--level fastest|none|default|max] [--max-size BYTES]\n"
-                      "                          [--file-list] [--incremental] [--yes] SPEC...\n"
+                      "                          [--file-list] [--incremental] [--yes] PATTERN...\n"
                       "  kvzaloha restore ARCHIVE DIR [--mode all|no-overwrite|newer|existing|existing-newer]\n"
                       "                          [--full-path] [--yes]\n"
+                      "  kvzaloha restore ARCHIVE --stored-paths [--mode ...] [--yes]\n"
                       "  kvzaloha info ARCHIVE\n"
-                      "SPEC is a path with * and ?; \"PATH /s\" (or PATH followed by /s) takes subfolders too.\n"
-                      "DIR \"\" restores every file to its stored path. A volume request asks on the terminal;\n"
-                      "--yes goes on by itself (restore: when the next volume file is there).\n";
+                      "PATTERN is a path with * and ?; \"PATH /s\" (or PATH followed by /s) takes subfolders too.\n"
+                      "Links are not followed: a linked file or folder is left out and reported.\n"
+                      "restore refuses a DIR that a running Kvelbor 2004 uses, and any file that a link would lead\n"
+                      "out of DIR. --stored-paths writes every file back to the place the archive names, after\n"
+                      "listing them and asking. A volume request asks on the terminal; --yes goes on by itself\n"
+                      "(restore: when the next volume file is there) and answers the --stored-paths question.\n";
 
 void print(FILE* to, const QString& text)
 {
@@ -56,6 +66,33 @@ bool askTerminal(const QString& text)
     if (!std::fgets(line, sizeof line, stdin))
         return false;
     return line[0] != 'q' && line[0] != 'Q';
+}
+
+// A yes/no question whose answer is no unless "a" (ano) or "y" is typed.
+bool confirmTerminal(const QString& text)
+{
+    print(stderr, QStringLiteral("%1 [a = ano, Enter = ne] ").arg(text));
+    std::fflush(stderr);
+    char line[256];
+    if (!std::fgets(line, sizeof line, stdin))
+        return false;
+    return line[0] == 'a' || line[0] == 'A' || line[0] == 'y' || line[0] == 'Y';
+}
+
+void printError(int code, const QString& message)
+{
+    print(stderr, QStringLiteral("kvzaloha: chyba %1: %2\n").arg(code).arg(message));
+}
+
+// The archive that restore and info read; reports and returns false when it is not there.
+bool archiveExists(const QString& name)
+{
+    if (QFileInfo::exists(name))
+        return true;
+    printError(TBackupFile::CannotReadArchive,
+               QStringLiteral("%1: archiv nelze otevřít (%2).")
+                   .arg(ChybaZalohy::nazev(name), QString::fromLocal8Bit(std::strerror(ENOENT))));
+    return false;
 }
 
 struct Options
@@ -114,9 +151,7 @@ void installHandlers(TBackupFile& archive, Terminal& terminal)
     archive.OnProgress = [&terminal](TBackupFile*, const QString& file, int percent, bool&) {
         terminal.progress(file, percent);
     };
-    archive.OnError = [](TBackupFile*, int error, const QString& text) {
-        print(stderr, QStringLiteral("kvzaloha: %1 (error %2)\n").arg(text).arg(error));
-    };
+    archive.OnError = [](TBackupFile* sender, int error, const QString&) { printError(error, sender->errorMessage()); };
 }
 
 int runBackup(int argc, char** argv)
@@ -126,7 +161,7 @@ int runBackup(int argc, char** argv)
     if (!parse(argc, argv, o, {"--title", "--level", "--max-size"}, {"--file-list", "--incremental", "--yes"}, problem))
         return usage(qPrintable(problem));
     if (o.positional.size() < 2)
-        return usage("backup needs ARCHIVE and at least one SPEC");
+        return usage("backup needs ARCHIVE and at least one PATTERN");
 
     TBackupFile archive;
     Terminal terminal;
@@ -161,21 +196,54 @@ int runBackup(int argc, char** argv)
         }
     };
     const QString name = o.positional.takeFirst();
-    if (archive.Backup(o.positional, name))
+    const bool ok = archive.Backup(o.positional, name);
+    for (const QString& link : archive.skippedLinks())
+        print(stderr, QStringLiteral("kvzaloha: %1 je odkaz, záloha odkazy nesleduje; vynechán.\n")
+                          .arg(ChybaZalohy::nazev(link)));
+    if (ok)
         return 0;
     if (archive.lastError() == TBackupFile::NoError)
-        std::fputs("kvzaloha: backup stopped, the archive is incomplete\n", stderr);
+        print(stderr, QStringLiteral("kvzaloha: záloha byla zastavena, archiv %1 nebyl zapsán (dřívější archiv "
+                                     "téhož jména zůstal beze změny).\n")
+                          .arg(ChybaZalohy::nazev(name)));
     return 1;
+}
+
+// Where a restore to the stored places would write, read from the archive
+// without writing anything. False when the archive could not be read through.
+bool storedTargets(const QString& name, TBackupFile& archive, QStringList& targets, int& homeless)
+{
+    const TBackupFile::RestoreFileEvent handler = archive.OnRestoreFile;
+    const TBackupFile::ProgressEvent progress = archive.OnProgress;
+    archive.OnProgress = nullptr; // nothing is written: no progress to show
+    archive.OnRestoreFile = [&](TBackupFile*, QString& target, int, bool& doRestore) {
+        if (doRestore) {
+            if (target.isEmpty())
+                ++homeless;
+            else
+                targets << target;
+        }
+        doRestore = false;
+    };
+    const bool ok = archive.Restore(name, QString());
+    archive.OnRestoreFile = handler;
+    archive.OnProgress = progress;
+    return ok;
 }
 
 int runRestore(int argc, char** argv)
 {
     Options o;
     QString problem;
-    if (!parse(argc, argv, o, {"--mode"}, {"--full-path", "--yes"}, problem))
+    if (!parse(argc, argv, o, {"--mode"}, {"--full-path", "--yes", "--stored-paths"}, problem))
         return usage(qPrintable(problem));
-    if (o.positional.size() != 2)
-        return usage("restore needs ARCHIVE and DIR");
+    const bool storedPaths = o.flags.contains("--stored-paths");
+    if (storedPaths && (o.positional.size() != 1 || o.flags.contains("--full-path")))
+        return usage("restore --stored-paths needs ARCHIVE only, without DIR and --full-path");
+    if (!storedPaths && o.positional.size() != 2)
+        return usage("restore needs ARCHIVE and DIR (or --stored-paths)");
+    if (!storedPaths && o.positional.at(1).isEmpty())
+        return usage("DIR is empty; --stored-paths restores to the places the archive names");
 
     TBackupFile archive;
     Terminal terminal;
@@ -191,7 +259,16 @@ int runRestore(int argc, char** argv)
     archive.setRestoreMode(modes.at(mode));
     archive.setRestoreFullPath(o.flags.contains("--full-path"));
     const QString name = o.positional.at(0);
+    const QString dir = storedPaths ? QString() : o.positional.at(1);
     const bool yes = o.flags.contains("--yes");
+
+    // A running program keeps its tables open and would overwrite what is restored.
+    // Cleaned, so that "Data/" has its parent looked at like "Data".
+    QString busy;
+    if (!storedPaths && ZamekDat::obsazeno(QDir::cleanPath(QDir::current().absoluteFilePath(dir)), &busy)) {
+        print(stderr, QStringLiteral("kvzaloha: %1\n").arg(busy));
+        return 1;
+    }
     archive.OnNeedDisk = [yes, name](TBackupFile*, quint16 disk, bool& cont) {
         const QString text = TBackupFile::diskRequestText(disk);
         if (yes && QFileInfo::exists(TBackupFile::volumeName(name, disk))) {
@@ -201,16 +278,41 @@ int runRestore(int argc, char** argv)
             cont = askTerminal(text);
         }
     };
-    if (!QFileInfo::exists(name)) {
-        print(stderr, QStringLiteral("kvzaloha: %1 (error %2)\n")
-                          .arg(TBackupFile::errorText(TBackupFile::CannotReadArchive))
-                          .arg(int(TBackupFile::CannotReadArchive)));
+    if (!archiveExists(name))
         return 1;
+
+    if (storedPaths) {
+        // The archive decides where every file goes: show the places first.
+        QStringList targets;
+        int homeless = 0;
+        if (!storedTargets(name, archive, targets, homeless))
+            return 1;
+        print(stdout, QStringLiteral("Obnova na uložená místa zapíše %1 soubor(ů):\n").arg(targets.size()));
+        for (const QString& target : std::as_const(targets))
+            print(stdout, QStringLiteral("  %1\n").arg(target));
+        if (homeless > 0)
+            print(stdout, QStringLiteral("%1 uložených jmen nemá na tomto systému místo; obnova proto skončí "
+                                         "chybou.\n")
+                              .arg(homeless));
+        std::fflush(stdout);
+        std::set<QString> folders;
+        for (const QString& target : std::as_const(targets))
+            folders.insert(QFileInfo(target).absolutePath());
+        for (const QString& folder : folders) {
+            if (ZamekDat::obsazeno(folder, &busy)) {
+                print(stderr, QStringLiteral("kvzaloha: %1\n").arg(busy));
+                return 1;
+            }
+        }
+        if (!yes && !confirmTerminal(QStringLiteral("Obnovit tyto soubory na jejich uložená místa?"))) {
+            print(stderr, QStringLiteral("kvzaloha: obnova byla odmítnuta, nic nebylo změněno.\n"));
+            return 1;
+        }
     }
-    if (archive.Restore(name, o.positional.at(1)))
+    if (archive.Restore(name, dir))
         return 0;
     if (archive.lastError() == TBackupFile::NoError)
-        std::fputs("kvzaloha: restore stopped, nothing was changed\n", stderr);
+        print(stderr, QStringLiteral("kvzaloha: obnova byla zastavena, nic nebylo změněno.\n"));
     return 1;
 }
 
@@ -226,12 +328,8 @@ int runInfo(int argc, char** argv)
     TBackupFile archive;
     Terminal terminal;
     installHandlers(archive, terminal);
-    if (!QFileInfo::exists(name)) {
-        print(stderr, QStringLiteral("kvzaloha: %1 (error %2)\n")
-                          .arg(TBackupFile::errorText(TBackupFile::CannotReadArchive))
-                          .arg(int(TBackupFile::CannotReadArchive)));
+    if (!archiveExists(name))
         return 1;
-    }
     QStringList ids;
     QString title;
     if (!archive.GetArchiveInfo(name, &ids, title))

@@ -7,6 +7,7 @@
 #include "DosDatum.h"
 #include "TBackupFile.h"
 #include "ZalohaTest.h"
+#include "ZamekDat.h"
 
 using namespace ZalohaTest;
 
@@ -45,6 +46,9 @@ private Q_SLOTS:
     void infoWithoutFileList();
     void volumesAskOnTheTerminal();
     void options();
+    void restoreRefusesAFolderInUse();
+    void storedPathsOnlyWhenAskedFor();
+    void linksAreReported();
     void failures_data();
     void failures();
 };
@@ -116,7 +120,7 @@ void TestKvzaloha::volumesAskOnTheTerminal()
     r = kvzaloha(dir.path(), {"restore", "--yes", "z.bkv", "Cil"}, "q\n");
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.err.contains("Please insert disk 3 and click OK to continue. [Enter = OK, q = Cancel]"));
-    QVERIFY(r.err.contains("nothing was changed"));
+    QVERIFY(r.err.contains("nic nebylo změněno"));
     QCOMPARE(readFile(dir.filePath("Cil/n.dat")), QByteArray("mistni"));
 
     // Backup with --yes never asks.
@@ -154,22 +158,99 @@ void TestKvzaloha::options()
     QCOMPARE(parse(readFile(dir.filePath("2.bkv"))).count, 0);
 }
 
+void TestKvzaloha::restoreRefusesAFolderInUse()
+{
+    // This test process plays the running program: it holds the lock of the
+    // folder with Data, and kvzaloha, a second process, must see it.
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("Data/ucty.dbf"), "ze zalohy"));
+    QCOMPARE(kvzaloha(dir.path(), {"backup", "z.bkv", "Data/*"}).exitCode, 0);
+    QVERIFY(writeFile(dir.filePath("Data/ucty.dbf"), "rozepsana"));
+    const auto before = snapshot(dir.filePath("Data"));
+    {
+        ZamekDat zamek(dir.path());
+        QString zprava;
+        QVERIFY2(zamek.zamkni(&zprava), qPrintable(zprava));
+        for (const QStringList& args :
+             {QStringList{"restore", "z.bkv", "Data"}, QStringList{"restore", "z.bkv", "Data/", "--mode", "newer"},
+              QStringList{"restore", "z.bkv", "--stored-paths", "--yes"}}) {
+            const Run r = kvzaloha(dir.path(), args);
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains(QStringLiteral("Program Kvelbor 2004 už běží nad složkou „%1“")
+                                        .arg(QDir::toNativeSeparators(QDir(dir.path()).absolutePath()))),
+                     qPrintable(r.err));
+            QCOMPARE(snapshot(dir.filePath("Data")), before);
+        }
+    }
+    // The program has ended.
+    QCOMPARE(kvzaloha(dir.path(), {"restore", "z.bkv", "Data"}).exitCode, 0);
+    QCOMPARE(readFile(dir.filePath("Data/ucty.dbf")), QByteArray("ze zalohy"));
+}
+
+void TestKvzaloha::storedPathsOnlyWhenAskedFor()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("Data/Ucty.DBF"), "ze zalohy"));
+    QCOMPARE(kvzaloha(dir.path(), {"backup", "z.bkv", "Data/*"}).exitCode, 0);
+    QVERIFY(writeFile(dir.filePath("Data/Ucty.DBF"), "rozepsana"));
+    const QString target = QDir::toNativeSeparators(QDir(dir.path()).canonicalPath() + "/Data/Ucty.DBF");
+
+    // Listed first; anything but "a" refuses.
+    Run r = kvzaloha(dir.path(), {"restore", "z.bkv", "--stored-paths"}, "\n");
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.out.contains("Obnova na uložená místa zapíše 1 soubor(ů):\n  " + target + "\n"), qPrintable(r.out));
+    QVERIFY(r.err.contains("obnova byla odmítnuta, nic nebylo změněno"));
+    QCOMPARE(readFile(dir.filePath("Data/Ucty.DBF")), QByteArray("rozepsana"));
+
+    // Yes: back into the existing Data and Ucty.DBF, though the archive says data\ucty.dbf.
+    r = kvzaloha(dir.path(), {"restore", "z.bkv", "--stored-paths"}, "a\n");
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(readFile(dir.filePath("Data/Ucty.DBF")), QByteArray("ze zalohy"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Data"});
+}
+
+void TestKvzaloha::linksAreReported()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("Data/ucty.dbf"), "u"));
+    QVERIFY(writeFile(dir.filePath("jinde.dbf"), "j"));
+    QVERIFY(QFile::link(dir.filePath("jinde.dbf"), dir.filePath("Data/odkaz.dbf")));
+    const Run r = kvzaloha(dir.path(), {"backup", "z.bkv", "Data/*"});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("„%1“ je odkaz, záloha odkazy nesleduje; vynechán.")
+                                .arg(QDir::toNativeSeparators(QDir(dir.path()).absoluteFilePath("Data/odkaz.dbf")))),
+             qPrintable(r.err));
+    QCOMPARE(parse(readFile(dir.filePath("z.bkv"))).count, 1);
+}
+
 void TestKvzaloha::failures_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("info of a missing archive") << QStringList{"info", "neni.bkv"} << 1 << "Cannot read archive";
-    QTest::newRow("info of a text file") << QStringList{"info", "text.bkv"} << 1 << "Invalid archive type";
-    QTest::newRow("restore of a text file") << QStringList{"restore", "text.bkv", "Cil"} << 1 << "Cannot read archive";
-    QTest::newRow("restore of a bad block") << QStringList{"restore", "spatny.bkv", "Cil"} << 1 << "Compression error";
+    // Czech, with the code, the file and the system's reason.
+    QTest::newRow("info of a missing archive")
+        << QStringList{"info", "neni.bkv"} << 1
+        << "kvzaloha: chyba 3: „neni.bkv“: archiv nelze otevřít (No such file or directory).";
+    QTest::newRow("info of a text file") << QStringList{"info", "text.bkv"} << 1
+                                         << "kvzaloha: chyba 5: „text.bkv“: není archiv zálohy nebo je poškozený";
+    QTest::newRow("restore of a text file") << QStringList{"restore", "text.bkv", "Cil"} << 1
+                                            << "kvzaloha: chyba 3: „text.bkv“: není archiv zálohy nebo je poškozený";
+    QTest::newRow("restore of a bad block")
+        << QStringList{"restore", "spatny.bkv", "Cil"} << 1
+        << "kvzaloha: chyba 6: „spatny.bkv“: blok dat nelze rozbalit (zlib: incorrect header check)";
     QTest::newRow("backup into a missing folder")
-        << QStringList{"backup", "neni/z.bkv", "Data/*"} << 1 << "Cannot write to archive";
+        << QStringList{"backup", "neni/z.bkv", "Data/*"} << 1
+        << "kvzaloha: chyba 4: „neni/z.bkv“: archiv nelze vytvořit (No such file or directory)";
     QTest::newRow("unknown level") << QStringList{"backup", "z.bkv", "--level", "9", "Data/*"} << 2 << "--level";
     QTest::newRow("negative max size") << QStringList{"backup", "z.bkv", "--max-size", "-1", "Data/*"} << 2
                                        << "--max-size";
     QTest::newRow("unknown mode") << QStringList{"restore", "z.bkv", "Cil", "--mode", "vse"} << 2 << "--mode";
-    QTest::newRow("no spec") << QStringList{"backup", "z.bkv"} << 2 << "SPEC";
+    QTest::newRow("no pattern") << QStringList{"backup", "z.bkv"} << 2 << "PATTERN";
+    QTest::newRow("empty DIR is no way to the stored places")
+        << QStringList{"restore", "spatny.bkv", ""} << 2 << "--stored-paths";
+    QTest::newRow("stored paths and a DIR")
+        << QStringList{"restore", "spatny.bkv", "Cil", "--stored-paths"} << 2 << "--stored-paths";
     QTest::newRow("unknown command") << QStringList{"zaloha"} << 2 << "unknown command";
 }
 

@@ -453,13 +453,21 @@ void TestZalohaZapis::progressCanStop()
         if (++calls == 2)
             cont = false; // after the first block
     };
-    QVERIFY(!b.Backup({path("d/*")}, path("z.bkv")));
+    // A stream keeps what was written up to the stop.
+    QBuffer out;
+    b.setStream(&out);
+    QVERIFY(!b.Backup({path("d/*")}, ":STREAM"));
     QCOMPARE(b.lastError(), 0);
-    const Parsed p = parse(readFile(path("z.bkv")));
+    const Parsed p = parse(out.data());
     QVERIFY(!p.endMark);
     QCOMPARE(p.entries.size(), 1);
     QCOMPARE(p.entries[0].blocks.size(), 1);
     QVERIFY(ArchivniAtribut::isSet(path("d/a.dbf"))); // not packed completely
+
+    // An archive file is whole or absent.
+    calls = 0;
+    QVERIFY(!b.Backup({path("d/*")}, path("z.bkv")));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestZalohaZapis::threeVolumes()
@@ -505,11 +513,18 @@ void TestZalohaZapis::refusedDiskStops()
     TBackupFile b;
     b.setMaxSize(16484 + 40000);
     b.setSetArchiveFlag(true);
-    b.OnNeedDisk = [](TBackupFile*, quint16, bool& cont) { cont = false; };
+    QByteArray firstVolume;
+    b.OnNeedDisk = [&](TBackupFile*, quint16, bool& cont) {
+        // The full volume is closed before the question (still under a temporary name).
+        const QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+        if (files.size() == 1)
+            firstVolume = readFile(path(files.first()));
+        cont = false;
+    };
     QVERIFY(!b.Backup({path("d/*")}, path("z.bkv")));
     QCOMPARE(b.lastError(), 0);
-    QVERIFY(!QFile::exists(path("z.002")));
-    QVERIFY(readFile(path("z.bkv")).endsWith(Builder().str("NEXT:DISK002").bytes));
+    QVERIFY(firstVolume.endsWith(Builder().str("NEXT:DISK002").bytes));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList()); // no z.bkv, no z.002
     QVERIFY(ArchivniAtribut::isSet(path("d/n.dat")));
     QVERIFY(ArchivniAtribut::isSet(path("d/o.dat")));
 }
