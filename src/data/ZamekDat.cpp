@@ -61,7 +61,8 @@ bool ZamekDat::zamceno() const
 
 bool ZamekDat::obsazeno(const QString& slozka, QString* zprava)
 {
-    const QString vlastni = QFileInfo(slozka).absoluteFilePath();
+    // Cleaned first: "Data/" must lead to the folder above Data too.
+    const QString vlastni = QDir::cleanPath(QFileInfo(slozka).absoluteFilePath());
     for (const QString& s : {vlastni, QFileInfo(vlastni).absolutePath()}) {
         if (!QFileInfo::exists(QDir(s).filePath(nazevSouboru())))
             continue;
