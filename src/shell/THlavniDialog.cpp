@@ -90,6 +90,20 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     radek->addWidget(datum);
 
     connect(m_domov, &HlavniPanel::prikaz, this, &THlavniDialog::prikazListy);
+    // The home lists' buttons do what their module says.
+    auto akceSeznamu = [this](HlavniPanel::Seznam s, SeznamDomova::Akce SeznamDomova::*akce) {
+        for (const SeznamDomova* seznam : Moduly::seznamyDomova()) {
+            Dataset* d = m_tabulky.dataset(seznam->dataset);
+            if (seznam->pozice == s && seznam->*akce && d && d->isOpen())
+                (seznam->*akce)(*d, m_uzivatel);
+        }
+    };
+    connect(m_domov, &HlavniPanel::podrobnostiSeznamu, this,
+            [akceSeznamu](HlavniPanel::Seznam s) { akceSeznamu(s, &SeznamDomova::naPodrobnosti); });
+    connect(m_domov, &HlavniPanel::pridatDoSeznamu, this,
+            [akceSeznamu](HlavniPanel::Seznam s) { akceSeznamu(s, &SeznamDomova::naPridat); });
+    connect(m_domov, &HlavniPanel::odstranitZeSeznamu, this,
+            [akceSeznamu](HlavniPanel::Seznam s) { akceSeznamu(s, &SeznamDomova::naOdstranit); });
     // The desktop's usual key for ending a program does what "Konec programu" does.
     connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
     for (const Modul* m : Moduly::vsechny()) {

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -9,6 +10,7 @@
 #include "HlavniPanel.h"
 #include "ManualPanel.h"
 #include "ModulovaStranka.h"
+#include "RodinaLogika.h"
 #include "MrizkaZaznamu.h"
 #include "SkupinaPanel.h"
 #include "Spusteny.h"
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void konecProgramuZapiseKontrolu();
     void chybaTabulkyUkonciAkci();
     void poskozenaTabulkaJenProCteni();
+    void tlacitkaSeznamuClenu();
     void dialogBlokujeHlavniOkno();
 
 private:
@@ -505,6 +508,44 @@ void TestHlavni::poskozenaTabulkaJenProCteni()
     QFile g(soubor);
     QVERIFY(g.open(QIODevice::ReadOnly));
     QCOMPARE(g.readAll(), pred);
+}
+
+void TestHlavni::tlacitkaSeznamuClenu()
+{
+    // The home list's buttons open the family dialogs on the home table; a
+    // member may see and delete only his own record.
+    pridejCleny(3);
+    start();
+    THlavniDialog* h = m_program->hlavni();
+    auto ukazany = [](const char* trida) {
+        for (QWidget* w : Okna::vsechna()) {
+            if (w->isVisible() && QByteArray(w->metaObject()->className()) == trida)
+                return w;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    h->domov()->pridat(HlavniPanel::VlevoNahore)->click();
+    QWidget* novy = ukazany("TRodinaNDialog");
+    QVERIFY(novy);
+    novy->hide();
+
+    h->nastavUzivatele(QString());
+    h->nastavUzivatele(QStringLiteral("Adam"));
+    Dataset* seznam = h->tabulky().dataset(QStringLiteral("Table4"));
+    QCOMPARE(seznam->text("OSOBA"), QStringLiteral("Cyril")); // the last by name
+    ZpravySkript zpravy;
+    Q_EMIT h->domov()->odstranitZeSeznamu(HlavniPanel::VlevoNahore);
+    Q_EMIT h->domov()->podrobnostiSeznamu(HlavniPanel::VlevoNahore);
+    QCOMPARE(zpravy.zpravy.size(), 2);
+    QCOMPARE(zpravy.zpravy[0].text, Rodina::kNesmiOdstranit);
+    QCOMPARE(zpravy.zpravy[1].text, Rodina::kNesmiPodrobnosti);
+    QVERIFY(!ukazany("TRodinaODialog") && !ukazany("TRodinaPDialog"));
+    QVERIFY(seznam->locate("OSOBA", QStringLiteral("Adam")));
+    Q_EMIT h->domov()->podrobnostiSeznamu(HlavniPanel::VlevoNahore);
+    QWidget* podrobnosti = ukazany("TRodinaPDialog");
+    QVERIFY(podrobnosti);
+    podrobnosti->hide();
+    QCOMPARE(zpravy.zpravy.size(), 2);
 }
 
 void TestHlavni::chybaTabulkyUkonciAkci()

@@ -4,12 +4,14 @@
 #include "RodinaStranka.h"
 #include "RodinaLogika.h"
 #include "Katalog.h"
+#include "Okna.h"
 #include "TDataModule1.h"
 #include "TRodinaEDialog.h"
 #include "TRodinaKDialog.h"
 #include "TRodinaNDialog.h"
 #include "TRodinaODialog.h"
 #include "TRodinaPDialog.h"
+#include "Zpravy.h"
 
 namespace Rodina {
 
@@ -32,6 +34,20 @@ const Modul& modul()
                                QStringLiteral("Počet členů domácnosti"),
                                QStringLiteral("Přidat člena"),
                                QStringLiteral("Odstranit člena")};
+        // From the home page a member sees and deletes only his own record; the administrator any.
+        m.domov->naPodrobnosti = [](Dataset& seznam, const QString& uzivatel) {
+            if (!smiNaClena(uzivatel, seznam.text("OSOBA")))
+                return Zpravy::vystraha(kNesmiPodrobnosti);
+            Okna::dej<TRodinaPDialog>()->otevri(&seznam, Puvod::Domov);
+        };
+        m.domov->naPridat = [](Dataset& seznam, const QString&) {
+            Okna::dej<TRodinaNDialog>()->otevri(&seznam, Puvod::Domov);
+        };
+        m.domov->naOdstranit = [](Dataset& seznam, const QString& uzivatel) {
+            if (!smiNaClena(uzivatel, seznam.text("OSOBA")))
+                return Zpravy::vystraha(kNesmiOdstranit);
+            Okna::dej<TRodinaODialog>()->otevri(&seznam, Puvod::Domov);
+        };
         m.zavritPriVstupu = {QStringLiteral("R"), QStringLiteral("R1")};
         m.zavritDomu = {QStringLiteral("R"), QStringLiteral("R1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* {

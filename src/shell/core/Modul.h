@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class Dataset;
 class ModulovaStranka;
 class QObject;
 class QWidget;
@@ -46,6 +47,13 @@ struct SeznamDomova
     QString popisPoctu; // "Počet členů domácnosti"
     QString pridat;     // "Přidat člena"
     QString odstranit;  // "Odstranit člena"
+
+    // What its three buttons do on the list's dataset, for the logged-in
+    // user; a button without one does nothing yet.
+    using Akce = std::function<void(Dataset& seznam, const QString& uzivatel)>;
+    Akce naPodrobnosti;
+    Akce naPridat;
+    Akce naOdstranit;
 };
 
 // A window of a module, created once at start-up by the composition root.
