@@ -188,9 +188,16 @@ void TestProces::quitAfterALogin()
     QProcess* program = spust();
     const QString prihlaseni = okno(program, QStringLiteral("Přihlášení uživatele"));
     QVERIFY(!prihlaseni.isEmpty());
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), prihlaseni, QStringLiteral("type"),
-             QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("administrátor\tkvelbor")});
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    // Only plain letters are typed ("admin", completed from the list of
+    // users): xdotool types a letter outside the keyboard map by remapping a
+    // key, which a busy program may read before the new map.
+    for (const QStringList& kroky : {QStringList{QStringLiteral("type"), QStringLiteral("--delay"),
+                                                 QStringLiteral("50"), QStringLiteral("admin")},
+                                     QStringList{QStringLiteral("key"), QStringLiteral("Tab")},
+                                     QStringList{QStringLiteral("type"), QStringLiteral("--delay"),
+                                                 QStringLiteral("50"), QStringLiteral("kvelbor")},
+                                     QStringList{QStringLiteral("key"), QStringLiteral("Return")}})
+        xdotool(QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), prihlaseni} + kroky);
     QVERIFY2(zmizelo(program, QStringLiteral("Přihlášení uživatele")), "the login did not succeed");
     // Ctrl+Q ends the program the way "Konec programu" does.
     const QString hlavni = okno(program, QStringLiteral("Kvelbor 2004"));
