@@ -16,6 +16,7 @@
 #include "ManualPanel.h"
 #include "Modul.h"
 #include "ModulovaStranka.h"
+#include "MrizkaZaznamu.h"
 #include "Nastaveni.h"
 #include "Pomocnik.h"
 #include "Pomocne.h"
@@ -266,6 +267,8 @@ void THlavniDialog::ukazStranku(StrankaId id)
     }
     cil->show();
     cil->raise();
+    // The page's keys (F5-F8, Insert, ...) work from the grid at once.
+    cil->mrizka()->setFocus();
     cil->obnovStav();
     obnovCasovac();
 }
