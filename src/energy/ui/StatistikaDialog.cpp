@@ -18,17 +18,15 @@ StatistikaDialog::StatistikaDialog(const QString& objekt, const QString& druhaRa
     : KvDialog(parent)
 {
     m_vstupy = new QGridLayout;
-    auto* vstupy = new QGridLayout;
     setObjectName(objekt);
     setWindowTitle(QStringLiteral("Statistika"));
     m_druh = new QComboBox(this);
     m_druh->setEditable(true);
     m_druh->setInsertPolicy(QComboBox::NoInsert);
     m_druh->setMinimumWidth(220);
-    vstupy->addWidget(new QLabel(QStringLiteral("Druh energie"), this), 0, 0);
-    vstupy->addWidget(m_druh, 0, 1);
-    vstupy->setColumnMinimumWidth(0, 110);
-    m_vstupy->setColumnMinimumWidth(0, 110);
+    m_popisekDruhu = new QLabel(QStringLiteral("Druh energie"), this);
+    m_vstupy->addWidget(m_popisekDruhu, 0, 0);
+    m_vstupy->addWidget(m_druh, 0, 1);
 
     auto* radky = new QGridLayout;
     const QStringList popisky{QStringLiteral("Spotřeba"), druhaRadka, QStringLiteral("Zaplacené zálohy")};
@@ -46,7 +44,6 @@ StatistikaDialog::StatistikaDialog(const QString& objekt, const QString& druhaRa
     }
     auto* telo = new QVBoxLayout;
     telo->addLayout(m_vstupy);
-    telo->addLayout(vstupy);
     telo->addSpacing(8);
     telo->addLayout(radky);
     m_zobrazit = rozvrhni(QStringLiteral("Energie"), telo, QStringLiteral("Zobrazit"));
@@ -59,9 +56,14 @@ StatistikaDialog::StatistikaDialog(const QString& objekt, const QString& druhaRa
 
 void StatistikaDialog::pridejVstup(const QString& popisek, QWidget* vstup)
 {
-    const int r = m_vstupy->rowCount();
+    // The kind stays the last row, in the same columns as the inputs.
+    const int r = m_pocetVstupu++;
+    m_vstupy->removeWidget(m_popisekDruhu);
+    m_vstupy->removeWidget(m_druh);
     m_vstupy->addWidget(new QLabel(popisek, this), r, 0);
     m_vstupy->addWidget(vstup, r, 1);
+    m_vstupy->addWidget(m_popisekDruhu, r + 1, 0);
+    m_vstupy->addWidget(m_druh, r + 1, 1);
 }
 
 QStringList StatistikaDialog::vysledky() const

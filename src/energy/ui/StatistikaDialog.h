@@ -46,6 +46,8 @@ private:
     bool priprav(); // fills the kinds, clears kind and results
 
     QGridLayout* m_vstupy;
+    int m_pocetVstupu = 0;
+    QLabel* m_popisekDruhu;
     QComboBox* m_druh;
     QPushButton* m_zobrazit;
     QLabel* m_hodnoty[4];
