@@ -33,7 +33,7 @@ StatistikaDialog::StatistikaDialog(const QString& objekt, const QString& druhaRa
     for (int i = 0; i < 4; ++i) {
         m_hodnoty[i] = new QLabel(this);
         m_hodnoty[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_hodnoty[i]->setMinimumWidth(200);
+        m_hodnoty[i]->setMinimumWidth(280); // room for the longest missing-state text
         QLabel* popisek = i < 3 ? new QLabel(popisky[i], this) : nullptr;
         if (i == 3) {
             m_stitek = new QLabel(this);
