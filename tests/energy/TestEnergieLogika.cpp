@@ -96,6 +96,12 @@ private Q_SLOTS:
         QTest::newRow("price with two commas") << "1.1.2004|Plyn|1|1,2,3|1|1" << "Cena za měrnou jednotku";
         QTest::newRow("fixed charge 3 decimals") << "1.1.2004|Plyn|1|1|12,345|1"
                                                  << "Stálá platba ze měřící zařízení";
+        // SPOTREBA is N(15,3): 11 whole digits fit, 12 do not.
+        QTest::newRow("state just fits") << "1.1.2004|Plyn|99999999999,999|1|1|1" << "";
+        QTest::newRow("state one digit too wide") << "1.1.2004|Plyn|100000000000|1|1|1" << "Spotřeba";
+        QTest::newRow("negative advances one digit too wide") << "1.1.2004|Plyn|1|1|1|-100000000000"
+                                                              << "Zaplacené zálohy";
+        QTest::newRow("negative advances just fit") << "1.1.2004|Plyn|1|1|1|-10000000000" << "";
         QTest::newRow("advances with a letter") << "1.1.2004|Plyn|1|1|1|12x" << "Zaplacené zálohy";
     }
     void overOdecet()
@@ -103,9 +109,12 @@ private Q_SLOTS:
         QFETCH(QString, radek);
         QFETCH(QString, pole);
         const QString zprava = Energie::overOdecet(odecet(radek));
-        if (pole.isEmpty())
+        if (pole.isEmpty()) {
             QCOMPARE(zprava, QString());
-        else
+            Instalace i; // an accepted reading also fits its table
+            i.pridej(radek);
+            QCOMPARE(i.ceny().size(), 1);
+        } else
             QVERIFY2(zprava.contains(u'„' + pole + u'“'), qPrintable(zprava));
     }
 

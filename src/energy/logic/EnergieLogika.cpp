@@ -33,12 +33,21 @@ const QList<CiselnePole>& ciselnaPole()
     return p;
 }
 
-int desetinnychMist(const char* pole)
+const DbfFieldDef& definice(const char* pole)
 {
     for (const DbfFieldDef& f : Katalog::poleEnergie())
         if (qstrcmp(f.name, pole) == 0)
-            return f.decimals;
-    return Castka::kMista;
+            return f;
+    Q_UNREACHABLE(); // the numeric fields above are fields of energie.dbf
+}
+
+// Whether the number fits the column as written there: sign, whole digits,
+// the decimal point and the column's decimals.
+bool vejdeSe(Castka c, const DbfFieldDef& f)
+{
+    const qint64 cele = (c.jeZaporna() ? -c.desetitisiciny() : c.desetitisiciny()) / Castka::kJednotka;
+    const int sirka = int(QString::number(cele).size()) + (c.jeZaporna() ? 1 : 0) + (f.decimals > 0 ? f.decimals + 1 : 0);
+    return sirka <= f.length;
 }
 
 // An empty numeric field stays empty in the table; anything else is a number.
@@ -82,9 +91,11 @@ QString overOdecet(const Odecet& o)
         const std::optional<Castka> c = Castka::cti(text);
         if (!c)
             return QStringLiteral("Pole „%1“ neobsahuje číslo: „%2“.").arg(p.popisek, text);
-        const int mist = desetinnychMist(p.pole);
-        if (c->desetinnaMista() > mist)
-            return QStringLiteral("Pole „%1“ smí mít nejvýše %2.").arg(p.popisek, desetinnaMistaText(mist));
+        const DbfFieldDef& f = definice(p.pole);
+        if (c->desetinnaMista() > f.decimals)
+            return QStringLiteral("Pole „%1“ smí mít nejvýše %2.").arg(p.popisek, desetinnaMistaText(f.decimals));
+        if (!vejdeSe(*c, f))
+            return QStringLiteral("Číslo v poli „%1“ je příliš velké: „%2“.").arg(p.popisek, text);
     }
     return {};
 }
