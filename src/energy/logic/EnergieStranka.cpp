@@ -12,14 +12,17 @@ StrankaPopis energieStranka()
     p.kriteria = {QStringLiteral("datum odečtu"), QStringLiteral("druh energie"), QStringLiteral("spotřeba")};
     p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 70, true},
                  {QString(), QString()},
-                 {QStringLiteral("Druh energie"), QStringLiteral("ENERGIE"), 180},
-                 {QStringLiteral("Spotřeba"), QStringLiteral("SPOTREBA"), 80, false, true},
+                 {QStringLiteral("Druh energie"), QStringLiteral("ENERGIE"), 340},
+                 {QStringLiteral("Spotřeba"), QStringLiteral("SPOTREBA"), 105, false, true},
                  {QStringLiteral("Cena za jednotku"), QStringLiteral("CENA"), 0},
                  {QStringLiteral("Platba za zařízení"), QStringLiteral("PEVNA"), 0},
                  {QStringLiteral("Zaplacené zálohy"), QStringLiteral("ZALOHA"), 0}};
-    p.razeni = {{{}, {}, {}, QStringLiteral("Řadit dle data")},
-                {{}, {}, {}, QStringLiteral("Řadit dle energie")},
-                {{}, {}, {}, QStringLiteral("Řadit dle spotřeby")}};
+    p.razeni = {{QStringLiteral("1"), QStringLiteral("DATUM"), QStringLiteral("řazeno dle data"),
+                 QStringLiteral("Řadit dle data")},
+                {QStringLiteral("2"), QStringLiteral("ENERGIE"), QStringLiteral("řazeno dle energie"),
+                 QStringLiteral("Řadit dle energie")},
+                {QStringLiteral("3"), QStringLiteral("SPOTREBA"), QStringLiteral("řazeno dle spotřeby"),
+                 QStringLiteral("Řadit dle spotřeby")}};
     p.razeniTlacitka = {QStringLiteral("Řadit dle data"), Stranka::kZrusitVyber, Stranka::kProvestVyber,
                         QStringLiteral("Řadit dle energie"), QStringLiteral("Řadit dle spotřeby")};
     p.ctvrtaSkupina = QStringLiteral("Statistika");

@@ -2,6 +2,5 @@
 
 #include "StrankaPopis.h"
 
-// The Energie page: grid over E. The sort orders are given their codes with
-// the meter readings.
+// The Energie page: grid over E, sorted by date, kind or meter state.
 StrankaPopis energieStranka();

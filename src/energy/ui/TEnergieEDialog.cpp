@@ -1,15 +1,32 @@
 #include "TEnergieEDialog.h"
 
-TEnergieEDialog::TEnergieEDialog(QWidget* parent) : ZaznamDialog(parent)
+#include <QLineEdit>
+
+#include "Dataset.h"
+#include "Okna.h"
+#include "TDataModule1.h"
+#include "Zpravy.h"
+
+TEnergieEDialog::TEnergieEDialog(QWidget* parent)
+    : OdecetDialog(QStringLiteral("Editace záznamu"), QStringLiteral("Editovat"), parent)
 {
     setObjectName(QStringLiteral("TEnergieEDialog"));
-    setWindowTitle(QStringLiteral("Editace záznamu"));
 }
 
-void TEnergieEDialog::otevri(Dataset* dataset, Puvod puvod)
+void TEnergieEDialog::otevri(Dataset* e, Puvod puvod)
 {
-    // The form comes with the module; until then the dialog only shows.
-    Q_UNUSED(dataset);
-    Q_UNUSED(puvod);
-    ukaz();
+    Q_UNUSED(puvod); // only the page edits readings
+    DataError chyba;
+    Dataset* e1 = Okna::data() ? Okna::data()->dataset(QStringLiteral("E1")) : nullptr;
+    const QStringList druhy = e1 ? Energie::seznamDruhu(*e1, false, &chyba) : QStringList();
+    if (chyba.isError() || !e->open(&chyba) || !(e->isEmpty() ? e->append(&chyba) : e->edit(&chyba))) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    zobraz(e, Energie::nactiOdecet(*e), druhy);
+}
+
+void TEnergieEDialog::druhZmenen(const std::optional<Energie::Platby>& platby)
+{
+    cena()->setText(platby ? platby->cena : QString());
 }

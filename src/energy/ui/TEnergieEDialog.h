@@ -1,12 +1,18 @@
 #pragma once
 
-#include "ZaznamDialog.h"
+#include "OdecetDialog.h"
 
-// Editing a meter reading. Shown over the main window; its form is not built yet.
-class TEnergieEDialog : public ZaznamDialog
+// Editing a meter reading. Picking a kind copies only the price of its first
+// reading; "Editovat" spreads the price over the reading's kind.
+class TEnergieEDialog : public OdecetDialog
 {
     Q_OBJECT
 public:
     explicit TEnergieEDialog(QWidget* parent = nullptr);
-    void otevri(Dataset* dataset, Puvod puvod) override;
+    // Puts e's current reading into edit mode (an empty table starts a new
+    // one) and shows it with the distinct kinds.
+    void otevri(Dataset* e, Puvod puvod) override;
+
+protected:
+    void druhZmenen(const std::optional<Energie::Platby>& platby) override;
 };

@@ -1,7 +1,55 @@
 #include "TEnergieSDialog.h"
 
-TEnergieSDialog::TEnergieSDialog(QWidget* parent) : KvDialog(parent)
+#include "Hodiny.h"
+#include "Okna.h"
+#include "StatistikaVstupy.h"
+#include "TDataModule1.h"
+#include "Zpravy.h"
+
+TEnergieSDialog::TEnergieSDialog(QWidget* parent)
+    : StatistikaDialog(QStringLiteral("TEnergieSDialog"), QStringLiteral("Cena za odebrané množství"), parent)
 {
-    setObjectName(QStringLiteral("TEnergieSDialog"));
-    setWindowTitle(QStringLiteral("Měsíční spotřeba"));
+    m_mesic = new QComboBox(this);
+    m_mesic->setEditable(true);
+    m_mesic->setInsertPolicy(QComboBox::NoInsert);
+    m_mesic->addItems(Energie::nazvyMesicu());
+    m_rok = seznamRoku(this);
+    pridejVstup(QStringLiteral("Měsíc"), m_mesic);
+    pridejVstup(QStringLiteral("Rok"), m_rok);
+    sleduj(m_mesic);
+    sleduj(m_rok);
+}
+
+bool TEnergieSDialog::vyplneno() const
+{
+    return !m_mesic->currentText().isEmpty() && !m_rok->currentText().isEmpty() && !druh()->currentText().isEmpty();
+}
+
+void TEnergieSDialog::pripravVstupy()
+{
+    const QDate dnes = Hodiny::dnes();
+    m_mesic->setCurrentIndex(dnes.month() - 1);
+    nastavRok(m_rok, dnes.year());
+    vymazVysledky();
+    m_mesic->setFocus();
+}
+
+void TEnergieSDialog::spocitej()
+{
+    const int mesic = Energie::mesicZNazvu(m_mesic->currentText());
+    if (mesic == 0)
+        return; // a month that is none of the twelve computes nothing
+    bool cislo = false;
+    const int rok = m_rok->currentText().trimmed().toInt(&cislo);
+    if (!cislo || !QDate(rok, mesic, 1).isValid() || rok >= 9999) {
+        Zpravy::obecnaChyba(QStringLiteral("„%1“ není platný rok.").arg(m_rok->currentText()));
+        return;
+    }
+    DataError chyba;
+    const auto v = Energie::mesicni(*Okna::data(), druh()->currentText(), mesic, rok, &chyba);
+    if (!v) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    ukazVysledek(*v);
 }

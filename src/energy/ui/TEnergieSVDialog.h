@@ -1,11 +1,24 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "StatistikaDialog.h"
 
-// Consumption of a chosen period. Shown over the main window; its form is not built yet.
-class TEnergieSVDialog : public KvDialog
+class DatumEdit;
+
+// Consumption of one kind between two chosen dates, both included.
+class TEnergieSVDialog : public StatistikaDialog
 {
     Q_OBJECT
 public:
     explicit TEnergieSVDialog(QWidget* parent = nullptr);
+    DatumEdit* pocatek() const { return m_pocatek; }
+    DatumEdit* konec() const { return m_konec; }
+
+protected:
+    bool vyplneno() const override;
+    void spocitej() override;
+    void pripravVstupy() override;
+
+private:
+    DatumEdit* m_pocatek;
+    DatumEdit* m_konec;
 };

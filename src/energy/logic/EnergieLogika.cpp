@@ -1,0 +1,561 @@
+#include "EnergieLogika.h"
+
+#include "Dataset.h"
+#include "Formaty.h"
+#include "Katalog.h"
+#include "TDataModule1.h"
+
+#include <QList>
+#include <QSet>
+
+#include <algorithm>
+
+namespace Energie {
+
+namespace {
+
+const QString kDatumOdectu = QStringLiteral("Datum odečtu");
+
+struct CiselnePole
+{
+    const char* pole;
+    QString popisek;
+    QString Odecet::*hodnota;
+};
+
+const QList<CiselnePole>& ciselnaPole()
+{
+    static const QList<CiselnePole> p = {
+        {"SPOTREBA", QStringLiteral("Spotřeba"), &Odecet::spotreba},
+        {"CENA", QStringLiteral("Cena za měrnou jednotku"), &Odecet::cena},
+        {"PEVNA", QStringLiteral("Stálá platba ze měřící zařízení"), &Odecet::pevna},
+        {"ZALOHA", QStringLiteral("Zaplacené zálohy"), &Odecet::zaloha}};
+    return p;
+}
+
+const DbfFieldDef& definice(const char* pole)
+{
+    for (const DbfFieldDef& f : Katalog::poleEnergie())
+        if (qstrcmp(f.name, pole) == 0)
+            return f;
+    Q_UNREACHABLE(); // the numeric fields above are fields of energie.dbf
+}
+
+// Whether the number fits the column as written there: sign, whole digits,
+// the decimal point and the column's decimals.
+bool vejdeSe(Castka c, const DbfFieldDef& f)
+{
+    const qint64 cele = (c.jeZaporna() ? -c.desetitisiciny() : c.desetitisiciny()) / Castka::kJednotka;
+    const int sirka = int(QString::number(cele).size()) + (c.jeZaporna() ? 1 : 0) + (f.decimals > 0 ? f.decimals + 1 : 0);
+    return sirka <= f.length;
+}
+
+// An empty numeric field stays empty in the table; anything else is a number.
+std::optional<Castka> cislo(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return Castka::cti(text);
+}
+
+// Opens e1 on its table without a filter, in ENERGIE order.
+bool pripravPodleDruhu(Dataset& e1, DataError* error)
+{
+    if (!e1.open(error))
+        return false;
+    e1.clearFilter();
+    if (!e1.setOrder(QStringLiteral("ENERGIE"), error)) {
+        e1.close();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool jeVyplnen(const Odecet& o)
+{
+    return !o.datum.trimmed().isEmpty() && !o.druh.isEmpty() && !o.spotreba.trimmed().isEmpty();
+}
+
+QString overOdecet(const Odecet& o)
+{
+    QString chyba;
+    if (!ctiDatum(o.datum.trimmed(), &chyba).isValid())
+        return QStringLiteral("Pole „%1“ neobsahuje platné datum: %2")
+            .arg(kDatumOdectu, chyba.isEmpty() ? QStringLiteral("datum není zadáno.") : chyba);
+    for (const CiselnePole& p : ciselnaPole()) {
+        const QString text = (o.*p.hodnota).trimmed();
+        if (text.isEmpty())
+            continue;
+        const std::optional<Castka> c = Castka::cti(text);
+        if (!c)
+            return QStringLiteral("Pole „%1“ neobsahuje číslo: „%2“.").arg(p.popisek, text);
+        const DbfFieldDef& f = definice(p.pole);
+        if (c->desetinnaMista() > f.decimals)
+            return QStringLiteral("Pole „%1“ smí mít nejvýše %2.").arg(p.popisek, desetinnaMistaText(f.decimals));
+        if (!vejdeSe(*c, f))
+            return QStringLiteral("Číslo v poli „%1“ je příliš velké: „%2“.").arg(p.popisek, text);
+    }
+    return {};
+}
+
+QStringList seznamDruhu(Dataset& e1, bool opakovane, DataError* error)
+{
+    QStringList out;
+    if (!pripravPodleDruhu(e1, error))
+        return out;
+    const DbfTable& t = *e1.table();
+    const int i = t.fieldIndex("ENERGIE");
+    // The text order ignores letter case, so "Plyn", "plyn", "Plyn" may
+    // follow each other; a kind is offered once however its readings lie.
+    QSet<QString> pridane;
+    e1.forEachRow([&](int row) {
+        const QString druh = t.text(row, i);
+        if (druh.isEmpty())
+            return;
+        if (opakovane || !pridane.contains(druh)) {
+            out.append(druh);
+            pridane.insert(druh);
+        }
+    });
+    e1.close();
+    return out;
+}
+
+std::optional<Platby> platbyDruhu(Dataset& e1, const QString& druh, DataError* error)
+{
+    if (druh.isEmpty() || !pripravPodleDruhu(e1, error))
+        return std::nullopt;
+    std::optional<Platby> out;
+    if (e1.setFilter(Filter::equal("ENERGIE", druh), error)) {
+        e1.first();
+        if (!e1.isEmpty())
+            out = Platby{e1.text("CENA"), e1.text("PEVNA"), e1.text("ZALOHA")};
+    }
+    e1.clearFilter();
+    e1.close();
+    return out;
+}
+
+bool rozprostriCenu(Dataset& e1, const QString& druh, const std::optional<Castka>& cena, DataError* error)
+{
+    if (!pripravPodleDruhu(e1, error))
+        return false;
+    bool ok = e1.setFilter(Filter::equal("ENERGIE", druh), error);
+    if (ok) {
+        // Collect first: the rows stay the same, only CENA changes, and a
+        // reading that already has the price needs no write.
+        const DbfTable& t = *e1.table();
+        const int i = t.fieldIndex("CENA");
+        QList<int> radky;
+        e1.forEachRow([&](int row) {
+            bool prazdna = false;
+            const Castka c = t.castka(row, i, &prazdna);
+            if (cena ? (prazdna || c != *cena) : !prazdna)
+                radky.append(row);
+        });
+        for (int row : radky) {
+            ok = e1.moveToRow(row) && e1.edit(error) &&
+                 (cena ? e1.setCastka("CENA", *cena, error) : e1.clear("CENA", error)) && e1.post(error);
+            if (!ok) {
+                e1.cancel();
+                break;
+            }
+        }
+    }
+    e1.clearFilter();
+    e1.close();
+    return ok;
+}
+
+bool ulozOdecet(Dataset& e, Dataset& e1, const Odecet& o, DataError* error)
+{
+    Q_ASSERT(overOdecet(o).isEmpty()); // the dialogs refuse a bad reading before this
+    const QDate datum = ctiDatum(o.datum.trimmed());
+    if (!e.setDate("DATUM", datum, error) || !e.setText("ENERGIE", o.druh, error))
+        return false;
+    for (const CiselnePole& p : ciselnaPole()) {
+        const std::optional<Castka> c = cislo(o.*p.hodnota);
+        if (!(c ? e.setCastka(p.pole, *c, error) : e.clear(p.pole, error)))
+            return false;
+    }
+    const std::optional<Castka> cena = cislo(o.cena);
+    if (!e.post(error))
+        return false;
+    return rozprostriCenu(e1, o.druh, cena, error);
+}
+
+Odecet nactiOdecet(const Dataset& e)
+{
+    Odecet o;
+    o.datum = kratkeDatum(e.date("DATUM"));
+    o.druh = e.text("ENERGIE");
+    o.spotreba = e.text("SPOTREBA");
+    o.cena = e.text("CENA");
+    o.pevna = e.text("PEVNA");
+    o.zaloha = e.text("ZALOHA");
+    return o;
+}
+
+// --- Reading filter ---
+
+namespace {
+
+std::optional<int> rokZTextu(const QString& text)
+{
+    bool ok = false;
+    const int rok = text.trimmed().toInt(&ok);
+    if (!ok || !QDate(rok, 1, 1).isValid())
+        return std::nullopt;
+    return rok;
+}
+
+} // namespace
+
+bool lzeVybrat(const Kriteria& k)
+{
+    if (!k.podleData && !k.podleSpotreby && !k.podleEnergie)
+        return false;
+    if (k.podleData) {
+        switch (k.volba) {
+        case Kriteria::Datum::Rok:
+            if (!rokZTextu(k.rok))
+                return false;
+            break;
+        case Kriteria::Datum::Den:
+            if (!ctiDatum(k.den.trimmed()).isValid())
+                return false;
+            break;
+        case Kriteria::Datum::Rozmezi: {
+            const QDate od = ctiDatum(k.od.trimmed());
+            const QDate do_ = ctiDatum(k.do_.trimmed());
+            if (!od.isValid() || !do_.isValid() || od > do_)
+                return false;
+            break;
+        }
+        }
+    }
+    if (k.podleSpotreby && k.spotreba.trimmed().isEmpty())
+        return false;
+    if (k.podleEnergie && k.druh.isEmpty())
+        return false;
+    return true;
+}
+
+std::optional<VyberEnergie> sestavVyber(const Kriteria& k, QString* chyba)
+{
+    if (!lzeVybrat(k))
+        return std::nullopt;
+    const QString bez = QStringLiteral("bez výběru");
+    QList<Filter> casti;
+    VyberEnergie v;
+    v.popis = {bez, bez, bez};
+    if (k.podleData) {
+        switch (k.volba) {
+        case Kriteria::Datum::Rok: {
+            const int rok = *rokZTextu(k.rok);
+            casti << Filter::between("DATUM", QDate(rok, 1, 1), QDate(rok, 12, 31));
+            v.popis[0] = k.rok.trimmed();
+            break;
+        }
+        case Kriteria::Datum::Den:
+            casti << Filter::equal("DATUM", ctiDatum(k.den.trimmed()));
+            v.popis[0] = k.den.trimmed();
+            break;
+        case Kriteria::Datum::Rozmezi:
+            casti << Filter::between("DATUM", ctiDatum(k.od.trimmed()), ctiDatum(k.do_.trimmed()));
+            v.popis[0] = QStringLiteral("od ") + k.od.trimmed() + QStringLiteral(" do ") + k.do_.trimmed();
+            break;
+        }
+    }
+    if (k.podleEnergie) {
+        casti << Filter::equal("ENERGIE", k.druh);
+        v.popis[1] = k.druh;
+    }
+    if (k.podleSpotreby) {
+        const QString text = k.spotreba.trimmed();
+        const std::optional<Castka> hodnota = Castka::cti(text);
+        if (!hodnota) {
+            if (chyba)
+                *chyba = QStringLiteral("Pole „Spotřeba“ neobsahuje číslo: „%1“.").arg(text);
+            return std::nullopt;
+        }
+        switch (k.op) {
+        case Kriteria::Operator::Vetsi:
+            casti << Filter::compare("SPOTREBA", Filter::Op::Greater, *hodnota);
+            v.popis[2] = QStringLiteral("> ") + text;
+            break;
+        case Kriteria::Operator::Rovno:
+            casti << Filter::compare("SPOTREBA", Filter::Op::Equal, *hodnota);
+            v.popis[2] = text;
+            break;
+        case Kriteria::Operator::Mensi:
+            casti << Filter::compare("SPOTREBA", Filter::Op::Less, *hodnota);
+            v.popis[2] = QStringLiteral("< ") + text;
+            break;
+        }
+    }
+    v.filtr = Filter::all(casti);
+    return v;
+}
+
+// --- Statistics ---
+
+QStringList nazvyMesicu()
+{
+    return {QStringLiteral("Leden"),    QStringLiteral("Únor"),     QStringLiteral("Březen"),
+            QStringLiteral("Duben"),    QStringLiteral("Květen"),   QStringLiteral("Červen"),
+            QStringLiteral("Červenec"), QStringLiteral("Srpen"),    QStringLiteral("Září"),
+            QStringLiteral("Říjen"),    QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
+}
+
+int mesicZNazvu(const QString& nazev)
+{
+    return int(nazvyMesicu().indexOf(nazev)) + 1;
+}
+
+QString obecnyTvar(__int128 citatel, __int128 jmenovatel)
+{
+    Q_ASSERT(jmenovatel != 0); // counts and units are never 0
+    constexpr int kPlatnych = 15;
+    const bool zaporne = (citatel < 0) != (jmenovatel < 0);
+    using U = unsigned __int128;
+    const U a = citatel < 0 ? U(0) - U(citatel) : U(citatel);
+    const U b = jmenovatel < 0 ? U(0) - U(jmenovatel) : U(jmenovatel);
+
+    U cela = a / b;
+    U zbytek = a % b;
+    QString cifry; // integer digits, then fraction digits
+    do {
+        cifry.prepend(QChar(u'0' + int(cela % 10)));
+        cela /= 10;
+    } while (cela > 0);
+    int tecka = int(cifry.size()); // digits before the decimal comma
+    int platnych = cifry == QStringLiteral("0") ? 0 : tecka;
+    // One digit past the 15 significant ones decides the rounding.
+    while (zbytek != 0 && platnych <= kPlatnych && cifry.size() - tecka < 60) {
+        zbytek *= 10;
+        const int c = int(zbytek / b);
+        zbytek %= b;
+        cifry.append(QChar(u'0' + c));
+        if (platnych > 0 || c != 0)
+            ++platnych;
+    }
+    if (platnych > kPlatnych) {
+        // Half away from zero, as the amounts round.
+        const int konec = int(cifry.size()) - (platnych - kPlatnych);
+        const bool nahoru = cifry.at(konec).digitValue() >= 5;
+        for (int i = konec; i < int(cifry.size()); ++i)
+            cifry[i] = u'0';
+        if (nahoru) {
+            int i = konec - 1;
+            while (i >= 0 && cifry.at(i) == u'9')
+                cifry[i--] = u'0';
+            if (i >= 0) {
+                cifry[i] = QChar(u'0' + cifry.at(i).digitValue() + 1);
+            } else {
+                cifry.prepend(u'1');
+                ++tecka;
+            }
+        }
+    }
+    QString cele = cifry.left(tecka);
+    QString zlomek = cifry.mid(tecka);
+    while (zlomek.endsWith(u'0'))
+        zlomek.chop(1);
+    const bool nula = zlomek.isEmpty() && std::all_of(cele.cbegin(), cele.cend(), [](QChar c) { return c == u'0'; });
+    QString out = zaporne && !nula ? QStringLiteral("-") : QString();
+    out += cele;
+    if (!zlomek.isEmpty())
+        out += u',' + zlomek;
+    return out;
+}
+
+namespace {
+
+// Hundred-millionths: a consumption (Castka) times a price (Castka).
+constexpr __int128 kJednotkaSoucinu = __int128(Castka::kJednotka) * Castka::kJednotka;
+
+__int128 nasob(Castka a, Castka b)
+{
+    return __int128(a.desetitisiciny()) * b.desetitisiciny();
+}
+
+__int128 naSoucin(Castka a)
+{
+    return __int128(a.desetitisiciny()) * Castka::kJednotka;
+}
+
+QString korun(__int128 citatel, __int128 jmenovatel)
+{
+    return obecnyTvar(citatel, jmenovatel) + QStringLiteral(" Kč");
+}
+
+// The readings of one kind dated from od to do_, in DATUM order.
+bool omez(Dataset& e1, const QString& druh, const QDate& od, const QDate& do_, DataError* error)
+{
+    return e1.setFilter(Filter::all({Filter::equal("ENERGIE", druh), Filter::between("DATUM", od, do_)}), error);
+}
+
+// The meter state of the first reading of the range; 0 without one.
+std::optional<Castka> prvniStav(Dataset& e1, const QString& druh, const QDate& od, const QDate& do_,
+                                DataError* error)
+{
+    if (!omez(e1, druh, od, do_, error))
+        return std::nullopt;
+    e1.first();
+    return e1.castka("SPOTREBA");
+}
+
+struct Rozsah
+{
+    QDate od, do_;
+};
+
+Rozsah mesicRoku(int mesic, int rok)
+{
+    const QDate od(rok, mesic, 1);
+    return {od, QDate(rok, mesic, od.daysInMonth())};
+}
+
+bool otevriPodleData(Dataset& e1, DataError* error)
+{
+    if (!e1.open(error))
+        return false;
+    if (!e1.setOrder(QStringLiteral("DATUM"), error)) {
+        e1.close();
+        return false;
+    }
+    return true;
+}
+
+void uzavri(Dataset& e1)
+{
+    e1.clearFilter();
+    e1.close();
+}
+
+// Steps 2.3 and 3.3: sums over the readings of the range, from the first.
+std::optional<Vysledek> souhrn(TDataModule1& data, Dataset& e1, Castka spotreba, DataError* error)
+{
+    Castka cen, pevnych, zaloh, posledniCena;
+    qint64 n = 0;
+    const DbfTable& t = *e1.table();
+    const int iCena = t.fieldIndex("CENA"), iPevna = t.fieldIndex("PEVNA"), iZaloha = t.fieldIndex("ZALOHA");
+    bool pretekl = false;
+    e1.forEachRow([&](int row) {
+        posledniCena = t.castka(row, iCena);
+        pretekl |= !cen.pricti(posledniCena) || !pevnych.pricti(t.castka(row, iPevna)) ||
+                   !zaloh.pricti(t.castka(row, iZaloha));
+        ++n;
+    });
+    if (pretekl) {
+        if (error)
+            *error = {DataError::ValueTooWide, QStringLiteral("„%1“: součet plateb je příliš velký.").arg(Katalog::kEnergie)};
+        return std::nullopt;
+    }
+    n = std::max<qint64>(n, 1); // an empty range counts one reading of zeros
+    const std::optional<QString> text = data.mezisoucet("E_CELKEM", spotreba, error);
+    if (!text)
+        return std::nullopt;
+    const Castka c = Castka::cti(*text).value_or(Castka());
+    Vysledek v;
+    v.spotreba = *text;
+    v.cena = korun(nasob(c, cen), kJednotkaSoucinu * n);
+    v.zalohy = korun(zaloh.desetitisiciny(), Castka::kJednotka);
+    const __int128 rozdil = naSoucin(zaloh) - (nasob(c, posledniCena) + naSoucin(pevnych));
+    v.rozdil = korun(rozdil, kJednotkaSoucinu);
+    v.stitek = rozdil > 0 ? kPreplatek : kNedoplatek;
+    return v;
+}
+
+} // namespace
+
+std::optional<Vysledek> mesicni(TDataModule1& data, const QString& druh, int mesic, int rok, DataError* error)
+{
+    if (mesic < 1 || mesic > 12)
+        return Vysledek{};
+    Dataset& e1 = data.sada(QStringLiteral("E1"));
+    if (!otevriPodleData(e1, error))
+        return std::nullopt;
+    const Rozsah vybrany = mesicRoku(mesic, rok);
+    const Rozsah nasledujici = mesic == 12 ? mesicRoku(1, rok + 1) : mesicRoku(mesic + 1, rok);
+    const std::optional<Castka> konec = prvniStav(e1, druh, nasledujici.od, nasledujici.do_, error);
+    const std::optional<Castka> pocatek = konec ? prvniStav(e1, druh, vybrany.od, vybrany.do_, error) : std::nullopt;
+    if (!pocatek) {
+        uzavri(e1);
+        return std::nullopt;
+    }
+    // The cursor stays on the month's first reading; without one its values read as 0.
+    const Castka cena = e1.castka("CENA"), pevna = e1.castka("PEVNA"), zaloha = e1.castka("ZALOHA");
+    uzavri(e1);
+
+    Vysledek v;
+    const std::optional<Castka> rozdilStavu = konec->minus(*pocatek);
+    if (!rozdilStavu || rozdilStavu->jeZaporna()) {
+        v.spotreba = kBezNasledujiciho;
+    } else {
+        const std::optional<QString> text = data.mezisoucet("E_CELKEM", *rozdilStavu, error);
+        if (!text)
+            return std::nullopt;
+        const Castka c = Castka::cti(*text).value_or(Castka());
+        v.spotreba = *text;
+        v.cena = korun(nasob(c, cena), kJednotkaSoucinu);
+        v.zalohy = korun(zaloha.desetitisiciny(), Castka::kJednotka);
+        const __int128 rozdil = naSoucin(zaloha) - (nasob(c, cena) + naSoucin(pevna));
+        v.rozdil = korun(rozdil, kJednotkaSoucinu);
+        v.stitek = rozdil > 0 ? kPreplatek : kNedoplatek;
+    }
+    if (pocatek->jeNula())
+        v.spotreba = kBezVybraneho;
+    return v;
+}
+
+std::optional<Vysledek> rocni(TDataModule1& data, const QString& druh, int rok, DataError* error)
+{
+    Dataset& e1 = data.sada(QStringLiteral("E1"));
+    if (!otevriPodleData(e1, error))
+        return std::nullopt;
+    const std::optional<Castka> konec = prvniStav(e1, druh, QDate(rok + 1, 1, 1), QDate(rok + 1, 1, 31), error);
+    const std::optional<Castka> pocatek =
+        konec ? prvniStav(e1, druh, QDate(rok, 1, 1), QDate(rok, 12, 31), error) : std::nullopt;
+    if (!pocatek) {
+        uzavri(e1);
+        return std::nullopt;
+    }
+    std::optional<Vysledek> v;
+    const std::optional<Castka> rozdilStavu = konec->minus(*pocatek);
+    if (!rozdilStavu || rozdilStavu->jeZaporna())
+        v = Vysledek{kBezKonecneho, {}, {}, {}, {}};
+    else
+        v = souhrn(data, e1, *rozdilStavu, error); // e1 still holds the year's readings
+    uzavri(e1);
+    return v;
+}
+
+std::optional<Vysledek> obdobi(TDataModule1& data, const QString& druh, const QDate& od, const QDate& do_,
+                               DataError* error)
+{
+    Dataset& e1 = data.sada(QStringLiteral("E1"));
+    if (!otevriPodleData(e1, error))
+        return std::nullopt;
+    if (!omez(e1, druh, od, do_, error)) {
+        uzavri(e1);
+        return std::nullopt;
+    }
+    e1.first();
+    const Castka pocatek = e1.castka("SPOTREBA");
+    e1.last();
+    const Castka konec = e1.castka("SPOTREBA");
+    std::optional<Vysledek> v;
+    const std::optional<Castka> rozdilStavu = konec.minus(pocatek);
+    if (!rozdilStavu || rozdilStavu->jeZaporna())
+        v = Vysledek{kBezKonecneho, {}, {}, {}, {}};
+    else
+        v = souhrn(data, e1, *rozdilStavu, error);
+    uzavri(e1);
+    return v;
+}
+
+} // namespace Energie

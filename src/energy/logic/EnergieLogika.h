@@ -1,0 +1,142 @@
+#pragma once
+
+#include "Castka.h"
+#include "DataError.h"
+#include "Filter.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Dataset;
+class TDataModule1;
+
+// The rules of the Energie module, without any window: readings, the price
+// kept equal over each kind, the reading filter and the statistics.
+namespace Energie {
+
+// A reading as the add and edit dialogs enter it, every field as typed.
+struct Odecet
+{
+    QString datum, druh, spotreba, cena, pevna, zaloha;
+};
+
+// The action button may be pressed once date, kind and meter state hold text.
+bool jeVyplnen(const Odecet& o);
+// Why the reading cannot be posted, or empty: a date that is no date, or a
+// numeric field that is no number or has more decimals than its column
+// keeps. The Czech message names the field.
+QString overOdecet(const Odecet& o);
+
+// The kinds of e1's table in ENERGIE order, empty kinds skipped. Distinct:
+// each kind once, compared exactly (case and blanks count). With
+// opakovane every reading's kind comes, duplicates included. Opens e1 and
+// closes it again; empty and *error on a table error.
+QStringList seznamDruhu(Dataset& e1, bool opakovane, DataError* error = nullptr);
+
+// Price, fixed charge and advances of the first reading of exactly this
+// kind (ENERGIE order, then stored order), as the table shows them; nothing
+// when the table has no reading of that kind. Opens and closes e1.
+struct Platby
+{
+    QString cena, pevna, zaloha;
+    bool operator==(const Platby&) const = default;
+};
+std::optional<Platby> platbyDruhu(Dataset& e1, const QString& druh, DataError* error = nullptr);
+
+// Sets CENA of every reading of exactly this kind to cena (nothing: empty)
+// and posts each changed one. Opens and closes e1; false and *error on a
+// table error.
+bool rozprostriCenu(Dataset& e1, const QString& druh, const std::optional<Castka>& cena, DataError* error = nullptr);
+
+// Writes the reading into e's current record (in append or edit state),
+// posts it, then spreads its price over its kind through e1. The reading
+// must have passed overOdecet(); false and *error on a table error, and
+// then nothing is spread.
+bool ulozOdecet(Dataset& e, Dataset& e1, const Odecet& o, DataError* error = nullptr);
+
+// The reading at e's current record, as the dialogs show it.
+Odecet nactiOdecet(const Dataset& e);
+
+// --- Reading filter ---
+
+struct Kriteria
+{
+    enum class Datum
+    {
+        Rok,
+        Den,
+        Rozmezi
+    };
+    enum class Operator
+    {
+        Vetsi,
+        Rovno,
+        Mensi
+    };
+    bool podleData = false;
+    Datum volba = Datum::Rok;
+    QString rok;   // as typed
+    QString den;   // as typed, d.M.yyyy
+    QString od, do_;
+    bool podleSpotreby = false;
+    Operator op = Operator::Rovno;
+    QString spotreba; // as typed
+    bool podleEnergie = false;
+    QString druh;
+};
+
+constexpr int kPrvniRok = 2000;
+constexpr int kPosledniRok = 2050;
+
+// Whether "Vybrat" may be pressed: something ticked and every ticked
+// criterion complete (a range needs "od" not later than "do").
+bool lzeVybrat(const Kriteria& k);
+
+// The filter of the ticked criteria and the three lines "datum odečtu",
+// "druh energie", "spotřeba". A meter state that is no number gives
+// nothing and *chyba.
+struct VyberEnergie
+{
+    Filter filtr;
+    QStringList popis;
+};
+std::optional<VyberEnergie> sestavVyber(const Kriteria& k, QString* chyba = nullptr);
+
+// --- Statistics ---
+
+inline const QString kBezNasledujiciho = QStringLiteral("není zadán stav v následujícím měsíci");
+inline const QString kBezVybraneho = QStringLiteral("není zadán stav ve vybraném měsící");
+inline const QString kBezKonecneho = QStringLiteral("není zadán konečný stav");
+inline const QString kPreplatek = QStringLiteral("Přeplatek");
+inline const QString kNedoplatek = QStringLiteral("Nedoplatek");
+
+// "Leden" .. "Prosinec".
+QStringList nazvyMesicu();
+// 1..12 for one of the twelve names, 0 otherwise.
+int mesicZNazvu(const QString& nazev);
+
+// The four value lines and the label of the difference. Money lines carry
+// " Kč"; lines that were not computed are empty.
+struct Vysledek
+{
+    QString spotreba, cena, zalohy, rozdil, stitek;
+    bool operator==(const Vysledek&) const = default;
+};
+
+// A quotient in the general number form: rounded to 15 significant
+// digits, no trailing zeros, decimal comma, no thousands separator.
+QString obecnyTvar(__int128 citatel, __int128 jmenovatel);
+
+// The statistics of one kind. They read data's E1 ordered by DATUM and pass
+// the consumption through the scratch table; E1 is closed afterwards.
+// Nothing and *error on a table error.
+std::optional<Vysledek> mesicni(TDataModule1& data, const QString& druh, int mesic, int rok,
+                                DataError* error = nullptr);
+std::optional<Vysledek> rocni(TDataModule1& data, const QString& druh, int rok, DataError* error = nullptr);
+std::optional<Vysledek> obdobi(TDataModule1& data, const QString& druh, const QDate& od, const QDate& do_,
+                               DataError* error = nullptr);
+
+} // namespace Energie

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "EnergieLogika.h"
+
+// The year list of the statistics: 2000 to 2050, editable.
+inline QComboBox* seznamRoku(QWidget* rodic)
+{
+    auto* c = new QComboBox(rodic);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    for (int r = Energie::kPrvniRok; r <= Energie::kPosledniRok; ++r)
+        c->addItem(QString::number(r));
+    return c;
+}
+
+// Picks the year (or types it when the list has none such).
+inline void nastavRok(QComboBox* c, int rok)
+{
+    const int i = c->findText(QString::number(rok));
+    c->setCurrentIndex(i);
+    c->setEditText(QString::number(rok));
+}
