@@ -1,5 +1,6 @@
 #include "KvDialog.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
@@ -25,6 +26,9 @@ void KvDialog::showEvent(QShowEvent* event)
         ++g_blokujicich;
     }
     if (m_blokujeHlavni && hlavni && hlavni->okno() != this) {
+        // Disabling the main window takes the focus from its grid; it goes back on closing.
+        if (!m_fokus)
+            m_fokus = QApplication::focusWidget();
         hlavni->okno()->setEnabled(false);
         // Disabling a window reaches its child windows too; this one must stay usable.
         setEnabled(true);
@@ -38,8 +42,14 @@ void KvDialog::hideEvent(QHideEvent* event)
     HlavniOkno* hlavni = Okna::hlavni();
     if (m_blokuje && !event->spontaneous()) {
         m_blokuje = false;
-        if (--g_blokujicich == 0 && hlavni)
+        if (--g_blokujicich == 0 && hlavni) {
             hlavni->okno()->setEnabled(true);
+            if (m_fokus && m_fokus->window() == hlavni->okno() && m_fokus->isVisible()) {
+                hlavni->okno()->activateWindow();
+                m_fokus->setFocus();
+            }
+        }
+        m_fokus.clear();
     }
     QDialog::hideEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class Dataset;
 class QLayout;
@@ -38,5 +39,6 @@ private:
     bool m_blokujeHlavni;
     bool m_blokuje = false; // counted among the blocking dialogs shown
     Dataset* m_dataset = nullptr;
+    QPointer<QWidget> m_fokus; // the main window's focus when the dialog was shown
     QPushButton* m_zpet = nullptr;
 };

@@ -51,9 +51,9 @@ struct SeznamDomova
     // What its three buttons do on the list's dataset, for the logged-in
     // user; a button without one does nothing yet.
     using Akce = std::function<void(Dataset& seznam, const QString& uzivatel)>;
-    Akce naPodrobnosti;
-    Akce naPridat;
-    Akce naOdstranit;
+    Akce naPodrobnosti = {};
+    Akce naPridat = {};
+    Akce naOdstranit = {};
 };
 
 // A window of a module, created once at start-up by the composition root.
