@@ -122,9 +122,9 @@ TObnoveniDialog::TObnoveniDialog(QWidget* parent) : KvDialog(parent)
         dal = Zpravy::zobraz(z) == Zpravy::OK;
     };
 
-    // The lists start in the folder the program was started from.
+    // The lists start in the folder the program was started from; they are
+    // filled at the first showing, so the start-up does not scan a volume.
     m_slozka = QDir::currentPath();
-    nactiJednotky();
 }
 
 void TObnoveniDialog::nactiJednotky()
