@@ -95,10 +95,19 @@ TObnoveniDialog::TObnoveniDialog(QWidget* parent) : KvDialog(parent)
 
     connect(m_jednotky, &QComboBox::activated, this, &TObnoveniDialog::zvolJednotku);
     connect(m_strom, &QTreeView::clicked, this, &TObnoveniDialog::zvolSlozku);
-    connect(m_strom->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) { zvolSlozku(index); });
+    connect(m_strom->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        // Only the user's moves choose a folder; the dialog's own do not.
+        if (!m_ukazuji && m_strom->hasFocus())
+            zvolSlozku(index);
+    });
     connect(m_soubory, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ukazArchiv(item->data(Qt::UserRole).toString()); });
+    // The model reads folders in the background: the chosen one is shown
+    // again as its parents are read.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& nactena) {
+        if (lezi(m_slozka, nactena))
+            ukazSlozku();
+    });
     m_jednotky->installEventFilter(this);
     m_strom->installEventFilter(this);
 
@@ -163,10 +172,33 @@ void TObnoveniDialog::zvolJednotku(int index)
     m_strom->setRootIndex(m_model->index(koren));
     if (!lezi(m_slozka, koren))
         m_slozka = koren;
-    const QModelIndex slozka = m_model->index(m_slozka);
-    m_strom->setCurrentIndex(slozka);
-    m_strom->scrollTo(slozka);
+    ukazSlozku();
     nactiSoubory();
+}
+
+void TObnoveniDialog::ukazSlozku()
+{
+    // A folder has no index until its parent was read: open the deepest one
+    // known, and come back when the model has read it (directoryLoaded).
+    QString cesta = m_slozka;
+    QModelIndex slozka = m_model->index(cesta);
+    while (!slozka.isValid()) {
+        const QString nad = QFileInfo(cesta).absolutePath();
+        if (nad == cesta)
+            return;
+        cesta = nad;
+        slozka = m_model->index(cesta);
+    }
+    m_ukazuji = true;
+    for (QModelIndex nad = slozka.parent(); nad.isValid() && nad != m_strom->rootIndex(); nad = nad.parent())
+        m_strom->expand(nad);
+    if (cesta == m_slozka) {
+        m_strom->setCurrentIndex(slozka);
+        m_strom->scrollTo(slozka, QAbstractItemView::PositionAtCenter);
+    } else if (slozka != m_strom->rootIndex()) {
+        m_strom->expand(slozka);
+    }
+    m_ukazuji = false;
 }
 
 void TObnoveniDialog::zvolSlozku(const QModelIndex& index)

@@ -44,6 +44,7 @@ private:
     void nactiJednotky();
     void zvolJednotku(int index);
     void zvolSlozku(const QModelIndex& index);
+    void ukazSlozku(); // m_slozka expanded, current and in view
     void nactiSoubory();
     void vycisti();
     void povol(bool povolit);
@@ -61,4 +62,5 @@ private:
     QString m_slozka; // the folder whose archives are listed
     QString m_cesta;  // the archive shown in the boxes
     bool m_kurzor = false;
+    bool m_ukazuji = false; // the dialog itself moves the tree's current folder
 };
