@@ -1,6 +1,8 @@
 #include <QCryptographicHash>
 #include <QtEndian>
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -475,6 +477,19 @@ void TestZalohaDialogy::archivZJinehoPocitace()
     QCOMPARE(clenuDoma(), 3);
     QCOMPARE(QFileInfo(QDir(slozkaDat()).filePath(Katalog::kRodina)).lastModified().date(), QDate(2004, 6, 15));
     QCOMPARE(QDir(slozkaDat()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Zaloha")});
+
+    // Entering the folder tree or the volume list forgets the archive shown.
+    for (const char* seznam : {"strom", "jednotky"}) {
+        o->ukazArchiv(archiv);
+        QVERIFY(!o->findChild<QLineEdit*>(QStringLiteral("nazev"))->text().isEmpty());
+        QFocusEvent vstup(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(o->findChild<QWidget*>(QLatin1String(seznam)), &vstup);
+        QVERIFY(o->findChild<QLineEdit*>(QStringLiteral("nazev"))->text().isEmpty());
+        QVERIFY(o->findChild<QLineEdit*>(QStringLiteral("obsah"))->text().isEmpty());
+        QVERIFY(o->findChild<QPlainTextEdit*>(QStringLiteral("seznam"))->toPlainText().isEmpty());
+    }
+    QTest::mouseClick(o->findChild<QPushButton*>(QStringLiteral("akce")), Qt::LeftButton);
+    QCOMPARE(m_skript->zpravy.constLast().text, QStringLiteral("Nebyl vybrán žádný soubor se zálohou!"));
     o->hide();
 }
 
