@@ -58,8 +58,8 @@ private:
     QString slozkaDat() const { return m_program->data()->dataFolder(); }
     QString slozkaZaloh() const { return m_dir->filePath(QStringLiteral("Zaloha")); }
     void pridejCleny(const QString& slozka, int pocet);
-    int clenuDoma() const; // the home page's family table
-    QStringList pocty() const; // the home page's four counts, sorted
+    int clenuDoma() const;                   // the home page's family table
+    QStringList pocty() const;               // the home page's four counts, sorted
     QMap<QString, QByteArray> otisk() const; // every file of Data by name, hashed
     TZalohaDialog* zaloha(const QString& cil);
     QStringList texty() const;
@@ -128,7 +128,8 @@ int TestZalohaDialogy::clenuDoma() const
 QStringList TestZalohaDialogy::pocty() const
 {
     QStringList p;
-    for (auto s : {HlavniPanel::VlevoNahore, HlavniPanel::VpravoNahore, HlavniPanel::VlevoDole, HlavniPanel::VpravoDole})
+    for (auto s :
+         {HlavniPanel::VlevoNahore, HlavniPanel::VpravoNahore, HlavniPanel::VlevoDole, HlavniPanel::VpravoDole})
         p.append(m_program->hlavni()->domov()->pocet(s));
     p.sort();
     return p;
@@ -205,7 +206,8 @@ void TestZalohaDialogy::zalohaAObnovaTamAZpet()
     pridejCleny(slozkaDat(), 3);
     m_program->hlavni()->ukazUvod();
     QCOMPARE(clenuDoma(), 5);
-    QCOMPARE(pocty(), QStringList({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("5")}));
+    QCOMPARE(pocty(),
+             QStringList({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("5")}));
     const QString novy = QDir(slozkaDat()).filePath(QStringLiteral("ucet_novy.dbf"));
     QFile::copy(QDir(slozkaDat()).filePath(Katalog::kUcty), novy);
 
@@ -265,7 +267,8 @@ void TestZalohaDialogy::zalohaAObnovaTamAZpet()
     obnoveno.remove(QStringLiteral("ucet_novy.dbf"));
     QCOMPARE(obnoveno, zazalohovano);
     QCOMPARE(clenuDoma(), 2);
-    QCOMPARE(pocty(), QStringList({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")}));
+    QCOMPARE(pocty(),
+             QStringList({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")}));
 
     m_skript->odpovez(Zpravy::OK);
     QTest::mouseClick(o->findChild<QPushButton*>(QStringLiteral("akce")), Qt::LeftButton);
@@ -295,9 +298,9 @@ void TestZalohaDialogy::zalohaOdmitnuta_data()
     QTest::newRow("save cancelled, then again") << false << QString() << false << Odpovedi{} << QStringList{nic} << 1;
     QTest::newRow("drive A:, Zpět") << false << QStringLiteral("A:/zaloha.bkv") << false
                                     << Odpovedi{Zpravy::Zpet, Zpravy::Zpet} << QStringList{disketa, disketa} << 2;
-    QTest::newRow("removable media, Zpět") << false << QStringLiteral("vymenny.bkv") << true
-                                           << Odpovedi{Zpravy::Zpet, Zpravy::Zpet} << QStringList{disketa, disketa}
-                                           << 2;
+    QTest::newRow("removable media, Zpět")
+        << false << QStringLiteral("vymenny.bkv") << true << Odpovedi{Zpravy::Zpet, Zpravy::Zpet}
+        << QStringList{disketa, disketa} << 2;
 }
 
 // Nothing is written, and what the dialog keeps for the next press.
@@ -365,7 +368,7 @@ void TestZalohaDialogy::nepovedenaZalohaNezanechaArchiv()
     }
     TZalohaDialog* z = zaloha(cil);
     z->nastavTestVymennych([](const QString&) { return true; });
-    m_skript->odpovez(Zpravy::Ano); // the floppy question, if asked
+    m_skript->odpovez(Zpravy::Ano);  // the floppy question, if asked
     m_skript->odpovez(Zpravy::Zpet); // the second disk
     QTest::mouseClick(z->findChild<QPushButton*>(QStringLiteral("akce")), Qt::LeftButton);
 

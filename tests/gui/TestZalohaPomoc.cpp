@@ -47,9 +47,8 @@ void TestZalohaPomoc::radekObsahu_data()
     const qint32 datum = DosDatum::pack(QDateTime(QDate(2004, 6, 15), QTime(13, 45, 30)));
     QTest::newRow("a table") << QStringLiteral("c:\\kv2004\\data\\ucty.dbf\t%1=1234").arg(datum)
                              << QStringLiteral("c:\\kv2004\\data\\ucty.dbf ze dne 15.6.2004, 1234 bytů");
-    QTest::newRow("'=' and tab in the name")
-        << QStringLiteral("/data/a=b\tc.dbf\t%1=0").arg(datum)
-        << QStringLiteral("/data/a=b\tc.dbf ze dne 15.6.2004, 0 bytů");
+    QTest::newRow("'=' and tab in the name") << QStringLiteral("/data/a=b\tc.dbf\t%1=0").arg(datum)
+                                             << QStringLiteral("/data/a=b\tc.dbf ze dne 15.6.2004, 0 bytů");
     QTest::newRow("impossible date") << QStringLiteral("x.dbf\t0=5") << QStringLiteral("x.dbf ze dne , 5 bytů");
     QTest::newRow("no date and size") << QStringLiteral("jen text") << QStringLiteral("jen text");
     QTest::newRow("size not a number") << QStringLiteral("x.dbf\t1=abc") << QStringLiteral("x.dbf\t1=abc");
@@ -88,8 +87,7 @@ void TestZalohaPomoc::vymenneZarizeni()
         {QStringLiteral("/sys/class/block/nvme0n1/removable"), "0\n"},
         {QStringLiteral("/sys/class/block/fd0/removable"), "1\n"},
     };
-    QCOMPARE(PomocZalohy::vymenneZarizeni(zarizeni, [&](const QString& soubor) { return sys.value(soubor); }),
-             vymenne);
+    QCOMPARE(PomocZalohy::vymenneZarizeni(zarizeni, [&](const QString& soubor) { return sys.value(soubor); }), vymenne);
 }
 
 void TestZalohaPomoc::cilNaDisketu_data()

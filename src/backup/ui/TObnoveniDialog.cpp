@@ -295,9 +295,8 @@ void TObnoveniDialog::ukazArchiv(const QString& archiv)
 void TObnoveniDialog::povol(bool povolit)
 {
     for (QWidget* w : {static_cast<QWidget*>(m_jednotky), static_cast<QWidget*>(m_strom),
-                       static_cast<QWidget*>(m_soubory), static_cast<QWidget*>(m_nazev),
-                       static_cast<QWidget*>(m_obsah), static_cast<QWidget*>(m_seznam),
-                       static_cast<QWidget*>(m_obnovit)})
+                       static_cast<QWidget*>(m_soubory), static_cast<QWidget*>(m_nazev), static_cast<QWidget*>(m_obsah),
+                       static_cast<QWidget*>(m_seznam), static_cast<QWidget*>(m_obnovit)})
         w->setEnabled(povolit);
 }
 

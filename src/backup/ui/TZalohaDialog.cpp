@@ -125,8 +125,8 @@ void TZalohaDialog::zalohuj(bool tlacitkem)
     }
     if (m_soubory.isEmpty()) {
         zprava(Zpravy::Druh::Vystraha,
-               QStringLiteral("Program neobsahuje žádné databáze, které by bylo možné zálohovat!"),
-               Zpravy::Typ::Chyba, Zpravy::OK);
+               QStringLiteral("Program neobsahuje žádné databáze, které by bylo možné zálohovat!"), Zpravy::Typ::Chyba,
+               Zpravy::OK);
         return;
     }
     const QString zaloha = QDir(QFileInfo(slozkaDat()).absolutePath()).filePath(QStringLiteral("Zaloha"));
