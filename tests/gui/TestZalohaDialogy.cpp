@@ -493,6 +493,21 @@ void TestZalohaDialogy::archivZJinehoPocitace()
     }
     QTest::mouseClick(o->findChild<QPushButton*>(QStringLiteral("akce")), Qt::LeftButton);
     QCOMPARE(m_skript->zpravy.constLast().text, QStringLiteral("Nebyl vybrán žádný soubor se zálohou!"));
+
+    // An arrow key in the file list shows the archive it moves to.
+    {
+        QFile druhy(QDir(slozkaZaloh()).filePath(QStringLiteral("druhy.bkv")));
+        QVERIFY(druhy.open(QIODevice::WriteOnly));
+        druhy.write(bajty);
+    }
+    QVERIFY(o->vyber(slozkaZaloh(), QStringLiteral("cizi.bkv")));
+    auto* soubory = o->findChild<QListWidget*>(QStringLiteral("soubory"));
+    QApplication::setActiveWindow(o);
+    soubory->setFocus();
+    QVERIFY(soubory->hasFocus());
+    QTest::keyClick(soubory, Qt::Key_Down);
+    QCOMPARE(soubory->currentItem()->text(), QStringLiteral("druhy.bkv"));
+    QCOMPARE(o->findChild<QLineEdit*>(QStringLiteral("nazev"))->text(), QStringLiteral("Zaloha z jineho pocitace"));
     o->hide();
 }
 

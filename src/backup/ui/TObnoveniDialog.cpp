@@ -102,6 +102,11 @@ TObnoveniDialog::TObnoveniDialog(QWidget* parent) : KvDialog(parent)
     });
     connect(m_soubory, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ukazArchiv(item->data(Qt::UserRole).toString()); });
+    // Arrow keys choose an archive too; a mouse press leaves it to the click, so it is read once.
+    connect(m_soubory, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && m_soubory->hasFocus() && QApplication::mouseButtons() == Qt::NoButton)
+            ukazArchiv(item->data(Qt::UserRole).toString());
+    });
     // The model reads folders in the background: the chosen one is shown
     // again as its parents are read.
     connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& nactena) {
