@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "Splash.h"
 #include "Spusteni.h"
@@ -12,6 +15,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvelbor 2004"));
+    // Qt's own dialogs (saving a backup, printing) speak Czech like the rest.
+    QTranslator cestinaQt;
+    if (cestinaQt.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&cestinaQt);
     const QString slozka = QCoreApplication::applicationDirPath();
 
     // A second copy on the same tables would overwrite the first one's
