@@ -158,6 +158,7 @@ int main(int argc, char* argv[])
         oSamotna << zmer([&] {
             TBackupFile r;
             r.setRestoreMode(rmAll);
+            r.setRestoreFullPath(false); // as the dialog restores: names into the Data folder
             r.Restore(archivDialogu, data);
         });
         std::printf("run %d: backup dialog %.3f s, alone %.3f s; restore dialog %.3f s, alone %.3f s\n", beh + 1,

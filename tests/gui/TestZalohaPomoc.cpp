@@ -18,6 +18,8 @@ private Q_SLOTS:
     void vymenneZarizeni();
     void cilNaDisketu_data();
     void cilNaDisketu();
+    void prekresleniPrubehu_data();
+    void prekresleniPrubehu();
 };
 
 void TestZalohaPomoc::kilobajty_data()
@@ -115,6 +117,30 @@ void TestZalohaPomoc::cilNaDisketu()
     QCOMPARE(vysledek, disketa);
     if (!cesta.startsWith(QLatin1String("a:"), Qt::CaseInsensitive))
         QCOMPARE(dotaz, cesta);
+}
+
+void TestZalohaPomoc::prekresleniPrubehu_data()
+{
+    // Each redraw of the bar costs the archive work time: it moves at most
+    // every 50 ms, but always at the start and at the end.
+    QTest::addColumn<int>("posledni");
+    QTest::addColumn<int>("procenta");
+    QTest::addColumn<qint64>("uplynulo");
+    QTest::addColumn<bool>("prekreslit");
+    QTest::newRow("start") << 50 << 0 << qint64(0) << true;
+    QTest::newRow("end") << 40 << 100 << qint64(1) << true;
+    QTest::newRow("too soon") << 40 << 41 << qint64(49) << false;
+    QTest::newRow("in time") << 40 << 41 << qint64(50) << true;
+    QTest::newRow("same value") << 41 << 41 << qint64(500) << false;
+}
+
+void TestZalohaPomoc::prekresleniPrubehu()
+{
+    QFETCH(int, posledni);
+    QFETCH(int, procenta);
+    QFETCH(qint64, uplynulo);
+    QFETCH(bool, prekreslit);
+    QCOMPARE(PomocZalohy::prekreslit(posledni, procenta, uplynulo), prekreslit);
 }
 
 QTEST_GUILESS_MAIN(TestZalohaPomoc)

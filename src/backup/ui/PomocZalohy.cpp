@@ -104,4 +104,11 @@ Beh::~Beh()
     g_bezi = false;
 }
 
+bool prekreslit(int posledni, int procenta, qint64 uplynulo)
+{
+    if (procenta == posledni)
+        return false;
+    return procenta == 0 || procenta >= 100 || uplynulo >= kPrekresleniMs;
+}
+
 } // namespace PomocZalohy

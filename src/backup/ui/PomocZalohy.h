@@ -43,4 +43,12 @@ public:
     Beh& operator=(const Beh&) = delete;
 };
 
+// Whether a progress bar at `posledni` percent should be redrawn for
+// `procenta` when `uplynulo` ms have passed since its last redraw: each
+// redraw costs the archive work time, so the bar moves at most every
+// kPrekresleniMs (well within the window's repaint cadence) and always at
+// the start and the end.
+constexpr qint64 kPrekresleniMs = 50;
+bool prekreslit(int posledni, int procenta, qint64 uplynulo);
+
 } // namespace PomocZalohy

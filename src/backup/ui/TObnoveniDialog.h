@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "KvDialog.h"
 #include "TBackupFile.h"
 
@@ -57,6 +59,7 @@ private:
     QLineEdit* m_obsah;
     QPlainTextEdit* m_seznam;
     QProgressBar* m_prubeh;
+    QElapsedTimer m_odPrekresleni; // since the bar was last redrawn
     QPushButton* m_obnovit;
     TBackupFile m_archiv;
     QString m_slozka; // the folder whose archives are listed

@@ -84,7 +84,11 @@ TZalohaDialog::TZalohaDialog(QWidget* parent)
             QApplication::setOverrideCursor(Qt::WaitCursor);
             m_kurzor = true;
         }
-        m_prubeh->setValue(procenta);
+        const qint64 uplynulo = m_odPrekresleni.isValid() ? m_odPrekresleni.elapsed() : PomocZalohy::kPrekresleniMs;
+        if (PomocZalohy::prekreslit(m_prubeh->value(), procenta, uplynulo)) {
+            m_prubeh->setValue(procenta);
+            m_odPrekresleni.restart();
+        }
     };
     m_archiv.OnNeedDisk = [](TBackupFile*, quint16 disk, bool& dal) {
         dal = zprava(Zpravy::Druh::Informace, TBackupFile::diskRequestText(disk), Zpravy::Typ::Informace,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "KvDialog.h"
 #include "TBackupFile.h"
 
@@ -50,6 +52,7 @@ private:
     QLineEdit* m_nazev;
     QListWidget* m_seznam;
     QProgressBar* m_prubeh;
+    QElapsedTimer m_odPrekresleni; // since the bar was last redrawn
     QPushButton* m_zalohovat;
     TBackupFile m_archiv;
     QStringList m_soubory;
