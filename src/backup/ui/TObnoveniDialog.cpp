@@ -140,8 +140,9 @@ TObnoveniDialog::TObnoveniDialog(QWidget* parent) : KvDialog(parent)
         dal = Zpravy::zobraz(z) == Zpravy::OK;
     };
 
-    // The lists start in the folder the program was started from; they are
-    // filled at the first showing, so the start-up does not scan a volume.
+    // The lists start where backups are written by default, the Zaloha
+    // folder beside Data (else the folder the program was started from);
+    // they are filled at the first showing, so the start-up scans no volume.
     m_slozka = QDir::currentPath();
 }
 
@@ -255,6 +256,16 @@ bool TObnoveniDialog::vyber(const QString& slozka, const QString& soubor)
 void TObnoveniDialog::showEvent(QShowEvent* event)
 {
     KvDialog::showEvent(event);
+    if (!m_ukazan) {
+        // The first time, the Zaloha folder, if a backup made it meanwhile.
+        m_ukazan = true;
+        if (TDataModule1* data = Okna::data()) {
+            const QString zalohy =
+                QDir(QFileInfo(data->dataFolder()).absolutePath()).filePath(QStringLiteral("Zaloha"));
+            if (QFileInfo(zalohy).isDir())
+                m_slozka = zalohy;
+        }
+    }
     // Volumes come and go; the chosen one, its folder and file stay chosen.
     nactiJednotky();
     m_obnovit->setFocus();

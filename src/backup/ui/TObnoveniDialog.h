@@ -65,5 +65,6 @@ private:
     QString m_slozka; // the folder whose archives are listed
     QString m_cesta;  // the archive shown in the boxes
     bool m_kurzor = false;
+    bool m_ukazan = false;  // shown at least once
     bool m_ukazuji = false; // the dialog itself moves the tree's current folder
 };
