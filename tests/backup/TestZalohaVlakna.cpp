@@ -70,7 +70,9 @@ Trace TestZalohaVlakna::backup(int threads, TCompressionLevel level, qint32 maxS
     b.setThreads(threads);
     b.setCompressionLevel(level);
     b.setMaxSize(maxSize);
-    b.setSaveFileID(true);
+    // Without the file ID list: it is packed from a temporary file made now,
+    // whose stored time differs between two runs across a two-second step.
+    b.setSaveFileID(false);
     b.setBackupTitle(QStringLiteral("Vlákna"));
     b.OnProgress = [&](TBackupFile*, const QString& file, int percent, bool&) {
         // The file ID list is read from a temporary file of its own name each time.
