@@ -1,13 +1,11 @@
 #include "TObnoveniDialog.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,7 +32,7 @@ bool lezi(const QString& cesta, const QString& koren)
 
 } // namespace
 
-TObnoveniDialog::TObnoveniDialog(QWidget* parent) : KvDialog(parent)
+TObnoveniDialog::TObnoveniDialog(QWidget* parent) : ArchivDialog(parent)
 {
     setObjectName(QStringLiteral("TObnoveniDialog"));
     setWindowTitle(QStringLiteral("Obnovení databází"));
@@ -125,11 +123,7 @@ TObnoveniDialog::TObnoveniDialog(QWidget* parent) : KvDialog(parent)
             QApplication::setOverrideCursor(Qt::WaitCursor);
             m_kurzor = true;
         }
-        const qint64 uplynulo = m_odPrekresleni.isValid() ? m_odPrekresleni.elapsed() : PomocZalohy::kPrekresleniMs;
-        if (PomocZalohy::prekreslit(m_prubeh->value(), procenta, uplynulo)) {
-            m_prubeh->setValue(procenta);
-            m_odPrekresleni.restart();
-        }
+        ukazPrubeh(m_prubeh, procenta);
     };
     m_archiv.OnNeedDisk = [](TBackupFile*, quint16 disk, bool& dal) {
         Zpravy::Zprava z;
@@ -365,31 +359,4 @@ void TObnoveniDialog::obnov(bool tlacitkem)
     z.typ = Zpravy::Typ::Informace;
     if (Zpravy::zobraz(z) == Zpravy::OK && tlacitkem)
         accept();
-}
-
-void TObnoveniDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (m_obnovit->isEnabled())
-            obnov(false);
-        return;
-    }
-    KvDialog::keyPressEvent(event);
-}
-
-void TObnoveniDialog::reject()
-{
-    // The tables are closed while the files are replaced; they open again when the run ends.
-    if (PomocZalohy::bezi())
-        return;
-    KvDialog::reject();
-}
-
-void TObnoveniDialog::closeEvent(QCloseEvent* event)
-{
-    if (PomocZalohy::bezi()) {
-        event->ignore();
-        return;
-    }
-    KvDialog::closeEvent(event);
 }

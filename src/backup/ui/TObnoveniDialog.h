@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
-
-#include "KvDialog.h"
+#include "ArchivDialog.h"
 #include "TBackupFile.h"
 
 class QComboBox;
@@ -18,7 +16,7 @@ class QTreeView;
 
 // Restoring the tables of the Data folder from an archive the user finds by
 // volume, folder and file. Shown over the main window.
-class TObnoveniDialog : public KvDialog
+class TObnoveniDialog : public ArchivDialog
 {
     Q_OBJECT
 public:
@@ -34,12 +32,10 @@ public:
 
     TBackupFile& archiv() { return m_archiv; }
 
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void spust(bool tlacitkem) override { obnov(tlacitkem); }
+    QPushButton* akce() const override { return m_obnovit; }
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
@@ -59,7 +55,6 @@ private:
     QLineEdit* m_obsah;
     QPlainTextEdit* m_seznam;
     QProgressBar* m_prubeh;
-    QElapsedTimer m_odPrekresleni; // since the bar was last redrawn
     QPushButton* m_obnovit;
     TBackupFile m_archiv;
     QString m_slozka; // the folder whose archives are listed

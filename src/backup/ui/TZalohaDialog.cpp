@@ -1,12 +1,10 @@
 #include "TZalohaDialog.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,7 +44,7 @@ Zpravy::Tlacitko zprava(Zpravy::Druh druh, const QString& text, Zpravy::Typ typ,
 } // namespace
 
 TZalohaDialog::TZalohaDialog(QWidget* parent)
-    : KvDialog(parent), m_volba(ulozSoubor), m_vymenne(PomocZalohy::naVymennemMediu)
+    : ArchivDialog(parent), m_volba(ulozSoubor), m_vymenne(PomocZalohy::naVymennemMediu)
 {
     setObjectName(QStringLiteral("TZalohaDialog"));
     setWindowTitle(QStringLiteral("Záloha databází"));
@@ -84,11 +82,7 @@ TZalohaDialog::TZalohaDialog(QWidget* parent)
             QApplication::setOverrideCursor(Qt::WaitCursor);
             m_kurzor = true;
         }
-        const qint64 uplynulo = m_odPrekresleni.isValid() ? m_odPrekresleni.elapsed() : PomocZalohy::kPrekresleniMs;
-        if (PomocZalohy::prekreslit(m_prubeh->value(), procenta, uplynulo)) {
-            m_prubeh->setValue(procenta);
-            m_odPrekresleni.restart();
-        }
+        ukazPrubeh(m_prubeh, procenta);
     };
     m_archiv.OnNeedDisk = [](TBackupFile*, quint16 disk, bool& dal) {
         dal = zprava(Zpravy::Druh::Informace, TBackupFile::diskRequestText(disk), Zpravy::Typ::Informace,
@@ -172,31 +166,4 @@ void TZalohaDialog::zalohuj(bool tlacitkem)
                Zpravy::OK) == Zpravy::OK &&
         tlacitkem)
         accept();
-}
-
-void TZalohaDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (m_zalohovat->isEnabled())
-            zalohuj(false);
-        return;
-    }
-    KvDialog::keyPressEvent(event);
-}
-
-void TZalohaDialog::reject()
-{
-    // Closing under a running backup would give the main window back mid-run.
-    if (PomocZalohy::bezi())
-        return;
-    KvDialog::reject();
-}
-
-void TZalohaDialog::closeEvent(QCloseEvent* event)
-{
-    if (PomocZalohy::bezi()) {
-        event->ignore();
-        return;
-    }
-    KvDialog::closeEvent(event);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
-
-#include "KvDialog.h"
+#include "ArchivDialog.h"
 #include "TBackupFile.h"
 
 #include <QStringList>
@@ -16,7 +14,7 @@ class QPushButton;
 
 // Backing up every file of the Data folder into one archive chosen by the
 // user. Shown over the main window.
-class TZalohaDialog : public KvDialog
+class TZalohaDialog : public ArchivDialog
 {
     Q_OBJECT
 public:
@@ -39,12 +37,10 @@ public:
     QStringList soubory() const { return m_soubory; } // the files to back up
     TBackupFile& archiv() { return m_archiv; }
 
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void spust(bool tlacitkem) override { zalohuj(tlacitkem); }
+    QPushButton* akce() const override { return m_zalohovat; }
 
 private:
     QString slozkaDat() const;
@@ -52,7 +48,6 @@ private:
     QLineEdit* m_nazev;
     QListWidget* m_seznam;
     QProgressBar* m_prubeh;
-    QElapsedTimer m_odPrekresleni; // since the bar was last redrawn
     QPushButton* m_zalohovat;
     TBackupFile m_archiv;
     QStringList m_soubory;
