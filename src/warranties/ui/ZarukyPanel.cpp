@@ -32,9 +32,12 @@ VyberDialog* ZarukyPanel::dialogVyberu()
 
 KvDialog* ZarukyPanel::dialogCtvrty(const QString& prikaz)
 {
-    if (prikaz == QStringLiteral("Náhled"))
-        return Okna::dej<TZarukyTDialog>();
-    if (prikaz == QLatin1String("Tisk"))
-        return Okna::dej<TZarukyTDialog>();
+    if (prikaz == QStringLiteral("Náhled") || prikaz == QLatin1String("Tisk")) {
+        // The main button is captioned by the command that opened the dialog.
+        TZarukyTDialog* dialog = Okna::dej<TZarukyTDialog>();
+        if (dialog)
+            dialog->nastavPrikaz(prikaz);
+        return dialog;
+    }
     return nullptr;
 }
