@@ -23,8 +23,10 @@ QStringList radky(const Stranka& stranka)
     // Tops are rounded to a hundredth of a millimetre, so sums of band heights
     // that differ in the last bit still share a line.
     QMap<qint64, QList<const Text*>> podleVysky;
-    for (const Text& t : stranka.texty)
-        podleVysky[std::llround(t.obdelnik.top() * 100)].append(&t);
+    for (const Text& t : stranka.texty) {
+        if (!t.text.isEmpty()) // prints nothing
+            podleVysky[std::llround(t.obdelnik.top() * 100)].append(&t);
+    }
     QStringList out;
     for (QList<const Text*>& radek : podleVysky) {
         std::stable_sort(radek.begin(), radek.end(),

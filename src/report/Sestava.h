@@ -74,7 +74,8 @@ struct Pruh
 };
 
 // A page read as lines of text, for tests and checks: the items that share a
-// top edge joined left to right with " | ", lines from the top down.
+// top edge joined left to right with " | ", lines from the top down. Empty
+// texts print nothing and are left out.
 QStringList radky(const Stranka& stranka);
 // Every text of the page in the order it was placed.
 QStringList texty(const Stranka& stranka);
