@@ -26,6 +26,9 @@ QFont Metriky::font(Pismo pismo)
     // The same advances on screen, in the PDF and on paper.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    // Letter spacing other than none keeps the shaper from joining "fi" into
+    // one glyph, which a PDF reader would copy and search as "ﬁ".
+    f.setLetterSpacing(QFont::PercentageSpacing, 100.001);
     return f;
 }
 

@@ -1,6 +1,6 @@
 // A laid-out report written as PDF and read back with pdftotext: the Czech
 // letters must come out as letters (the font is embedded with its Unicode
-// map), every page must be there, and the document carries the print title.
+// map, without ligatures), every page must be there, and the document carries the print title.
 #include "Malir.h"
 #include "Metriky.h"
 #include "Rozvrh.h"
@@ -47,11 +47,13 @@ private Q_SLOTS:
         Metriky m;
         const double r = m.vyskaRadku(Pismo::Normalni);
         Rozvrh rozvrh;
+        const double v = m.vyskaRadku(Pismo::Velke);
         Pruh z;
-        z.vyska = 3 * r;
-        z.text(0, 0, kSirka, m.vyskaRadku(Pismo::Velke), kVelka, Pismo::Velke, Qt::AlignCenter);
-        z.text(0, 2 * r, kSirka, r, QStringLiteral("Aktuální stav ze dne : 14.12.2004"));
-        z.cara(0, 3 * r, kSirka, 3 * r);
+        z.vyska = v + 2 * r + 1;
+        z.text(0, 0, kSirka, v, kVelka, Pismo::Velke, Qt::AlignCenter);
+        z.text(0, v, kSirka, r, QStringLiteral("Seznam finančních operací"), Pismo::Tucne);
+        z.text(0, v + r, kSirka, r, QStringLiteral("Aktuální stav ze dne : 14.12.2004"));
+        z.cara(0, v + 2 * r, kSirka, v + 2 * r);
         rozvrh.setZahlavi(z);
         rozvrh.setPaticka(
             [r](int strana) {
@@ -63,7 +65,7 @@ private Q_SLOTS:
             },
             r);
         // Enough lines for a second page.
-        const int radku = int((kVyska - 4 * r) / r) + 5;
+        const int radku = int((kVyska - z.vyska - r) / r) + 5;
         for (int i = 0; i < radku; ++i) {
             Pruh p;
             p.vyska = r;
@@ -88,6 +90,8 @@ private Q_SLOTS:
         for (int s = 0; s < 2; ++s) {
             QVERIFY2(stranky[s].contains(kVelka), qPrintable(stranky[s].left(400)));
             QVERIFY(stranky[s].contains(QStringLiteral("Aktuální stav ze dne : 14.12.2004")));
+            // "fi" must stay two letters, not the one ligature glyph a search would miss.
+            QVERIFY2(stranky[s].contains(QStringLiteral("Seznam finančních operací")), qPrintable(stranky[s].left(400)));
             QVERIFY(stranky[s].contains(QStringLiteral("Stránka číslo : %1").arg(s + 1)));
             QVERIFY(stranky[s].contains(QStringLiteral("Orvanta")));
         }
