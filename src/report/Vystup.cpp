@@ -16,18 +16,18 @@ Vystupce& vystupce()
     return v;
 }
 
+void nevytisknuto()
+{
+    Zpravy::vystraha(QStringLiteral("Sestavu se nepodařilo vytisknout."));
+}
+} // namespace
+
 void pripravTiskarnu(QPrinter& tiskarna, const Dokument& dokument)
 {
     tiskarna.setDocName(dokument.titulek);
     tiskarna.setCreator(QStringLiteral("Kvelbor 2004"));
     nastavStranku(&tiskarna);
 }
-
-void nevytisknuto()
-{
-    Zpravy::vystraha(QStringLiteral("Sestavu se nepodařilo vytisknout."));
-}
-} // namespace
 
 QString text(Druh druh)
 {

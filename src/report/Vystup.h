@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace Sestava {
@@ -27,6 +28,9 @@ std::optional<Druh> druhPrikazu(const QString& prikaz);
 // keeps the main window disabled while they stand. A printer that refuses
 // the pages is reported through Zpravy.
 void vystup(const Dokument& dokument, Druh druh, QWidget* nad);
+
+// Prepares a printer for the report: the job's title, A4 portrait, 10 mm margins.
+void pripravTiskarnu(QPrinter& tiskarna, const Dokument& dokument);
 
 // Tests take the laid-out report here instead of a preview or a printer; an
 // empty function restores the real output.

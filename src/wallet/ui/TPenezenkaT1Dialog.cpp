@@ -15,6 +15,8 @@ bool TPenezenkaT1Dialog::spust(const QString& slozkaDat, const Sestava::Obdobi& 
     const std::optional<QList<Penezenka::DenSestavy>> dny = Penezenka::nactiSestavu(slozkaDat, obdobi, error);
     if (!dny)
         return false;
-    Sestava::vystup(Penezenka::rozvrhniSestavu(*dny, Hodiny::dnes(), m_metriky), druh, nad);
+    if (!m_metriky)
+        m_metriky.emplace();
+    Sestava::vystup(Penezenka::rozvrhniSestavu(*dny, Hodiny::dnes(), *m_metriky), druh, nad);
     return true;
 }

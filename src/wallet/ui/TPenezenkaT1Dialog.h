@@ -5,6 +5,8 @@
 #include "Obdobi.h"
 #include "Vystup.h"
 
+#include <optional>
+
 // The wallet report "Seznam finančních operací", made once at start-up and
 // never shown itself: it reads the wallet, lays the pages out and hands them
 // to the preview or the printer.
@@ -20,5 +22,6 @@ public:
                DataError* error);
 
 private:
-    Sestava::Metriky m_metriky; // measured once for every run
+    // Measured at the first run, not at start-up, then kept for every run.
+    std::optional<Sestava::Metriky> m_metriky;
 };

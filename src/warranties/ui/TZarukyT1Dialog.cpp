@@ -14,6 +14,8 @@ bool TZarukyT1Dialog::spust(const QString& slozkaDat, const Zaruky::VolbySestavy
     const std::optional<QList<Zaruky::ZarukaSestavy>> zaruky = Zaruky::nactiSestavu(slozkaDat, error);
     if (!zaruky)
         return false;
-    Sestava::vystup(Zaruky::rozvrhniSestavu(*zaruky, volby, Hodiny::dnes(), m_metriky), druh, nad);
+    if (!m_metriky)
+        m_metriky.emplace();
+    Sestava::vystup(Zaruky::rozvrhniSestavu(*zaruky, volby, Hodiny::dnes(), *m_metriky), druh, nad);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "KvDialog.h"
 #include "Metriky.h"
 #include "Vystup.h"
+
+#include <optional>
 #include "ZarukySestava.h"
 
 // The warranty report "Abecední seznam spotřebičů", made once at start-up
@@ -20,5 +22,6 @@ public:
                DataError* error);
 
 private:
-    Sestava::Metriky m_metriky; // measured once for every run
+    // Measured at the first run, not at start-up, then kept for every run.
+    std::optional<Sestava::Metriky> m_metriky;
 };
