@@ -7,6 +7,7 @@
 #include "Vystup.h"
 
 #include <QApplication>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,6 +16,31 @@
 using namespace Sestava;
 
 namespace {
+
+// Two pages: a header, 60 lines of 5 mm and a footer with the page number.
+Dokument dveStranky()
+{
+    Rozvrh r;
+    Pruh z;
+    z.vyska = 10;
+    z.text(0, 0, kSirka, 10, QStringLiteral("Abecední seznam spotřebičů"), Pismo::Velke);
+    r.setZahlavi(z);
+    r.setPaticka(
+        [](int strana) {
+            Pruh p;
+            p.vyska = 5;
+            p.text(0, 0, kSirka, 5, QStringLiteral("Stránka číslo : ") + QString::number(strana));
+            return p;
+        },
+        5);
+    for (int i = 0; i < 60; ++i) {
+        Pruh p;
+        p.vyska = 5;
+        p.text(0, 0, 100, 5, QStringLiteral("Pračka %1").arg(i));
+        r.pridej(p);
+    }
+    return r.dokonci();
+}
 
 QString spust(const QString& program, const QStringList& argumenty)
 {
@@ -46,26 +72,7 @@ private Q_SLOTS:
     {
         QVERIFY2(!QStringLiteral(KV_PDFTOTEXT).isEmpty() && !QStringLiteral(KV_PDFINFO).isEmpty(),
                  "pdftotext and pdfinfo were not found when the build was configured: install poppler-utils");
-        Rozvrh r;
-        Pruh z;
-        z.vyska = 10;
-        z.text(0, 0, kSirka, 10, QStringLiteral("Abecední seznam spotřebičů"), Pismo::Velke);
-        r.setZahlavi(z);
-        r.setPaticka(
-            [](int strana) {
-                Pruh p;
-                p.vyska = 5;
-                p.text(0, 0, kSirka, 5, QStringLiteral("Stránka číslo : ") + QString::number(strana));
-                return p;
-            },
-            5);
-        for (int i = 0; i < 60; ++i) {
-            Pruh p;
-            p.vyska = 5;
-            p.text(0, 0, 100, 5, QStringLiteral("Pračka %1").arg(i));
-            r.pridej(p);
-        }
-        const Dokument d = r.dokonci();
+        const Dokument d = dveStranky();
         QCOMPARE(d.stranky.size(), 2);
 
         QTemporaryDir dir;
@@ -86,6 +93,22 @@ private Q_SLOTS:
         QCOMPARE(text.count(QStringLiteral("Abecední seznam spotřebičů")), 2);
         QVERIFY(text.contains(QStringLiteral("Stránka číslo : 2")));
         QVERIFY(text.contains(QStringLiteral("Pračka 59")));
+    }
+
+    void nahledKresliKazdouStranku()
+    {
+        // The preview's own printer, as the preview window paints it; the window is never shown.
+        const Dokument d = dveStranky();
+        QPrinter tiskarna(QPrinter::HighResolution);
+        pripravTiskarnu(tiskarna, d);
+        QPrintPreviewWidget nahled(&tiskarna);
+        bool nakresleno = false;
+        connect(&nahled, &QPrintPreviewWidget::paintRequested, this,
+                [&](QPrinter* p) { nakresleno = vykresli(d, p); });
+        nahled.updatePreview();
+        QVERIFY(nakresleno);
+        QCOMPARE(nahled.pageCount(), 2);
+        QCOMPARE(nahled.orientation(), QPageLayout::Portrait);
     }
 };
 
