@@ -33,6 +33,9 @@ void ZarukyPanel::postavZaznam()
     QFont tucne = m_zbyva->font();
     tucne.setBold(true);
     m_zbyva->setFont(tucne);
+    // Room for any count, so the line does not jump while records are browsed.
+    m_zbyva->setMinimumWidth(QFontMetrics(tucne).horizontalAdvance(QStringLiteral("00000")));
+    m_zbyva->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zbyva->addWidget(m_zbyva);
     zbyva->addWidget(new QLabel(QStringLiteral("dnů"), this));
     zbyva->addStretch(1);
