@@ -157,7 +157,10 @@ private Q_SLOTS:
         QVERIFY(!d->akce()->isEnabled());
         d->datum()->setText(QStringLiteral("10.12.2026"));
         d->nazev()->setEditText(QStringLiteral("Televize"));
-        QVERIFY(!d->akce()->isEnabled()); // no end of warranty yet
+        QVERIFY(!d->akce()->isEnabled());            // no end of warranty yet
+        QTest::keyClick(d->nazev(), Qt::Key_Return); // Enter does nothing while "Přidat" is disabled
+        QVERIFY(d->isVisible());
+        QCOMPARE(p.obsah().size(), 3);
         d->zaruka()->setText(QStringLiteral("24.12.2026"));
         QVERIFY(d->akce()->isEnabled());
         d->cena()->setText(QStringLiteral("15999,9"));
@@ -198,6 +201,14 @@ private Q_SLOTS:
             QTest::keyClick(pole, Qt::Key_Backspace);
             QCOMPARE(pole->text(), QStringLiteral("12,5"));
         }
+        // Esc closes without saving and drops the started record.
+        d->datum()->setText(QStringLiteral("1.1.2026"));
+        d->zaruka()->setText(QStringLiteral("1.1.2028"));
+        d->nazev()->setEditText(QStringLiteral("Mikrovlnka"));
+        QTest::keyClick(d->cena(), Qt::Key_Escape);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(p.data->sada(QStringLiteral("Z")).state(), Dataset::State::Browse);
+        QCOMPARE(p.obsah(), QStringList());
     }
 
     void spatnaHodnotaNicNeulozi()
@@ -326,7 +337,8 @@ private Q_SLOTS:
         QVERIFY(d->vybrat()->isEnabled());
         d->podleCeny()->setChecked(true);
         QVERIFY(!d->vybrat()->isEnabled()); // no amount yet
-        QTest::keyClicks(d->cena(), QStringLiteral("1299,50"));
+        QTest::keyClicks(d->cena(), QStringLiteral("x.1299,50 K"));
+        QCOMPARE(d->cena()->currentText(), QStringLiteral("1299,50"));
         d->podleTextu()->setChecked(true);
         d->text()->setEditText(bosch);
         QVERIFY(d->vybrat()->isEnabled());
