@@ -261,7 +261,7 @@ private Q_SLOTS:
     }
     void vyberVsechTri()
     {
-        // The description holds a quote: it is part of the value compared,
+        // The description holds a quote: it belongs to the value compared,
         // and the record without it does not pass.
         QFETCH(QString, cena);
         QFETCH(int, op);
