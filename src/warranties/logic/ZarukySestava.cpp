@@ -4,6 +4,7 @@
 #include "Formaty.h"
 #include "Katalog.h"
 #include "Rozvrh.h"
+#include "ZarukyLogika.h"
 
 namespace Zaruky {
 
@@ -15,10 +16,6 @@ constexpr double kMezera = 1.5;   // between a label and its value
 constexpr double kOddeleni = 6;   // between two packed items
 constexpr double kCenaS = 30;     // the repair's cost, right-aligned before "Kč"
 constexpr double kKcS = 7;
-
-const char* const kPopisyOprav[] = {"OP1N", "OP2N", "OP3N", "OP4N", "OP5N"};
-// The first repair's cost has a name of its own.
-const char* const kCenyOprav[] = {"OPAC", "OP2C", "OP3C", "OP4C", "OP5C"};
 } // namespace
 
 std::optional<QList<ZarukaSestavy>> nactiSestavu(const QString& slozkaDat, DataError* error)
@@ -30,10 +27,10 @@ std::optional<QList<ZarukaSestavy>> nactiSestavu(const QString& slozkaDat, DataE
     const DbfTable& t = *sestava.table();
     const int nazev = t.fieldIndex("NAZEV"), datum = t.fieldIndex("DATUM"), zaruka = t.fieldIndex("ZARUKA"),
               cena = t.fieldIndex("CENA"), ulozeni = t.fieldIndex("ULOZENI");
-    int popisy[5], ceny[5];
-    for (int i = 0; i < 5; ++i) {
-        popisy[i] = t.fieldIndex(kPopisyOprav[i]);
-        ceny[i] = t.fieldIndex(kCenyOprav[i]);
+    int popisy[kOprav], ceny[kOprav];
+    for (int n = 1; n <= kOprav; ++n) {
+        popisy[n - 1] = t.fieldIndex(polePopisuOpravy(n));
+        ceny[n - 1] = t.fieldIndex(poleCenyOpravy(n));
     }
     const auto castka = [&t](int row, int pole) -> std::optional<Castka> {
         bool prazdna = false;
@@ -48,7 +45,7 @@ std::optional<QList<ZarukaSestavy>> nactiSestavu(const QString& slozkaDat, DataE
         z.zaruka = t.date(row, zaruka);
         z.cena = castka(row, cena);
         z.ulozeni = t.text(row, ulozeni);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < kOprav; ++i) {
             const QString popis = t.text(row, popisy[i]);
             if (!popis.trimmed().isEmpty())
                 z.opravy.append({popis, castka(row, ceny[i])});
