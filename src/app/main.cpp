@@ -17,6 +17,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvelbor 2004"));
+    // Lets the desktop tie the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.orvanta.kvelbor"));
     // Qt's own dialogs (saving a backup, printing) speak Czech like the rest.
     QTranslator cestinaQt;
     if (cestinaQt.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
