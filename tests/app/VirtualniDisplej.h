@@ -130,12 +130,12 @@ public:
     {
         const QString prihlaseni = okno(program, QStringLiteral("Přihlášení uživatele"));
         return !prihlaseni.isEmpty() &&
-               pis(prihlaseni, {{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
-                                 QStringLiteral("admin")},
-                                {QStringLiteral("key"), QStringLiteral("Tab")},
-                                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
-                                 QStringLiteral("kvelbor")},
-                                {QStringLiteral("key"), QStringLiteral("Return")}}) &&
+               pis(prihlaseni,
+                   {{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("admin")},
+                    {QStringLiteral("key"), QStringLiteral("Tab")},
+                    {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
+                     QStringLiteral("kvelbor")},
+                    {QStringLiteral("key"), QStringLiteral("Return")}}) &&
                zmizelo(program, QStringLiteral("Přihlášení uživatele"));
     }
 

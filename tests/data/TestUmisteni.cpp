@@ -27,22 +27,29 @@ void TestUmisteni::decidesFromTheProgramFolder_data()
     QTest::addColumn<QString>("pracovni");   // "bin" or "user"
     QTest::addColumn<QString>("sdilena");    // "bin" or "share"
 
-    QTest::newRow("a build folder, first start") << QStringList{} << false << true << "bin" << "bin";
-    QTest::newRow("portable with Data") << QStringList{"Data/"} << false << true << "bin" << "bin";
+    QTest::newRow("a build folder, first start") << QStringList{} << false << true << "bin"
+                                                 << "bin";
+    QTest::newRow("portable with Data") << QStringList{"Data/"} << false << true << "bin"
+                                        << "bin";
     QTest::newRow("portable with a restored lower-case data") << QStringList{"data/"} << false << true << "bin"
-                                                               << "bin";
-    QTest::newRow("portable with only KV2004.ini") << QStringList{"KV2004.ini"} << false << true << "bin" << "bin";
-    QTest::newRow("installed, as a user") << QStringList{} << true << false << "user" << "share";
-    QTest::newRow("installed, as root: bin is writable") << QStringList{} << true << true << "user" << "share";
+                                                              << "bin";
+    QTest::newRow("portable with only KV2004.ini") << QStringList{"KV2004.ini"} << false << true << "bin"
+                                                   << "bin";
+    QTest::newRow("installed, as a user") << QStringList{} << true << false << "user"
+                                          << "share";
+    QTest::newRow("installed, as root: bin is writable") << QStringList{} << true << true << "user"
+                                                         << "share";
     QTest::newRow("installed, a file named Data is no data") << QStringList{"Data"} << true << true << "user"
-                                                            << "share";
+                                                             << "share";
     QTest::newRow("installed, a folder named KV2004.ini is no settings")
-        << QStringList{"KV2004.ini/"} << true << true << "user" << "share";
-    QTest::newRow("portable copy inside a prefix") << QStringList{"Data/"} << true << true << "bin" << "bin";
+        << QStringList{"KV2004.ini/"} << true << true << "user"
+        << "share";
+    QTest::newRow("portable copy inside a prefix") << QStringList{"Data/"} << true << true << "bin"
+                                                   << "bin";
     QTest::newRow("read-only portable folder inside a prefix") << QStringList{"Data/"} << true << false << "user"
-                                                              << "share";
+                                                               << "share";
     QTest::newRow("read-only folder, nothing shared") << QStringList{"Data/", "Manual/"} << false << false << "user"
-                                                     << "bin";
+                                                      << "bin";
 }
 
 void TestUmisteni::decidesFromTheProgramFolder()
@@ -81,11 +88,21 @@ void TestUmisteni::userFolderFollowsTheXdgRule_data()
     QTest::addColumn<QString>("xdg");
     QTest::addColumn<QString>("domov");
     QTest::addColumn<QString>("slozka");
-    QTest::newRow("unset") << "" << "/home/jana" << "/home/jana/.local/share/kvelbor";
-    QTest::newRow("absolute") << "/srv/data/jana" << "/home/jana" << "/srv/data/jana/kvelbor";
-    QTest::newRow("absolute with a trailing slash") << "/srv/data/" << "/home/jana" << "/srv/data/kvelbor";
-    QTest::newRow("relative is ignored") << "data" << "/home/jana" << "/home/jana/.local/share/kvelbor";
-    QTest::newRow("home of root") << "" << "/root" << "/root/.local/share/kvelbor";
+    QTest::newRow("unset") << ""
+                           << "/home/jana"
+                           << "/home/jana/.local/share/kvelbor";
+    QTest::newRow("absolute") << "/srv/data/jana"
+                              << "/home/jana"
+                              << "/srv/data/jana/kvelbor";
+    QTest::newRow("absolute with a trailing slash") << "/srv/data/"
+                                                    << "/home/jana"
+                                                    << "/srv/data/kvelbor";
+    QTest::newRow("relative is ignored") << "data"
+                                         << "/home/jana"
+                                         << "/home/jana/.local/share/kvelbor";
+    QTest::newRow("home of root") << ""
+                                  << "/root"
+                                  << "/root/.local/share/kvelbor";
 }
 
 void TestUmisteni::userFolderFollowsTheXdgRule()

@@ -182,7 +182,8 @@ void TestInstalace::packageHoldsTheProgramAndNoTests()
         QVERIFY2(!s.contains(QLatin1String("Test")) && !s.contains(QLatin1String("bench")), qPrintable(s));
     if (*KV_FILE) {
         // The package carries no debug information (the build keeps it).
-        const Beh file = spust(QStringLiteral(KV_FILE), {QStringLiteral("-b"), koren(QStringLiteral("usr/bin/kvelbor"))});
+        const Beh file =
+            spust(QStringLiteral(KV_FILE), {QStringLiteral("-b"), koren(QStringLiteral("usr/bin/kvelbor"))});
         QVERIFY2(file.vystup.contains(", stripped"), file.vystup.constData());
     }
 
@@ -265,12 +266,11 @@ void TestInstalace::installedProgramKeepsItsDataInTheHome()
     const QString pridani = m_displej.okno(prvni, QStringLiteral("Přidání záznamu"));
     QVERIFY2(!pridani.isEmpty(), "\"Přidat člena\" opened no dialog: has the home page's layout changed?");
     // Name, then past the sex list to the date of birth; Enter adds.
-    QVERIFY(m_displej.pis(pridani, {{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
-                                     QStringLiteral("Jana")},
-                                    {QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab")},
-                                    {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
-                                     QStringLiteral("1.2.1980")},
-                                    {QStringLiteral("key"), QStringLiteral("Return")}}));
+    QVERIFY(m_displej.pis(
+        pridani, {{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Jana")},
+                  {QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab")},
+                  {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("1.2.1980")},
+                  {QStringLiteral("key"), QStringLiteral("Return")}}));
     QVERIFY2(m_displej.zmizelo(prvni, QStringLiteral("Přidání záznamu")), "the member was not added");
     QVERIFY(m_displej.pis(hlavni, {{QStringLiteral("key"), QStringLiteral("ctrl+q")}}));
     skonci(prvni, 0);
