@@ -94,7 +94,9 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void packageHoldsTheProgramAndNoTests();
-    void desktopFilesValidate();
+    void metainfoValidates();
+    void menuEntryValidates();
+    void manPagesRenderWithoutWarnings();
     void installedProgramKeepsItsDataInTheHome();
     void portableCopyKeepsItsDataBesideIt_data();
     void portableCopyKeepsItsDataBesideIt();
@@ -213,20 +215,43 @@ void TestInstalace::packageHoldsTheProgramAndNoTests()
     }
 }
 
-void TestInstalace::desktopFilesValidate()
+void TestInstalace::metainfoValidates()
 {
-    if (!*KV_APPSTREAMCLI && !*KV_DESKTOP_FILE_VALIDATE)
-        QSKIP("neither appstreamcli nor desktop-file-validate was found (scripts/setup installs both)");
-    if (*KV_APPSTREAMCLI) {
-        // The metainfo, the desktop file it launches and the icon, as installed.
-        const Beh a = spust(QStringLiteral(KV_APPSTREAMCLI),
-                            {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), m_koren.path()});
-        QVERIFY2(a.kod == 0, a.vystup.constData());
-    }
-    if (*KV_DESKTOP_FILE_VALIDATE) {
-        const Beh d = spust(QStringLiteral(KV_DESKTOP_FILE_VALIDATE),
-                            {koren(QStringLiteral("usr/share/applications/cz.orvanta.kvelbor.desktop"))});
-        QVERIFY2(d.kod == 0 && d.vystup.trimmed().isEmpty(), d.vystup.constData());
+    if (!*KV_APPSTREAMCLI)
+        QSKIP("appstreamcli was not found (Debian package appstream; scripts/setup installs it)");
+    // The metainfo, the desktop file it launches and the icon, as installed.
+    const Beh a = spust(QStringLiteral(KV_APPSTREAMCLI),
+                        {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), m_koren.path()});
+    QVERIFY2(a.kod == 0, a.vystup.constData());
+}
+
+void TestInstalace::menuEntryValidates()
+{
+    if (!*KV_DESKTOP_FILE_VALIDATE)
+        QSKIP("desktop-file-validate was not found (desktop-file-utils; scripts/setup installs it)");
+    const Beh d = spust(QStringLiteral(KV_DESKTOP_FILE_VALIDATE),
+                        {koren(QStringLiteral("usr/share/applications/cz.orvanta.kvelbor.desktop"))});
+    QVERIFY2(d.kod == 0 && d.vystup.trimmed().isEmpty(), d.vystup.constData());
+}
+
+void TestInstalace::manPagesRenderWithoutWarnings()
+{
+    if (!*KV_MAN)
+        QSKIP("man was not found (man-db)");
+    for (const char* stranka : {"kvelbor", "kvdbf", "kvzaloha"}) {
+        // groff reports an unknown macro or escape on stderr and still succeeds.
+        QProcess man;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        man.setProcessEnvironment(env);
+        man.start(QStringLiteral(KV_MAN),
+                  {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                   koren(QStringLiteral("usr/share/man/man1/%1.1.gz").arg(QLatin1String(stranka)))});
+        QVERIFY(man.waitForFinished());
+        const QByteArray chyby = man.readAllStandardError();
+        QVERIFY2(man.exitCode() == 0 && chyby.isEmpty(), chyby.constData());
+        QVERIFY2(man.readAllStandardOutput().contains("SYNOPSIS"), stranka);
     }
 }
 
