@@ -278,6 +278,16 @@ void TestInstalace::installedProgramKeepsItsDataInTheHome()
     QVERIFY(m_displej.pis(zprava, {{QStringLiteral("key"), QStringLiteral("Return")}}));
     skonci(druhy, 1);
     QCOMPARE(prvni->state(), QProcess::Running);
+    // The packaged kvzaloha backs the folder up but will not restore into it meanwhile.
+    const QString kvzaloha = koren(QStringLiteral("usr/bin/kvzaloha"));
+    const QString archiv = domov.filePath(QStringLiteral("z.bkv"));
+    const Beh zaloha =
+        spust(kvzaloha, {QStringLiteral("backup"), archiv, QDir(data).filePath(QStringLiteral("Data/*"))});
+    QVERIFY2(zaloha.kod == 0, zaloha.vystup.constData());
+    const Beh obnova = spust(kvzaloha, {QStringLiteral("restore"), archiv, QDir(data).filePath(QStringLiteral("Data")),
+                                        QStringLiteral("--yes")});
+    QCOMPARE(obnova.kod, 1);
+    QVERIFY2(obnova.vystup.contains("už běží"), obnova.vystup.constData());
 
     // Log in and add a household member from the home page.
     QVERIFY2(m_displej.prihlas(prvni), "the login did not succeed");
