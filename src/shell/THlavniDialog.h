@@ -26,6 +26,8 @@ public:
     static constexpr int kStavovyRadek = 19;
     static constexpr int kIntervalMs = 250; // the command-state timer
 
+    // appFolder holds Manual and Pomocnik: the program's own folder, or
+    // share/kvelbor of an installation (Umisteni).
     THlavniDialog(const QString& appFolder, TDataModule1* data, QWidget* parent = nullptr);
     ~THlavniDialog() override;
 
