@@ -302,12 +302,13 @@ private Q_SLOTS:
         Slozka s;
         QVERIFY(zapis(s.data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam,
                       {"1.1.2004|20|Nákup|Petr", "1.1.2004|-500|Nákup|Jana", "1.1.2004|20||", "1.1.2004|-500|Auto|Jana",
-                       "1.1.2004||Čaj|Adam"}));
+                       "1.1.2004||Čaj|Adam", "1.1.2004|5|nákup|Jana", "1.1.2004|20|Nákup|Jana"}));
         auto m = modul(s.data);
         const auto sez = Penezenka::seznamyVyberu(m->sada(QStringLiteral("P1")));
         QVERIFY(sez);
-        QCOMPARE(sez->castky, (QStringList{"-500", "20"}));
-        QCOMPARE(sez->popisy, (QStringList{"Auto", "Čaj", "Nákup"}));
+        QCOMPARE(sez->castky, (QStringList{"-500", "5", "20"}));
+        // Texts that differ only in case are both offered, each once.
+        QCOMPARE(sez->popisy, (QStringList{"Auto", "Čaj", "Nákup", "nákup"}));
         QCOMPARE(sez->osoby, (QStringList{"Adam", "Jana", "Petr"}));
     }
 

@@ -1,11 +1,15 @@
 #include "PenezenkaLogika.h"
 
+#include <QCollator>
+#include <QSet>
+
 #include "Dataset.h"
 #include "Formaty.h"
 #include "Katalog.h"
 #include "TDataModule1.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Penezenka {
 
@@ -376,18 +380,72 @@ std::optional<VyberPenezenky> sestavVyber(const Kriteria& k, QString* chyba)
     return v;
 }
 
+namespace {
+
+// The distinct non-empty values of one field in the order of that field,
+// each once. Equal to reading the table in that order and skipping repeats,
+// but the distinct values are found first and only they are sorted: a
+// hundred thousand entries hold a few hundred descriptions, and sorting
+// every entry by Czech collation took longer than the dialog may.
+QStringList ruzne(const Dataset& p1, const char* jmeno, DataError* error)
+{
+    const DbfTable& t = *p1.table();
+    const int i = t.fieldIndex(jmeno);
+    if (i < 0) {
+        fail(error, DataError::BadField,
+             QStringLiteral("„%1“: pole %2 v tabulce není.").arg(t.fileName(), QLatin1String(jmeno)));
+        return {};
+    }
+    const DbfField& f = t.fields()[i];
+    QStringList out;
+    if (f.type == 'N' || f.type == 'F') {
+        // Amounts are told apart by value, so "100.00" and "100" are one.
+        std::vector<qint64> castky;
+        castky.reserve(size_t(t.physicalCount()));
+        p1.forEachRow([&](int row) {
+            if (const std::optional<Castka> c = DbfTable::parseCastka(t.record(row) + f.offset, f.length))
+                castky.push_back(c->desetitisiciny());
+        });
+        std::sort(castky.begin(), castky.end());
+        castky.erase(std::unique(castky.begin(), castky.end()), castky.end());
+        out.reserve(qsizetype(castky.size()));
+        for (qint64 c : castky)
+            out << Castka::zDesetitisicin(c).text();
+        return out;
+    }
+    QSet<QByteArray> videne;
+    p1.forEachRow([&](int row) {
+        const QByteArray surove = QByteArray::fromRawData(t.record(row) + f.offset, f.length);
+        if (!videne.contains(surove))
+            videne.insert(QByteArray(surove.constData(), surove.size()));
+    });
+    for (const QByteArray& v : std::as_const(videne)) {
+        const QString text = DbfTable::fieldText(f, v.constData());
+        if (!text.isEmpty())
+            out << text;
+    }
+    const QCollator& c = czechCollator();
+    std::stable_sort(out.begin(), out.end(), [&](const QString& a, const QString& b) {
+        const int r = c.compare(a, b);
+        return r != 0 ? r < 0 : a < b; // a fixed order for texts the collation holds equal
+    });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+} // namespace
+
 std::optional<Seznamy> seznamyVyberu(Dataset& p1, DataError* error)
 {
     if (!p1.open(error))
         return std::nullopt;
     Seznamy s;
     DataError e;
-    s.castky = p1.ruzneHodnoty("CASTKA", &e);
+    s.castky = ruzne(p1, "CASTKA", &e);
     if (!e.isError())
-        s.popisy = p1.ruzneHodnoty("POPIS", &e);
+        s.popisy = ruzne(p1, "POPIS", &e);
     if (!e.isError())
-        s.osoby = p1.ruzneHodnoty("OSOBA", &e);
-    p1.setOrder(QString());
+        s.osoby = ruzne(p1, "OSOBA", &e);
     p1.close();
     if (e.isError()) {
         if (error)
@@ -401,8 +459,7 @@ QStringList seznamPopisu(Dataset& p1, DataError* error)
 {
     if (!p1.open(error))
         return {};
-    const QStringList out = p1.ruzneHodnoty("POPIS", error);
-    p1.setOrder(QString());
+    const QStringList out = ruzne(p1, "POPIS", error);
     p1.close();
     return out;
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include "Dataset.h"
@@ -34,10 +35,16 @@ void povol(QComboBox* c, const QString& znaky)
     KlavesovyFiltr::povol(c->lineEdit(), znaky);
 }
 
+// A list model takes a hundred thousand amounts at once; the combo box's
+// own item model would build an item object for each of them.
 void nabidni(QComboBox* c, const QStringList& polozky)
 {
-    c->clear();
-    c->addItems(polozky);
+    auto* model = qobject_cast<QStringListModel*>(c->model());
+    if (!model) {
+        model = new QStringListModel(c);
+        c->setModel(model);
+    }
+    model->setStringList(polozky);
     c->setCurrentIndex(-1);
     c->setEditText(QString());
 }
