@@ -235,7 +235,7 @@ int main(int argc, char** argv)
             konec(chyba.message);
     });
     std::printf("adding one entry with both mirrors:                     %8.2f ms  (budget 5 ms)\n", pridani);
-    for (const QString& soubor : {QStringLiteral("1230800.dbf"), kAuto + QStringLiteral(".dbf")}) {
+    for (const QString& soubor : QStringList{QStringLiteral("1230800.dbf"), kAuto + QStringLiteral(".dbf")}) {
         Dataset d(QStringLiteral("kontrola"), soubor);
         d.setFolder(slozkaDat);
         if (!d.open() || d.recordCount() != behu)
