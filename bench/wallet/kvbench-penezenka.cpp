@@ -222,7 +222,7 @@ int main(int argc, char** argv)
     std::printf("  of which reading the three lists:                     %8.2f ms\n", seznamy);
 
     Dataset& pp = p.data.sada(QStringLiteral("P"));
-    Penezenka::Propojeni spoj{true, kUcet, true, kAuto};
+    Penezenka::Propojeni spoj{true, kUcet, true, kAuto, Zrcadla::Naklad::PohonneHmoty};
     const double pridani = zmer(behu, [&](int i) {
         const Penezenka::Zaznam z{QStringLiteral("1.2.2004"), QStringLiteral("-%1").arg(100 + i),
                                   QStringLiteral("Benzin"), QStringLiteral("Jana"), QString()};

@@ -1,8 +1,11 @@
 #include "Zrcadla.h"
 
+#include <QFileInfo>
+
 #include "Dataset.h"
 #include "Filter.h"
 #include "Katalog.h"
+#include "Soubory.h"
 
 namespace Zrcadla {
 
@@ -78,6 +81,15 @@ Stav over(const QString& slozkaDat, const QString& registr, const char* klic, co
     const bool nalezen = !hodnota.trimmed().isEmpty() && d.locate(klic, hodnota);
     d.close();
     return nalezen ? Stav::Existuje : Stav::Chybi;
+}
+
+// A register entry whose table file is gone is a table error, found before
+// any mirror of the same confirmation is written.
+bool tabulkaExistuje(const QString& slozkaDat, const QString& soubor, DataError* error)
+{
+    if (QFileInfo::exists(najdiSoubor(slozkaDat, soubor)))
+        return true;
+    return fail(error, DataError::NotFound, QStringLiteral("Tabulka „%1“ neexistuje.").arg(soubor));
 }
 
 QStringList klice(const QString& slozkaDat, const QString& registr, const char* klic, DataError* error)
@@ -176,7 +188,7 @@ Stav overUcet(const QString& slozkaDat, const QString& cislo, std::optional<Cil>
     if (s != Stav::Existuje)
         return s;
     const std::optional<QString> soubor = Katalog::tabulkaUctu(cislo, error);
-    if (!soubor)
+    if (!soubor || !tabulkaExistuje(slozkaDat, *soubor, error))
         return Stav::Chyba;
     if (cil)
         *cil = Cil{*soubor, Katalog::poleUctu()};
@@ -189,7 +201,7 @@ Stav overAuto(const QString& slozkaDat, const QString& spz, std::optional<Cil>* 
     if (s != Stav::Existuje)
         return s;
     const std::optional<QString> soubor = Katalog::tabulkaAuta(spz, error);
-    if (!soubor)
+    if (!soubor || !tabulkaExistuje(slozkaDat, *soubor, error))
         return Stav::Chyba;
     if (cil)
         *cil = Cil{*soubor, Katalog::poleKnihyJizd()};

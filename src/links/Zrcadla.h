@@ -98,7 +98,8 @@ struct Cil
 Cil penezenka();
 
 // Looking a target up in its register: ucty.dbf by CISLO, auta.dbf by SPZ,
-// exact on the whole value.
+// exact on the whole value. A registered target whose own table file is
+// missing, or whose name would leave the data folder, is an error.
 enum class Stav
 {
     Existuje,

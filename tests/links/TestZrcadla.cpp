@@ -110,7 +110,8 @@ private Q_SLOTS:
         QCOMPARE(klic.size(), 3);
         QCOMPARE(klic[1].hodnota.value<Castka>().text(), QStringLiteral("-450"));
         QCOMPARE(klic[2].hodnota.toString(), QStringLiteral("Automobil - 1A2 3456"));
-        QVERIFY(!nove(Spoj::PenezenkaUcet, Zdroj{z.datum, QStringLiteral("1,,2")}));
+        z.castka = QStringLiteral("1,,2");
+        QVERIFY(!nove(Spoj::PenezenkaUcet, z));
     }
 
     void registry()
@@ -121,6 +122,8 @@ private Q_SLOTS:
         const QString data = Katalog::slozkaDat(app.path());
         QVERIFY(zapis(data, Katalog::kUcty, Katalog::poleUcty(), {"CISLO"}, {"123/0800", "9-55/0100", "123/0800"}));
         QVERIFY(zapis(data, Katalog::kAuta, Katalog::poleAut(), {"SPZ"}, {"1A2 3456", "AB 12"}));
+        QVERIFY(DbfTable::create(data + QStringLiteral("/1230800.dbf"), Katalog::poleUctu(), &e));
+        QVERIFY(DbfTable::create(data + QStringLiteral("/1A2 3456.dbf"), Katalog::poleKnihyJizd(), &e));
         std::optional<Cil> cil;
         QCOMPARE(overUcet(data, QStringLiteral("123/0800"), &cil), Stav::Existuje);
         QCOMPARE(cil->soubor, QStringLiteral("1230800.dbf"));
@@ -129,6 +132,9 @@ private Q_SLOTS:
         QCOMPARE(overAuto(data, QStringLiteral("1A2 3456"), &cil), Stav::Existuje);
         QCOMPARE(cil->soubor, QStringLiteral("1A2 3456.dbf"));
         QCOMPARE(overAuto(data, QStringLiteral("1a2 3456"), &cil), Stav::Chybi);
+        // Registered, but its movement table is gone: an error, not a missing account.
+        QCOMPARE(overUcet(data, QStringLiteral("9-55/0100"), &cil, &e), Stav::Chyba);
+        QCOMPARE(e.code, DataError::NotFound);
         QCOMPARE(cislaUctu(data), (QStringList{"123/0800", "9-55/0100"}));
         QCOMPARE(spzAut(data), (QStringList{"1A2 3456", "AB 12"}));
     }

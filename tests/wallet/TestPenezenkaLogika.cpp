@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(lzeUlozit(datum, castka), lze);
         QCOMPARE(textZnamenka(Penezenka::znamenko(datum, castka)), znamenko);
         // What cannot be pressed is refused as well when it reaches the rules.
-        QCOMPARE(overZaznam({datum, castka}).isEmpty(), lze);
+        QCOMPARE(overZaznam({datum, castka, {}, {}, {}}).isEmpty(), lze);
     }
 
     // Each row: the link ticked, what the target table held, the action
@@ -173,13 +173,27 @@ private Q_SLOTS:
         QFETCH(QString, spz);
         QFETCH(int, vysledek);
         Slozka s;
-        Propojeni p{ucet, cislo, automobil, spz};
+        Propojeni p{ucet, cislo, automobil, spz, Zrcadla::Naklad::PohonneHmoty};
         Cile c;
         QCOMPARE(int(overCile(s.data, p, &c)), vysledek);
         if (vysledek == int(Kontrola::Vse)) {
             QCOMPARE(c.ucet.has_value(), ucet);
             QCOMPARE(c.automobil.has_value(), automobil);
         }
+    }
+
+    // A car whose logbook file is gone stops the links before the account mirror is written.
+    void chybejiciKnihaJizd()
+    {
+        Slozka s;
+        QVERIFY(QFile::remove(s.data + u'/' + kKniha));
+        Propojeni p{true, kUcet, true, kAuto, Zrcadla::Naklad::PohonneHmoty};
+        Cile c;
+        DataError e;
+        QCOMPARE(overCile(s.data, p, &c, &e), Kontrola::Chyba);
+        QCOMPARE(e.code, DataError::NotFound);
+        QVERIFY(varovani(Kontrola::Chyba).isEmpty());
+        QVERIFY(s.pohyby().isEmpty());
     }
 
     void hotovostPrazdnePenezenky()
