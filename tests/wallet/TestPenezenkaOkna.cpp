@@ -223,6 +223,9 @@ private Q_SLOTS:
         QCOMPARE(p.penezenka(), QStringList{"1.2.2004|-80||Jana|"});
         QVERIFY(p.pohyby().isEmpty());
         QCOMPARE(p.stranka->hotovost(), QStringLiteral("-80"));
+        // The account was found, so it is offered next time; the missing car is not.
+        QCOMPARE(Nastaveni::text(Nastaveni::Klic::PenezenkaUcet), kUcet);
+        QVERIFY(Nastaveni::text(Nastaveni::Klic::PenezenkaAuto).isEmpty());
         // Confirming again with the same missing car writes nothing twice.
         QTest::mouseClick(d->akce(), Qt::LeftButton);
         QVERIFY(p.pohyby().isEmpty());

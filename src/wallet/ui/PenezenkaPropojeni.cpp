@@ -88,11 +88,12 @@ Penezenka::Propojeni PenezenkaPropojeni::propojeni() const
     return p;
 }
 
-void PenezenkaPropojeni::zapamatuj() const
+void PenezenkaPropojeni::zapamatuj(Penezenka::Kontrola kontrola) const
 {
     // A settings file that cannot be written only loses the preset.
-    if (m_ucet->isChecked())
+    const bool vse = kontrola == Penezenka::Kontrola::Vse;
+    if (m_ucet->isChecked() && (vse || kontrola == Penezenka::Kontrola::ChybiAuto))
         Nastaveni::nastav(Nastaveni::Klic::PenezenkaUcet, m_cislo->currentText());
-    if (m_automobil->isChecked())
+    if (m_automobil->isChecked() && vse)
         Nastaveni::nastav(Nastaveni::Klic::PenezenkaAuto, m_spz->currentText());
 }

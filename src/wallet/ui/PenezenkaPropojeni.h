@@ -22,8 +22,9 @@ public:
     // (and the error shown) when a register cannot be read.
     bool priprav();
     Penezenka::Propojeni propojeni() const;
-    // After a link was written: the targets are remembered for next time.
-    void zapamatuj() const;
+    // The ticked targets that were found are remembered for next time: both
+    // after the links were done, the account alone when only the car was missing.
+    void zapamatuj(Penezenka::Kontrola kontrola = Penezenka::Kontrola::Vse) const;
 
     QCheckBox* ucet() const { return m_ucet; }
     QComboBox* cisloUctu() const { return m_cislo; }

@@ -142,6 +142,7 @@ void PohybDialog::proved()
         return;
     }
     if (k != Penezenka::Kontrola::Vse) {
+        m_propojeni->zapamatuj(k);
         Zpravy::vystraha(Penezenka::varovani(k));
         return;
     }

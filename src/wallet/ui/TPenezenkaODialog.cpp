@@ -65,6 +65,7 @@ void TPenezenkaODialog::odstran()
         return;
     }
     if (k != Penezenka::Kontrola::Vse) {
+        m_propojeni->zapamatuj(k);
         Zpravy::vystraha(Penezenka::varovani(k));
         reject();
         return;
