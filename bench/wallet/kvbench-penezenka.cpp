@@ -96,7 +96,8 @@ void zalozPenezenku(const QString& slozkaDat)
         const qint64 centy = qint64(dalsi() % 2000000) - 1500000;
         DbfTable::formatCastka(Castka::zDesetitisicin(centy * 100), castka, rec.data() + castka.offset);
         text(rec, popis, QStringLiteral("Popis polozky %1").arg(dalsi() % 300));
-        text(rec, osoba, osoby[dalsi() % 8].normalized(QString::NormalizationForm_D).remove(QRegularExpression("\\p{Mn}")));
+        text(rec, osoba,
+             osoby[dalsi() % 8].normalized(QString::NormalizationForm_D).remove(QRegularExpression("\\p{Mn}")));
         text(rec, poznamka, QStringLiteral("Podrobny popis cislo %1").arg(i));
         out += rec;
     }
@@ -247,7 +248,8 @@ int main(int argc, char** argv)
     QProcess potomek;
     potomek.start(aplikace.applicationFilePath(), {QStringLiteral("--potomek"), app.path()});
     if (!potomek.waitForFinished(120000) || potomek.exitCode() != 0)
-        konec(QStringLiteral("the measuring process failed: ") + QString::fromLocal8Bit(potomek.readAllStandardError()));
+        konec(QStringLiteral("the measuring process failed: ") +
+              QString::fromLocal8Bit(potomek.readAllStandardError()));
     const double mib = QString::fromLatin1(potomek.readAllStandardOutput()).trimmed().toLongLong() / 1024.0;
     std::printf("peak memory (VmHWM) with the wallet open on its page:   %8.1f MiB (budget 120 MiB)\n", mib);
     return 0;

@@ -71,8 +71,7 @@ bool otevri(Dataset& d, const QString& slozkaDat, const Cil& cil, DataError* err
     return d.open(error);
 }
 
-Stav over(const QString& slozkaDat, const QString& registr, const char* klic, const QString& hodnota,
-          DataError* error)
+Stav over(const QString& slozkaDat, const QString& registr, const char* klic, const QString& hodnota, DataError* error)
 {
     Dataset d(QStringLiteral("registr"), registr);
     d.setFolder(slozkaDat);

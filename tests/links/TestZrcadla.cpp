@@ -71,16 +71,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("zrcadlo"); // empty: no amount
-        QTest::newRow("income") << "150,50" << "-150,5";
-        QTest::newRow("expense") << "-80" << "80";
-        QTest::newRow("zero") << "0" << "0";
-        QTest::newRow("minus zero") << "-0" << "0";
-        QTest::newRow("cents") << "0,01" << "-0,01";
-        QTest::newRow("blanks around") << " -7,5 " << "7,5";
-        QTest::newRow("minus inside") << "1-2" << "";
-        QTest::newRow("two commas") << "1,,2" << "";
-        QTest::newRow("only minus") << "-" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("income") << "150,50"
+                                << "-150,5";
+        QTest::newRow("expense") << "-80"
+                                 << "80";
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("minus zero") << "-0"
+                                    << "0";
+        QTest::newRow("cents") << "0,01"
+                               << "-0,01";
+        QTest::newRow("blanks around") << " -7,5 "
+                                       << "7,5";
+        QTest::newRow("minus inside") << "1-2"
+                                      << "";
+        QTest::newRow("two commas") << "1,,2"
+                                    << "";
+        QTest::newRow("only minus") << "-"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void negaceNaTextu()
     {

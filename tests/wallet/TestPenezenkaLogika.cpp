@@ -38,16 +38,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("castka");
         QTest::addColumn<bool>("lze");
         QTest::addColumn<QString>("znamenko");
-        QTest::newRow("income") << "1.2.2004" << "150,50" << true << "Příjem";
-        QTest::newRow("expense") << "1.2.2004" << "-80" << true << "Výdaj";
-        QTest::newRow("zero can be saved") << "1.2.2004" << "0" << true << "Není zadána částka";
-        QTest::newRow("empty") << "1.2.2004" << "" << false << "Není zadána částka";
-        QTest::newRow("only minus") << "1.2.2004" << "-" << false << "Není zadána částka";
-        QTest::newRow("minus inside") << "1.2.2004" << "1-2" << false << "Není zadána částka";
-        QTest::newRow("two commas") << "1.2.2004" << "1,,2" << false << "Není zadána částka";
-        QTest::newRow("trailing minus") << "1.2.2004" << "5-" << false << "Není zadána částka";
-        QTest::newRow("three decimals do not fit") << "1.2.2004" << "1,234" << false << "Není zadána částka";
-        QTest::newRow("no date") << "" << "100" << false << "Není zadána částka";
+        QTest::newRow("income") << "1.2.2004"
+                                << "150,50" << true << "Příjem";
+        QTest::newRow("expense") << "1.2.2004"
+                                 << "-80" << true << "Výdaj";
+        QTest::newRow("zero can be saved") << "1.2.2004"
+                                           << "0" << true << "Není zadána částka";
+        QTest::newRow("empty") << "1.2.2004"
+                               << "" << false << "Není zadána částka";
+        QTest::newRow("only minus") << "1.2.2004"
+                                    << "-" << false << "Není zadána částka";
+        QTest::newRow("minus inside") << "1.2.2004"
+                                      << "1-2" << false << "Není zadána částka";
+        QTest::newRow("two commas") << "1.2.2004"
+                                    << "1,,2" << false << "Není zadána částka";
+        QTest::newRow("trailing minus") << "1.2.2004"
+                                        << "5-" << false << "Není zadána částka";
+        QTest::newRow("three decimals do not fit") << "1.2.2004"
+                                                   << "1,234" << false << "Není zadána částka";
+        QTest::newRow("no date") << ""
+                                 << "100" << false << "Není zadána částka";
     }
     void castkaATlacitko()
     {
@@ -79,40 +89,51 @@ private Q_SLOTS:
                                                << QStringList() << QStringList{"1.2.2004|80|Vklad z peněženky"};
         QTest::newRow("zero to an account") << "ucet" << false << "pridat" << e << "1.2.2004|0|Nic|Jana"
                                             << QStringList() << QStringList{"1.2.2004|0|Vklad z peněženky"};
-        QTest::newRow("fuel to a car")
-            << "auto" << false << "pridat" << e << "1.2.2004|-900|Benzín|Jana" << QStringList()
-            << QStringList{"Jana|1.2.2004|1.2.2004|900|NUTNO DOPLNIT - TANKOVÁNÍ||"};
+        QTest::newRow("fuel to a car") << "auto" << false << "pridat" << e << "1.2.2004|-900|Benzín|Jana"
+                                       << QStringList()
+                                       << QStringList{"Jana|1.2.2004|1.2.2004|900|NUTNO DOPLNIT - TANKOVÁNÍ||"};
         QTest::newRow("other cost to a car")
             << "auto" << true << "pridat" << e << "1.2.2004|-120|Myčka|Jana" << QStringList()
             << QStringList{"Jana|1.2.2004|1.2.2004||NUTNO DOPLNIT - OSTATNÍ NÁKLADY|Myčka|120"};
         QTest::newRow("edit moves the account mirror")
-            << "ucet" << false << "editovat" << "1.2.2004|-80|Nákup|Jana" << "3.2.2004|-50|Nákup|Jana"
-            << QStringList{"1.2.2004|80|Vklad z peněženky"} << QStringList{"3.2.2004|50|Vklad z peněženky"};
+            << "ucet" << false << "editovat"
+            << "1.2.2004|-80|Nákup|Jana"
+            << "3.2.2004|-50|Nákup|Jana" << QStringList{"1.2.2004|80|Vklad z peněženky"}
+            << QStringList{"3.2.2004|50|Vklad z peněženky"};
         QTest::newRow("sign change 100 to -100")
-            << "ucet" << false << "editovat" << "1.2.2004|100|Výběr|Jana" << "1.2.2004|-100|Výběr|Jana"
-            << QStringList{"1.2.2004|-100|Dotace peněženky"} << QStringList{"1.2.2004|100|Vklad z peněženky"};
+            << "ucet" << false << "editovat"
+            << "1.2.2004|100|Výběr|Jana"
+            << "1.2.2004|-100|Výběr|Jana" << QStringList{"1.2.2004|-100|Dotace peněženky"}
+            << QStringList{"1.2.2004|100|Vklad z peněženky"};
         QTest::newRow("edit recreates a missing account mirror")
-            << "ucet" << false << "editovat" << "1.2.2004|-80|Nákup|Jana" << "1.2.2004|-70|Nákup|Jana"
-            << QStringList{"1.2.2004|-80|Jiný pohyb"}
+            << "ucet" << false << "editovat"
+            << "1.2.2004|-80|Nákup|Jana"
+            << "1.2.2004|-70|Nákup|Jana" << QStringList{"1.2.2004|-80|Jiný pohyb"}
             << QStringList{"1.2.2004|-80|Jiný pohyb", "1.2.2004|70|Vklad z peněženky"};
         QTest::newRow("edit does not recreate a car mirror")
-            << "auto" << false << "editovat" << "1.2.2004|-900|Benzín|Jana" << "5.2.2004|-700|Benzín|Jana"
-            << QStringList() << QStringList();
+            << "auto" << false << "editovat"
+            << "1.2.2004|-900|Benzín|Jana"
+            << "5.2.2004|-700|Benzín|Jana" << QStringList() << QStringList();
         QTest::newRow("edit moves the fuel, DATUM_DO stays")
-            << "auto" << false << "editovat" << "1.2.2004|-900|Benzín|Jana" << "5.2.2004|-700|Benzín|Petr"
-            << QStringList{"Jana|1.2.2004|1.2.2004|900|Doplněno||"}
+            << "auto" << false << "editovat"
+            << "1.2.2004|-900|Benzín|Jana"
+            << "5.2.2004|-700|Benzín|Petr" << QStringList{"Jana|1.2.2004|1.2.2004|900|Doplněno||"}
             << QStringList{"Jana|5.2.2004|1.2.2004|700|Doplněno||"};
         QTest::newRow("edit of other costs renames them")
-            << "auto" << true << "editovat" << "1.2.2004|-120|Myčka|Jana" << "1.2.2004|-150|Vysavač|Jana"
+            << "auto" << true << "editovat"
+            << "1.2.2004|-120|Myčka|Jana"
+            << "1.2.2004|-150|Vysavač|Jana"
             << QStringList{"Jana|1.2.2004|1.2.2004||NUTNO DOPLNIT - OSTATNÍ NÁKLADY|Myčka|120"}
             << QStringList{"Jana|1.2.2004|1.2.2004||NUTNO DOPLNIT - OSTATNÍ NÁKLADY|Vysavač|150"};
         QTest::newRow("delete takes the first match only")
-            << "ucet" << false << "smazat" << "1.2.2004|-80|Nákup|Jana" << e
+            << "ucet" << false << "smazat"
+            << "1.2.2004|-80|Nákup|Jana" << e
             << QStringList{"1.2.2004|-80|Jiný", "1.2.2004|80|Vklad z peněženky", "1.2.2004|80|Vklad z peněženky"}
             << QStringList{"1.2.2004|-80|Jiný", "1.2.2004|80|Vklad z peněženky"};
         QTest::newRow("delete of a missing mirror changes nothing")
-            << "auto" << false << "smazat" << "1.2.2004|-900|Benzín|Jana" << e
-            << QStringList{"Jana|1.2.2004|1.2.2004||x|y|900"} << QStringList{"Jana|1.2.2004|1.2.2004||x|y|900"};
+            << "auto" << false << "smazat"
+            << "1.2.2004|-900|Benzín|Jana" << e << QStringList{"Jana|1.2.2004|1.2.2004||x|y|900"}
+            << QStringList{"Jana|1.2.2004|1.2.2004||x|y|900"};
     }
     void zrcadla()
     {
@@ -263,9 +284,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("radek");
         QTest::addColumn<QString>("soucet");
-        QTest::newRow("less than 0") << int(Kriteria::Operator::Mensi) << "0" << "< 0 Kč" << "-800,5";
-        QTest::newRow("greater") << int(Kriteria::Operator::Vetsi) << "-150,5" << "> -150,5 Kč" << "-130";
-        QTest::newRow("equal") << int(Kriteria::Operator::Rovno) << "20" << "20 Kč" << "20";
+        QTest::newRow("less than 0") << int(Kriteria::Operator::Mensi) << "0"
+                                     << "< 0 Kč"
+                                     << "-800,5";
+        QTest::newRow("greater") << int(Kriteria::Operator::Vetsi) << "-150,5"
+                                 << "> -150,5 Kč"
+                                 << "-130";
+        QTest::newRow("equal") << int(Kriteria::Operator::Rovno) << "20"
+                               << "20 Kč"
+                               << "20";
     }
     void vyberCastky()
     {

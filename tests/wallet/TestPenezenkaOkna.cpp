@@ -371,8 +371,7 @@ private Q_SLOTS:
         QTest::mouseClick(k->vybrat(), Qt::LeftButton);
         QVERIFY(!k->isVisible());
         QCOMPARE(p.stranka->mrizkaDataset()->recordCount(), 1);
-        QCOMPARE(p.stranka->popisVyberu(),
-                 (QStringList{"bez výběru", "bez výběru", "Dárek \"pro\" Janu", "Jana"}));
+        QCOMPARE(p.stranka->popisVyberu(), (QStringList{"bez výběru", "bez výběru", "Dárek \"pro\" Janu", "Jana"}));
         QCOMPARE(p.stranka->soucetVyberu(), QStringLiteral("-100"));
         QCOMPARE(p.stranka->hotovost(), QStringLiteral("-630"));
         p.stranka->spust(QStringLiteral("Zrušit výběr"));
@@ -413,8 +412,8 @@ private Q_SLOTS:
     {
         Prostredi p;
         ZpravySkript skript;
-        p.zaznamy({"29.2.2004|1,5|a|Jana|", "1.2.2004|-1,5|b|Jana|", "15.2.2004|0,5|c|Jana|",
-                   "15.2.2004|-0,3|d|Jana|", "1.3.2004|100|e|Jana|"});
+        p.zaznamy({"29.2.2004|1,5|a|Jana|", "1.2.2004|-1,5|b|Jana|", "15.2.2004|0,5|c|Jana|", "15.2.2004|-0,3|d|Jana|",
+                   "1.3.2004|100|e|Jana|"});
         // A filter on the page does not change the statistics.
         p.stranka->spust(QStringLiteral("Provést výběr"));
         auto* k = p.okno<TPenezenkaKDialog>();

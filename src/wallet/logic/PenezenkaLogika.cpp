@@ -105,9 +105,9 @@ bool ulozZaznam(Dataset& p, const Zaznam& z, DataError* error)
 {
     const std::optional<Castka> c = castkaZTextu(z.castka);
     Q_ASSERT(c); // callers check overZaznam() first
-    return p.setDate("DATUM", ctiDatum(z.datum.trimmed()), error) && p.setCastka("CASTKA", c.value_or(Castka()), error) &&
-           p.setText("POPIS", z.popis, error) && p.setText("OSOBA", z.osoba, error) &&
-           p.setText("POZNAMKA", z.poznamka, error) && p.post(error);
+    return p.setDate("DATUM", ctiDatum(z.datum.trimmed()), error) &&
+           p.setCastka("CASTKA", c.value_or(Castka()), error) && p.setText("POPIS", z.popis, error) &&
+           p.setText("OSOBA", z.osoba, error) && p.setText("POZNAMKA", z.poznamka, error) && p.post(error);
 }
 
 Zaznam nactiZaznam(const Dataset& p)
@@ -493,10 +493,9 @@ int posledniDen(int mesic, int rok)
 
 QStringList nazvyMesicu()
 {
-    return {QStringLiteral("Leden"),    QStringLiteral("Únor"),     QStringLiteral("Březen"),
-            QStringLiteral("Duben"),    QStringLiteral("Květen"),   QStringLiteral("Červen"),
-            QStringLiteral("Červenec"), QStringLiteral("Srpen"),    QStringLiteral("Září"),
-            QStringLiteral("Říjen"),    QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
+    return {QStringLiteral("Leden"),  QStringLiteral("Únor"),   QStringLiteral("Březen"),   QStringLiteral("Duben"),
+            QStringLiteral("Květen"), QStringLiteral("Červen"), QStringLiteral("Červenec"), QStringLiteral("Srpen"),
+            QStringLiteral("Září"),   QStringLiteral("Říjen"),  QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
 }
 
 int mesicZNazvu(const QString& nazev)

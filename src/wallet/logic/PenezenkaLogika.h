@@ -168,7 +168,7 @@ int trida(Castka a);
 // Last day of a month, 29 February in a leap year.
 int posledniDen(int mesic, int rok);
 QStringList nazvyMesicu();
-int mesicZNazvu(const QString& nazev); // 1..12, 0 for any other text
+int mesicZNazvu(const QString& nazev);             // 1..12, 0 for any other text
 std::optional<int> rokZTextu(const QString& text); // four digits, else nothing
 
 struct Statistika

@@ -109,7 +109,8 @@ void PohybDialog::aktualizuj()
     m_akce->setEnabled(Penezenka::lzeUlozit(z.datum, z.castka));
     const Penezenka::Znamenko s = Penezenka::znamenko(z.datum, z.castka);
     m_znamenko->setText(Penezenka::textZnamenka(s));
-    const char* barva = s == Penezenka::Znamenko::Prijem ? "green" : (s == Penezenka::Znamenko::Vydaj ? "red" : "black");
+    const char* barva =
+        s == Penezenka::Znamenko::Prijem ? "green" : (s == Penezenka::Znamenko::Vydaj ? "red" : "black");
     m_znamenko->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(barva)));
 }
 
@@ -127,8 +128,8 @@ void PohybDialog::proved()
     DataError chyba;
     // After a failed link check the entry is saved already; confirming
     // again stores the form into that same entry.
-    const bool ulozeno = (m_p->state() != Dataset::State::Browse || m_p->edit(&chyba)) &&
-                         Penezenka::ulozZaznam(*m_p, z, &chyba);
+    const bool ulozeno =
+        (m_p->state() != Dataset::State::Browse || m_p->edit(&chyba)) && Penezenka::ulozZaznam(*m_p, z, &chyba);
     if (!ulozeno) {
         Zpravy::obecnaChyba(chyba.message);
         return;
