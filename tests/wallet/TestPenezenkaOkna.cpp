@@ -157,7 +157,12 @@ private Q_SLOTS:
         Prostredi::napisCastku(d->castka(), QStringLiteral("-9x0a0"));
         QCOMPARE(d->castka()->text(), QStringLiteral("-900")); // other keys are swallowed
         QCOMPARE(d->znamenko()->text(), QStringLiteral("Výdaj"));
+        QVERIFY(d->znamenko()->styleSheet().contains(QLatin1String("red")));
         QVERIFY(d->akce()->isEnabled());
+        Prostredi::napisCastku(d->castka(), QStringLiteral("5"));
+        QCOMPARE(d->znamenko()->text(), QStringLiteral("Příjem"));
+        QVERIFY(d->znamenko()->styleSheet().contains(QLatin1String("green")));
+        Prostredi::napisCastku(d->castka(), QStringLiteral("-900"));
         QTest::mouseClick(d->vyberOsoby(), Qt::LeftButton);
         QCOMPARE(d->osoba()->text(), QStringLiteral("Petr"));
         d->popis()->setEditText(QStringLiteral("Benzín"));
@@ -201,6 +206,11 @@ private Q_SLOTS:
         Prostredi::napisCastku(d->castka(), QStringLiteral("0"));
         QVERIFY(d->akce()->isEnabled()); // zero can be saved
         QCOMPARE(d->znamenko()->text(), QStringLiteral("Není zadána částka"));
+        // Enter in the description list confirms as well.
+        QTest::keyClicks(d->popis()->lineEdit(), QStringLiteral("Nic"));
+        QTest::keyClick(d->popis()->lineEdit(), Qt::Key_Return);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(p.penezenka(), QStringList{"1.2.2004|0|Nic|Jana|"});
     }
 
     // A missing car: the entry is saved, no mirror written, the dialog
