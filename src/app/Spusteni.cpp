@@ -104,6 +104,11 @@ int pocetKroku()
 
 Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozorovatel)
 {
+    return spust(Umisteni::prenosnaSlozka(appFolder), splash, pozorovatel);
+}
+
+Vysledek spust(const Umisteni& umisteni, Splash& splash, const Pozorovatel& pozorovatel)
+{
     auto hotovo = [&](const char* trida, const char* text) {
         if (text)
             splash.krok(QString::fromUtf8(text));
@@ -112,7 +117,7 @@ Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozo
     };
 
     nastavModuly();
-    Nastaveni::useFile(appFolder + QStringLiteral("/KV2004.ini"));
+    Nastaveni::useFile(umisteni.nastaveni());
     splash.setMaximum(pocetKroku());
     splash.setPozice(0);
     splash.setText(QString::fromUtf8(kDatabaze));
@@ -122,11 +127,12 @@ Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozo
     DataError chyba;
     // Without its data folder or a user who can log in the program cannot
     // work; it says why and ends instead of showing a window of errors.
-    if (!Katalog::zalozInstalaci(appFolder, &chyba) || !Uzivatele::zalozPrvnihoUzivatele(appFolder, &chyba)) {
+    if (!Katalog::zalozInstalaci(umisteni.pracovni, &chyba, umisteni.sablony()) ||
+        !Uzivatele::zalozPrvnihoUzivatele(umisteni.pracovni, &chyba)) {
         Zpravy::obecnaChyba(chyba.message);
         return v;
     }
-    v.data = std::make_unique<TDataModule1>(Katalog::slozkaDat(appFolder));
+    v.data = std::make_unique<TDataModule1>(Katalog::slozkaDat(umisteni.pracovni));
     Moduly::deklarujDatasety(*v.data);
     Okna::nastavData(v.data.get());
     hotovo("TDataModule1", kDatabaze);
@@ -139,7 +145,7 @@ Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozo
         }
     }
 
-    v.hlavni = new THlavniDialog(appFolder, v.data.get());
+    v.hlavni = new THlavniDialog(umisteni.sdilena, v.data.get());
     Okna::pridej(v.hlavni);
     Okna::nastavHlavni(v.hlavni);
     hotovo("THlavniDialog", kDatabaze);

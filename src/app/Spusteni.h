@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Sluzby.h"
+#include "Umisteni.h"
 
 class Splash;
 class TDataModule1;
@@ -31,10 +32,13 @@ int pocetKroku();
 // Hands the shell the six modules; spust() does it first.
 void nastavModuly();
 
-// Points the settings at appFolder/KV2004.ini, creates the installation set
-// in a folder without Data, and creates the windows. Runs no event loop.
+// Points the settings at KV2004.ini of the working folder, creates the
+// installation set there when it has no Data, and creates the windows with
+// the manual and the characters of the shared folder. Runs no event loop.
 // When the data folder or the users table cannot be made ready, the error
 // is shown and the result has no main window.
+Vysledek spust(const Umisteni& umisteni, Splash& splash, const Pozorovatel& pozorovatel = {});
+// The same for a portable folder that holds both.
 Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozorovatel = {});
 
 } // namespace Spusteni

@@ -131,7 +131,7 @@ QString slozkaSablon(const QString& appFolder)
     return QDir(slozkaDat(appFolder)).filePath(QStringLiteral("Zaloha"));
 }
 
-bool zalozInstalaci(const QString& appFolder, DataError* error)
+bool zalozInstalaci(const QString& appFolder, DataError* error, const QString& sablony)
 {
     const QString data = slozkaDat(appFolder);
     const QFileInfo info(data);
@@ -142,17 +142,22 @@ bool zalozInstalaci(const QString& appFolder, DataError* error)
                     QStringLiteral("„%1“ je soubor, ne složka. Program v tomto místě potřebuje složku Data se svými "
                                    "tabulkami: soubor přejmenujte nebo přesuňte jinam a program spusťte znovu.")
                         .arg(QDir::toNativeSeparators(data)));
-    const QString sablony = slozkaSablon(appFolder);
-    if (!QDir().mkpath(sablony))
+    const QString cil = slozkaSablon(appFolder);
+    if (!QDir().mkpath(cil))
         return fail(error, DataError::WriteFailed,
                     QStringLiteral("Složku „%1“ nelze vytvořit. Zkontrolujte, že do složky programu smíte zapisovat "
                                    "a že na disku je místo.")
-                        .arg(QDir::toNativeSeparators(sablony)));
+                        .arg(QDir::toNativeSeparators(cil)));
     for (const Tabulka& t : tabulky())
         if (!DbfTable::create(QDir(data).filePath(t.soubor), t.pole, error))
             return false;
-    return DbfTable::create(QDir(sablony).filePath(kSablonaUctu), poleUctu(), error) &&
-           DbfTable::create(QDir(sablony).filePath(kSablonaAuta), poleKnihyJizd(), error);
+    const auto sablona = [&](const QString& soubor, const QList<DbfFieldDef>& pole) {
+        const QString dodana = sablony.isEmpty() ? QString() : najdiSoubor(sablony, soubor);
+        if (!dodana.isEmpty() && QFileInfo(dodana).isFile())
+            return kopirujTabulku(dodana, QDir(cil).filePath(soubor), error);
+        return DbfTable::create(QDir(cil).filePath(soubor), pole, error);
+    };
+    return sablona(kSablonaUctu, poleUctu()) && sablona(kSablonaAuta, poleKnihyJizd());
 }
 
 namespace {

@@ -54,10 +54,12 @@ QString slozkaDat(const QString& appFolder);
 QString slozkaSablon(const QString& appFolder); // Data/Zaloha
 
 // Creates the installation set when the application folder has no Data
-// folder at all: every table, empty, and the two templates. A Data folder
-// that exists is left alone, even when a table is missing.
+// folder at all: every table, empty, and the two templates. A template that
+// lies in sablony (the installed ones) is copied, so its numeric widths are
+// those of the installation; a missing one is made from the layout above.
+// A Data folder that exists is left alone, even when a table is missing.
 // Returns false and sets *error when a file cannot be written.
-bool zalozInstalaci(const QString& appFolder, DataError* error);
+bool zalozInstalaci(const QString& appFolder, DataError* error, const QString& sablony = {});
 
 // File name of an account's movement table: the number without its first "/".
 // Refused (nullopt, *error set) when the name would leave the data folder.

@@ -55,6 +55,7 @@ HlavniPanel::HlavniPanel(DomovskeTabulky& tabulky, QWidget* parent) : QWidget(pa
             mrizka->addWidget(postavSeznam(*seznam), seznam->pozice / 2, seznam->pozice % 2);
     }
     prava->addLayout(mrizka, 1);
+    prava->addLayout(postavOznameni());
 
     auto* spodek = new QHBoxLayout;
     spodek->setContentsMargins(10, 0, 10, 0);
@@ -236,6 +237,55 @@ void HlavniPanel::setNarozeniny(const QString& jmeno, const QString& datum, cons
     const QString texty[4] = {jmeno, datum, vek, dny};
     for (int i = 0; i < 4; ++i)
         m_narozeniny[i]->setText(texty[i]);
+}
+
+QLayout* HlavniPanel::postavOznameni()
+{
+    auto* svisle = new QVBoxLayout;
+    svisle->setContentsMargins(10, 0, 10, 0);
+    svisle->setSpacing(0);
+    for (const Modul* m : Moduly::vsechny()) {
+        if (!m->oznameni)
+            continue;
+        const StrankaId id = m->popis.id;
+        auto* b = new QPushButton(Vzhled::ikona("dialog-warning"), m->oznameni->text, this);
+        b->setObjectName(QStringLiteral("oznameni") + id);
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 4px; font-weight: bold; color: #a00000;"));
+        b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, id]() { Q_EMIT oznameniZvoleno(id); });
+        m_oznameni.insert(id, b);
+        svisle->addWidget(b);
+    }
+    return svisle;
+}
+
+bool HlavniPanel::obnovOznameni(const QString& dataFolder, DataError* error)
+{
+    bool ok = true;
+    for (const Modul* m : Moduly::vsechny()) {
+        QPushButton* b = m_oznameni.value(m->popis.id);
+        if (!b || !m->oznameni->pocet)
+            continue;
+        DataError chyba;
+        const std::optional<int> pocet = m->oznameni->pocet(dataFolder, &chyba);
+        if (!pocet && ok) {
+            ok = false;
+            if (error)
+                *error = chyba;
+        }
+        b->setText(m->oznameni->text + QStringLiteral(" : ") + QString::number(pocet.value_or(0)));
+        b->setVisible(pocet.value_or(0) > 0);
+    }
+    return ok;
+}
+
+void HlavniPanel::skryjOznameni()
+{
+    for (QPushButton* b : std::as_const(m_oznameni))
+        b->hide();
 }
 
 void HlavniPanel::vstupDoSeznamu(Seznam s)

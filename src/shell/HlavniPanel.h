@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 #include "Modul.h"
@@ -7,6 +8,7 @@
 class DomovskeTabulky;
 class MrizkaZaznamu;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QToolBox;
 class QToolButton;
@@ -43,11 +45,21 @@ public:
     void setUzivatel(const QString& jmeno);
     void setNarozeniny(const QString& jmeno, const QString& datum, const QString& vek, const QString& dny) override;
 
+    // The modules' notices below the lists, counted anew from the tables in
+    // dataFolder; a notice whose count is 0 is hidden. Goes on past a
+    // module whose count fails: its notice hides, false and *error name the
+    // first failure.
+    bool obnovOznameni(const QString& dataFolder, DataError* error = nullptr);
+    void skryjOznameni(); // nobody logged in: no notice at all
+    // The notice of the module with that page; nullptr when it has none.
+    QPushButton* oznameni(const StrankaId& stranka) const { return m_oznameni.value(stranka); }
+
 Q_SIGNALS:
     void prikaz(const QString& popisek); // a module bar button was pressed
     void podrobnostiSeznamu(HlavniPanel::Seznam s);
     void pridatDoSeznamu(HlavniPanel::Seznam s);
     void odstranitZeSeznamu(HlavniPanel::Seznam s);
+    void oznameniZvoleno(const StrankaId& stranka); // a notice was clicked
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +68,7 @@ private:
     QWidget* postavListu();
     QWidget* postavSeznam(const SeznamDomova& popis);
     void vstupDoSeznamu(Seznam s);
+    QLayout* postavOznameni();
 
     DomovskeTabulky& m_tabulky;
     QToolBox* m_lista = nullptr;
@@ -67,4 +80,5 @@ private:
     QPushButton* m_odstranit[4] = {};
     QLabel* m_narozeniny[4] = {};
     QLabel* m_uzivatel = nullptr;
+    QHash<StrankaId, QPushButton*> m_oznameni;
 };

@@ -91,6 +91,7 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     radek->addWidget(datum);
 
     connect(m_domov, &HlavniPanel::prikaz, this, &THlavniDialog::prikazListy);
+    connect(m_domov, &HlavniPanel::oznameniZvoleno, this, &THlavniDialog::otevriOznameni);
     // The home lists' buttons do what their module says.
     auto akceSeznamu = [this](HlavniPanel::Seznam s, SeznamDomova::Akce SeznamDomova::*akce) {
         for (const SeznamDomova* seznam : Moduly::seznamyDomova()) {
@@ -206,6 +207,7 @@ void THlavniDialog::otevriDomov()
     for (const Dataset* d : m_tabulky.vsechny())
         ohlasPoskozeni(*d);
     poPrihlaseni();
+    obnovOznameni();
 }
 
 void THlavniDialog::skryjZaznamy()
@@ -219,6 +221,7 @@ void THlavniDialog::skryjZaznamy()
     m_tabulky.zavri();
     m_data->zavriVse();
     m_domov->obnovSeznamy();
+    m_domov->skryjOznameni();
     m_domov->setNarozeniny(QString(), QString(), QString(), QString());
 }
 
@@ -231,9 +234,42 @@ void THlavniDialog::poPrihlaseni()
     }
 }
 
+void THlavniDialog::obnovOznameni()
+{
+    if (m_uzivatel.isEmpty()) {
+        m_domov->skryjOznameni();
+        return;
+    }
+    DataError chyba;
+    if (!m_domov->obnovOznameni(m_data->dataFolder(), &chyba))
+        Zpravy::obecnaChyba(chyba.message);
+}
+
+void THlavniDialog::otevriOznameni(const StrankaId& id)
+{
+    const Modul* m = Moduly::podleId(id);
+    if (!m || !m->oznameni || !m->oznameni->vyber)
+        return;
+    ukazStranku(id);
+    ModulovaStranka* s = stranka(id);
+    if (!s || viditelnaStranka() != s)
+        return; // the page could not be entered; its error has been shown
+    // Entering switched the filter off; the notice's filter replaces it as "Provést výběr" would.
+    const Vyber vyber = m->oznameni->vyber();
+    DataError chyba;
+    const bool ok = s->mrizkaDataset()->setFilter(vyber.filtr, &chyba);
+    for (int i = 0; i < s->popis().kriteria.size(); ++i)
+        s->setPopisVyberu(i, vyber.popis.value(i, Stranka::kBezVyberu));
+    s->mrizkaDataset()->last();
+    s->obnovMrizku();
+    if (!ok)
+        Zpravy::obecnaChyba(chyba.message);
+}
+
 void THlavniDialog::obnovPocty()
 {
     m_domov->obnovSeznamy();
+    obnovOznameni();
 }
 
 void THlavniDialog::ukazUvod()
@@ -242,6 +278,7 @@ void THlavniDialog::ukazUvod()
     DataError chyba;
     const bool ok = PrechodStranek::domu(*m_data, m_tabulky, &chyba);
     m_domov->obnovSeznamy();
+    obnovOznameni();
     for (ModulovaStranka* s : m_stranky) {
         s->setKryta(true);
         s->hide();

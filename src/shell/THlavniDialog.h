@@ -26,6 +26,8 @@ public:
     static constexpr int kStavovyRadek = 19;
     static constexpr int kIntervalMs = 250; // the command-state timer
 
+    // appFolder holds Manual and Pomocnik: the program's own folder, or
+    // share/kvelbor of an installation (Umisteni).
     THlavniDialog(const QString& appFolder, TDataModule1* data, QWidget* parent = nullptr);
     ~THlavniDialog() override;
 
@@ -64,6 +66,10 @@ private:
     void otevriDomov();  // after a login: the home tables and the nearest birthday
     void skryjZaznamy(); // after a log-out: no page, no table, no names
     void poPrihlaseni(); // what the modules compute for the home page once somebody logged in
+    // The modules' home notices, for whoever is logged in.
+    void obnovOznameni();
+    // A notice's page, showing the records it counted.
+    void otevriOznameni(const StrankaId& id);
     void prikazListy(const QString& popisek);
     void tik();
     void obnovCasovac();

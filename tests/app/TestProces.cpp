@@ -3,15 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 
-namespace {
+#include "VirtualniDisplej.h"
 
-constexpr int kCekaniMs = 30000;
+namespace {
 
 QByteArray obsahSlozky(const QString& slozka)
 {
@@ -40,43 +39,24 @@ private Q_SLOTS:
 
 private:
     QProcess* spust();
-    QString okno(QProcess* program, const QString& titulek);
-    bool zmizelo(QProcess* program, const QString& titulek);
-    void xdotool(const QStringList& argumenty);
+    QString okno(QProcess* program, const QString& titulek) { return m_displej.okno(program, titulek); }
+    void xdotool(const QStringList& argumenty) { QVERIFY(m_displej.xdotool(argumenty)); }
     void skonci(QProcess* program, int kod);
     QString kontrola() const;
 
-    QProcess m_xvfb;
-    QString m_display;
+    VirtualniDisplej m_displej;
     std::unique_ptr<QTemporaryDir> m_slozka;
-    QList<QProcess*> m_programy;
 };
 
 void TestProces::initTestCase()
 {
-    for (const char* nastroj : {"Xvfb", "xdotool"})
-        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(nastroj)).isEmpty(),
-                 qPrintable(QStringLiteral("%1 is missing; scripts/setup installs it").arg(QLatin1String(nastroj))));
-    // Xvfb picks a free display and tells its number on the given descriptor.
-    // Without -noreset it resets whenever its last client leaves and refuses
-    // a program that connects meanwhile.
-    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                                          QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY(m_xvfb.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), kCekaniMs);
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
+    const QString chyba = m_displej.spust();
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
 }
 
 void TestProces::cleanupTestCase()
 {
-    for (QProcess* p : m_programy) {
-        p->kill();
-        p->waitForFinished();
-        delete p;
-    }
-    m_xvfb.terminate();
-    m_xvfb.waitForFinished();
+    m_displej.ukonci();
 }
 
 void TestProces::init()
@@ -90,72 +70,13 @@ void TestProces::init()
 
 QProcess* TestProces::spust()
 {
-    auto* p = new QProcess;
-    m_programy.append(p);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    p->setProcessEnvironment(env);
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(m_slozka->filePath(QStringLiteral("kvelbor")), {});
-    p->waitForStarted();
-    return p;
-}
-
-// The visible window of that process with that title, once it is there.
-QString TestProces::okno(QProcess* program, const QString& titulek)
-{
-    QString id;
-    QElapsedTimer hodiny;
-    hodiny.start();
-    while (id.isEmpty() && hodiny.elapsed() < kCekaniMs && program->state() == QProcess::Running) {
-        QProcess hledani;
-        hledani.setProcessEnvironment(program->processEnvironment());
-        hledani.start(QStringLiteral("xdotool"),
-                      {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                       QStringLiteral("--pid"), QString::number(program->processId()), QStringLiteral("--name"),
-                       QLatin1Char('^') + titulek + QLatin1Char('$')});
-        hledani.waitForFinished();
-        id = QString::fromLatin1(hledani.readAllStandardOutput()).split(QLatin1Char('\n')).value(0).trimmed();
-        if (id.isEmpty())
-            QTest::qWait(100);
-    }
-    return id;
-}
-
-bool TestProces::zmizelo(QProcess* program, const QString& titulek)
-{
-    QElapsedTimer hodiny;
-    hodiny.start();
-    while (hodiny.elapsed() < kCekaniMs) {
-        QProcess hledani;
-        hledani.setProcessEnvironment(program->processEnvironment());
-        hledani.start(QStringLiteral("xdotool"),
-                      {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                       QStringLiteral("--pid"), QString::number(program->processId()), QStringLiteral("--name"),
-                       QLatin1Char('^') + titulek + QLatin1Char('$')});
-        hledani.waitForFinished();
-        if (hledani.readAllStandardOutput().trimmed().isEmpty())
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
-}
-
-void TestProces::xdotool(const QStringList& argumenty)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("xdotool"), argumenty);
-    QVERIFY(p.waitForFinished());
-    QCOMPARE(p.exitCode(), 0);
+    return m_displej.spustProgram(m_slozka->filePath(QStringLiteral("kvelbor")),
+                                  QProcessEnvironment::systemEnvironment());
 }
 
 void TestProces::skonci(QProcess* program, int kod)
 {
-    QVERIFY2(program->waitForFinished(kCekaniMs), "the program did not end");
+    QVERIFY2(program->waitForFinished(VirtualniDisplej::kCekaniMs), "the program did not end");
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), kod);
 }
@@ -186,19 +107,7 @@ void TestProces::escAtTheLogin()
 void TestProces::quitAfterALogin()
 {
     QProcess* program = spust();
-    const QString prihlaseni = okno(program, QStringLiteral("Přihlášení uživatele"));
-    QVERIFY(!prihlaseni.isEmpty());
-    // Only plain letters are typed ("admin", completed from the list of
-    // users): xdotool types a letter outside the keyboard map by remapping a
-    // key, which a busy program may read before the new map.
-    for (const QStringList& kroky : {QStringList{QStringLiteral("type"), QStringLiteral("--delay"),
-                                                 QStringLiteral("50"), QStringLiteral("admin")},
-                                     QStringList{QStringLiteral("key"), QStringLiteral("Tab")},
-                                     QStringList{QStringLiteral("type"), QStringLiteral("--delay"),
-                                                 QStringLiteral("50"), QStringLiteral("kvelbor")},
-                                     QStringList{QStringLiteral("key"), QStringLiteral("Return")}})
-        xdotool(QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), prihlaseni} + kroky);
-    QVERIFY2(zmizelo(program, QStringLiteral("Přihlášení uživatele")), "the login did not succeed");
+    QVERIFY2(m_displej.prihlas(program), "the login did not succeed");
     // Ctrl+Q ends the program the way "Konec programu" does.
     const QString hlavni = okno(program, QStringLiteral("Kvelbor 2004"));
     QVERIFY(!hlavni.isEmpty());

@@ -13,6 +13,7 @@ class TestKatalog : public QObject
 private Q_SLOTS:
     void firstStartCreatesTheInstallation();
     void existingDataFolderIsNotRepaired();
+    void newDataFolderTakesTheShippedTemplates();
     void accountTableNames_data();
     void accountTableNames();
     void carTableNames_data();
@@ -56,6 +57,32 @@ void TestKatalog::existingDataFolderIsNotRepaired()
     TDataModule1 dm(Katalog::slozkaDat(app.path()));
     QVERIFY(!dm.pridej(QStringLiteral("Ucty"), Katalog::kUcty).open(&e));
     QCOMPARE(e.code, DataError::NotFound);
+}
+
+void TestKatalog::newDataFolderTakesTheShippedTemplates()
+{
+    // An installation ships its templates; their numeric widths win over the
+    // catalogue's. A template it lacks is made from the catalogue.
+    QTemporaryDir app, sablony;
+    QList<DbfFieldDef> sirsi = Katalog::poleUctu();
+    for (DbfFieldDef& p : sirsi)
+        if (p.type == 'N')
+            p = {p.name, 'N', 15, 3};
+    DataError e;
+    const QString dodany = QDir(sablony.path()).filePath(QStringLiteral("UCET.DBF"));
+    QVERIFY2(DbfTable::create(dodany, sirsi, &e), qPrintable(e.message));
+    QVERIFY(QFile::setPermissions(dodany, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    QVERIFY2(Katalog::zalozInstalaci(app.path(), &e, sablony.path()), qPrintable(e.message));
+    const QDir cil(Katalog::slozkaSablon(app.path()));
+    QFile a(dodany), b(cil.filePath(Katalog::kSablonaUctu));
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
+    // The copy of a read-only shipped file must take the account's records.
+    QVERIFY(QFileInfo(b).permissions() & QFile::WriteOwner);
+    auto auto_ = DbfTable::openFile(cil.filePath(Katalog::kSablonaAuta), &e);
+    QVERIFY2(auto_, qPrintable(e.message));
+    QCOMPARE(auto_->checkLayout(Katalog::poleKnihyJizd()).message, QString());
 }
 
 void TestKatalog::accountTableNames_data()

@@ -29,6 +29,12 @@ public:
         splash = new Splash;
         start = Spusteni::spust(appFolder, *splash, pozorovatel);
     }
+    // An installation: the data in one folder, the shipped files in another.
+    explicit Spusteny(const Umisteni& umisteni)
+    {
+        splash = new Splash;
+        start = Spusteni::spust(umisteni, *splash);
+    }
     ~Spusteny()
     {
         QList<QPointer<QWidget>> okna;

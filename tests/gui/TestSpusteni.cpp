@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "HlavniPanel.h"
+#include "ManualPanel.h"
 #include "ModulovaStranka.h"
 #include "SkupinaPanel.h"
 #include "Pomocnik.h"
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void poradiOkenAKrokyUkazatele();
     void kazdeOknoJednouSeSvymTitulkem();
     void novaSlozkaDostaneTabulky();
+    void instalaceCteSdilenouSlozku();
     void animaceSkupinZeSouboru_data();
     void animaceSkupinZeSouboru();
     void tlacitkoPomocnika_data();
@@ -129,6 +131,36 @@ void TestSpusteni::novaSlozkaDostaneTabulky()
     QVERIFY(QTest::qWaitForWindowExposed(program.hlavni()));
     QVERIFY(program.splash.isNull() || !program.splash->isVisible());
     QCOMPARE(program.hlavni()->domov()->pocet(HlavniPanel::VlevoNahore), QStringLiteral("0"));
+}
+
+void TestSpusteni::instalaceCteSdilenouSlozku()
+{
+    // Installed: tables and settings in the user's folder, the manual, the
+    // characters and the templates from share/kvelbor, which stays untouched.
+    QTemporaryDir uzivatel, sdilena;
+    const QDir s(sdilena.path());
+    QVERIFY(s.mkpath(QStringLiteral("Manual")) && s.mkpath(QStringLiteral("Pomocnik")) &&
+            s.mkpath(QStringLiteral("Sablony")));
+    DataError e;
+    QVERIFY2(DbfTable::create(s.filePath(QStringLiteral("Sablony/auto.dbf")), Katalog::poleKnihyJizd(), &e),
+             qPrintable(e.message));
+    const QStringList predtim = QDir(s.filePath(QStringLiteral("Sablony"))).entryList(QDir::Files);
+
+    Spusteny program(Umisteni{uzivatel.path(), sdilena.path(), false});
+    QVERIFY(program.hlavni());
+    QCOMPARE(Nastaveni::file(), uzivatel.filePath(QStringLiteral("KV2004.ini")));
+    QCOMPARE(program.data()->dataFolder(), uzivatel.filePath(QStringLiteral("Data")));
+    QVERIFY(QFileInfo::exists(uzivatel.filePath(QStringLiteral("Data/uzivatele.DBF"))));
+    QCOMPARE(program.hlavni()->manual()->slozka(), s.filePath(QStringLiteral("Manual")));
+    QCOMPARE(program.hlavni()->pomocnik()->slozka(), s.filePath(QStringLiteral("Pomocnik")));
+    QFile dodana(s.filePath(QStringLiteral("Sablony/auto.dbf"))),
+        kopie(uzivatel.filePath(QStringLiteral("Data/Zaloha/auto.dbf")));
+    QVERIFY(dodana.open(QIODevice::ReadOnly) && kopie.open(QIODevice::ReadOnly));
+    QCOMPARE(kopie.readAll(), dodana.readAll());
+    QVERIFY(QFileInfo::exists(uzivatel.filePath(QStringLiteral("Data/Zaloha/ucet.dbf"))));
+    QCOMPARE(s.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{QStringLiteral("Manual"), QStringLiteral("Pomocnik"), QStringLiteral("Sablony")}));
+    QCOMPARE(QDir(s.filePath(QStringLiteral("Sablony"))).entryList(QDir::Files), predtim);
 }
 
 void TestSpusteni::animaceSkupinZeSouboru_data()

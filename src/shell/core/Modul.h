@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataError.h"
+#include "Puvod.h"
 #include "Sluzby.h"
 #include "StrankaPopis.h"
 
@@ -56,6 +57,20 @@ struct SeznamDomova
     Akce naOdstranit = {};
 };
 
+// A notice a module may show on the home page below the lists: a text with
+// a count taken from the data ("Záruka končí do 30 dnů : 2"), shown only
+// while the count is above zero. A click opens the module's page with the
+// filter that shows the records counted.
+struct OznameniDomova
+{
+    QString text; // shown followed by " : " and the count
+    // How many records the notice is about, as of today; nothing and
+    // *error on a table error.
+    std::function<std::optional<int>(const QString& dataFolder, DataError* error)> pocet;
+    // The page's filter and description lines that show those records.
+    std::function<Vyber()> vyber;
+};
+
 // A window of a module, created once at start-up by the composition root.
 struct OknoModulu
 {
@@ -76,6 +91,8 @@ struct Modul
     std::optional<SeznamDomova> domov; // its list on the home page, if it has one
     QStringList zavritPriVstupu;       // datasets of the data module closed whenever a page is entered
     QStringList zavritDomu;            // datasets closed when going home
+    // Its notice below the home lists, if it has one.
+    std::optional<OznameniDomova> oznameni;
 
     QList<OknoModulu> sestavy; // report layouts, made before the main window
     int poradiSestav = 0;      // place of its report layouts among the modules'

@@ -124,9 +124,12 @@ KvDialog* PenezenkaPanel::dialogCtvrty(const QString& prikaz)
         return Okna::dej<TPenezenkaSDialog>();
     if (prikaz == QStringLiteral("Roční pohyby"))
         return Okna::dej<TPenezenkaSRDialog>();
-    if (prikaz == QStringLiteral("Náhled"))
-        return Okna::dej<TPenezenkaTDialog>();
-    if (prikaz == QLatin1String("Tisk"))
-        return Okna::dej<TPenezenkaTDialog>();
+    if (prikaz == QStringLiteral("Náhled") || prikaz == QLatin1String("Tisk")) {
+        // The main button is captioned by the command that opened the dialog.
+        TPenezenkaTDialog* dialog = Okna::dej<TPenezenkaTDialog>();
+        if (dialog)
+            dialog->nastavPrikaz(prikaz);
+        return dialog;
+    }
     return nullptr;
 }

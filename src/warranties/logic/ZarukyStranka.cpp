@@ -1,5 +1,7 @@
 #include "ZarukyStranka.h"
 
+#include "ZarukyLogika.h"
+
 StrankaPopis zarukyStranka()
 {
     StrankaPopis p;
@@ -9,7 +11,8 @@ StrankaPopis zarukyStranka()
     p.datasetMrizky = QStringLiteral("Z");
     p.datasetProhledavani = QStringLiteral("Z1");
     p.razeniKlic = Nastaveni::Klic::ZarukyRazeni;
-    p.kriteria = {QStringLiteral("datum pořízení"), QStringLiteral("popis"), QStringLiteral("pořizovací cena")};
+    // The fourth line tells when the home page's reminder chose the warranties ending soon.
+    p.kriteria = {Zaruky::kKriteriumDatum, Zaruky::kKriteriumPopis, Zaruky::kKriteriumCena, Zaruky::kKriteriumKonec};
     p.sloupce = {{QStringLiteral("Pořízení"), QStringLiteral("DATUM"), 80, true},
                  {QString(), QString()},
                  {QStringLiteral("Název"), QStringLiteral("NAZEV"), 260},

@@ -1,15 +1,23 @@
 #include "TZarukyEDialog.h"
 
-TZarukyEDialog::TZarukyEDialog(QWidget* parent) : ZaznamDialog(parent)
+#include "Dataset.h"
+#include "Zpravy.h"
+
+TZarukyEDialog::TZarukyEDialog(QWidget* parent)
+    : ZarukaDialog(QStringLiteral("Editace záznamu"), QStringLiteral("Editovat"), parent)
 {
     setObjectName(QStringLiteral("TZarukyEDialog"));
-    setWindowTitle(QStringLiteral("Editace záznamu"));
 }
 
-void TZarukyEDialog::otevri(Dataset* dataset, Puvod puvod)
+void TZarukyEDialog::otevri(Dataset* z, Puvod puvod)
 {
-    // The form comes with the module; until then the dialog only shows.
-    Q_UNUSED(dataset);
-    Q_UNUSED(puvod);
-    ukaz();
+    Q_UNUSED(puvod); // only the page edits warranties
+    if (!naplnSeznamy())
+        return;
+    DataError chyba;
+    if (!z->open(&chyba) || !(z->isEmpty() ? z->append(&chyba) : z->edit(&chyba))) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    zobraz(z, Zaruky::nactiZaznam(*z));
 }

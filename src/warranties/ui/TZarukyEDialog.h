@@ -1,12 +1,15 @@
 #pragma once
 
-#include "ZaznamDialog.h"
+#include "ZarukaDialog.h"
 
-// Editing a warranty. Shown over the main window; its form is not built yet.
-class TZarukyEDialog : public ZaznamDialog
+// Editing a warranty: the form starts with the record's values, the lists
+// are filled without losing them; "Editovat" posts the change.
+class TZarukyEDialog : public ZarukaDialog
 {
     Q_OBJECT
 public:
     explicit TZarukyEDialog(QWidget* parent = nullptr);
-    void otevri(Dataset* dataset, Puvod puvod) override;
+    // Puts z's current record into edit mode (an empty table starts a new
+    // one) and shows it.
+    void otevri(Dataset* z, Puvod puvod) override;
 };

@@ -1,15 +1,23 @@
 #include "TZarukyNDialog.h"
 
-TZarukyNDialog::TZarukyNDialog(QWidget* parent) : ZaznamDialog(parent)
+#include "Dataset.h"
+#include "Zpravy.h"
+
+TZarukyNDialog::TZarukyNDialog(QWidget* parent)
+    : ZarukaDialog(QStringLiteral("Přidání záznamu"), QStringLiteral("Přidat"), parent)
 {
     setObjectName(QStringLiteral("TZarukyNDialog"));
-    setWindowTitle(QStringLiteral("Přidání záznamu"));
 }
 
-void TZarukyNDialog::otevri(Dataset* dataset, Puvod puvod)
+void TZarukyNDialog::otevri(Dataset* z, Puvod puvod)
 {
-    // The form comes with the module; until then the dialog only shows.
-    Q_UNUSED(dataset);
-    Q_UNUSED(puvod);
-    ukaz();
+    Q_UNUSED(puvod); // only the page adds warranties
+    if (!naplnSeznamy())
+        return;
+    DataError chyba;
+    if (!z->open(&chyba) || !z->append(&chyba)) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    zobraz(z, {});
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ZaznamDialog.h"
+#include "ZarukaDialog.h"
 
-// Adding a warranty. Shown over the main window; its form is not built yet.
-class TZarukyNDialog : public ZaznamDialog
+// Adding a warranty: the description and place lists offer what is stored,
+// both texts start empty; "Přidat" posts the new record.
+class TZarukyNDialog : public ZarukaDialog
 {
     Q_OBJECT
 public:
     explicit TZarukyNDialog(QWidget* parent = nullptr);
-    void otevri(Dataset* dataset, Puvod puvod) override;
+    // Starts a new record in z and shows the empty form.
+    void otevri(Dataset* z, Puvod puvod) override;
 };

@@ -2,6 +2,8 @@
 
 #include "ZarukyPanel.h"
 #include "ZarukyStranka.h"
+#include "ZarukyLogika.h"
+#include "Hodiny.h"
 #include "Katalog.h"
 #include "TDataModule1.h"
 #include "TZarukyEDialog.h"
@@ -22,6 +24,12 @@ const Modul& modul()
         m.ikona = QStringLiteral("security-high");
         m.poradiPrechodu = 5;
         m.datasety = {{QStringLiteral("Z"), Katalog::kZaruky, {}}, {QStringLiteral("Z1"), Katalog::kZaruky, {}}};
+        // Whoever keeps warranties wants to hear of one before it runs out.
+        m.oznameni = OznameniDomova{kOznameni,
+                                    [](const QString& dataFolder, DataError* error) {
+                                        return pocetKoncicich(dataFolder, Hodiny::dnes(), error);
+                                    },
+                                    [] { return vyberKoncicich(Hodiny::dnes()); }};
         m.zavritPriVstupu = {QStringLiteral("Z"), QStringLiteral("Z1")};
         m.zavritDomu = {QStringLiteral("Z")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* {

@@ -1,0 +1,76 @@
+#include "Malir.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "Metriky.h"
+
+namespace Sestava {
+
+void nastavStranku(QPagedPaintDevice* zarizeni)
+{
+    zarizeni->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(kOkraj, kOkraj, kOkraj, kOkraj), QPageLayout::Millimeter));
+}
+
+void vykresliStranku(const Stranka& stranka, QPainter& malir, double pixelyNaMm)
+{
+    const auto naPixely = [pixelyNaMm](const QRectF& r) {
+        return QRectF(r.left() * pixelyNaMm, r.top() * pixelyNaMm, r.width() * pixelyNaMm, r.height() * pixelyNaMm);
+    };
+    QPen pero(Qt::black);
+    pero.setWidthF(0.25 * pixelyNaMm);
+    malir.setPen(pero);
+    for (const Cara& c : stranka.cary)
+        malir.drawLine(QLineF(c.cara.p1() * pixelyNaMm, c.cara.p2() * pixelyNaMm));
+    // Fonts change rarely along a page; setting the same one again is not free.
+    int soucasne = -1;
+    for (const Text& t : stranka.texty) {
+        if (t.text.isEmpty())
+            continue;
+        if (int(t.pismo) != soucasne) {
+            soucasne = int(t.pismo);
+            malir.setFont(Metriky::font(t.pismo));
+        }
+        malir.drawText(naPixely(t.obdelnik), int(t.zarovnani) | Qt::TextSingleLine, t.text);
+    }
+}
+
+bool vykresli(const Dokument& dokument, QPagedPaintDevice* zarizeni)
+{
+    QPainter malir;
+    if (!malir.begin(zarizeni))
+        return false;
+    const double pixelyNaMm = zarizeni->logicalDpiX() / 25.4;
+    for (int i = 0; i < dokument.stranky.size(); ++i) {
+        if (i > 0 && !zarizeni->newPage()) {
+            malir.end();
+            return false;
+        }
+        vykresliStranku(dokument.stranky[i], malir, pixelyNaMm);
+    }
+    return malir.end();
+}
+
+bool zapisPdf(const Dokument& dokument, const QString& cesta, QString* chyba)
+{
+    const auto selhani = [&]() {
+        if (chyba)
+            *chyba = QStringLiteral("„%1“: soubor PDF nelze zapsat.").arg(QFileInfo(cesta).fileName());
+        return false;
+    };
+    QPdfWriter pdf(cesta);
+    pdf.setTitle(dokument.titulek);
+    pdf.setCreator(QStringLiteral("Kvelbor 2004"));
+    pdf.setResolution(600);
+    nastavStranku(&pdf);
+    if (!vykresli(dokument, &pdf))
+        return selhani();
+    return true;
+}
+
+} // namespace Sestava

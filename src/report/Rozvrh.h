@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Sestava.h"
+
+#include <functional>
+#include <optional>
+
+namespace Sestava {
+
+// Lays bands out onto pages: the page header at the top and the page footer
+// at the bottom of every page, the other bands (group headers, details,
+// summary) in the order given between them. A band that does not fit the
+// rest of a page starts the next one; a group header goes with the band after
+// it. A report without any band still has one page with header and footer.
+class Rozvrh
+{
+public:
+    explicit Rozvrh(double vyskaStranky = kVyska);
+
+    void setZahlavi(const Pruh& zahlavi);
+    // The footer is made for each page from its number (1, 2, ...).
+    void setPaticka(std::function<Pruh(int cisloStranky)> paticka, double vyska);
+
+    void pridej(const Pruh& pruh); // a band of zero height is left out
+    Dokument dokonci();
+
+private:
+    void umisti(const Pruh& pruh);
+    void novaStranka();
+    void uzavriStranku();
+    double zbyva() const;
+    static void vloz(Stranka& stranka, const Pruh& pruh, double y);
+
+    double m_vyskaStranky;
+    Pruh m_zahlavi;
+    std::function<Pruh(int)> m_paticka;
+    double m_vyskaPaticky = 0;
+    Dokument m_dokument;
+    std::optional<Stranka> m_stranka; // the page being filled
+    double m_y = 0;                   // next free place on it
+    bool m_prazdna = true;            // no band below the header yet
+    std::optional<Pruh> m_cekajici;   // a group header waiting for its first band
+};
+
+} // namespace Sestava

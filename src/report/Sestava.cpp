@@ -1,0 +1,50 @@
+#include "Sestava.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Sestava {
+
+void Pruh::text(double x, double y, double sirka, double vyskaTextu, const QString& t, Pismo pismo,
+                Qt::Alignment zarovnani)
+{
+    texty.append({t, QRectF(x, y, sirka, vyskaTextu), pismo, zarovnani});
+}
+
+void Pruh::cara(double x1, double y1, double x2, double y2)
+{
+    cary.append({QLineF(x1, y1, x2, y2)});
+}
+
+QStringList radky(const Stranka& stranka)
+{
+    // Tops are rounded to a hundredth of a millimetre, so sums of band heights
+    // that differ in the last bit still share a line.
+    QMap<qint64, QList<const Text*>> podleVysky;
+    for (const Text& t : stranka.texty) {
+        if (!t.text.isEmpty()) // prints nothing
+            podleVysky[std::llround(t.obdelnik.top() * 100)].append(&t);
+    }
+    QStringList out;
+    for (QList<const Text*>& radek : podleVysky) {
+        std::stable_sort(radek.begin(), radek.end(),
+                         [](const Text* a, const Text* b) { return a->obdelnik.left() < b->obdelnik.left(); });
+        QStringList casti;
+        for (const Text* t : radek)
+            casti << t->text;
+        out << casti.join(QStringLiteral(" | "));
+    }
+    return out;
+}
+
+QStringList texty(const Stranka& stranka)
+{
+    QStringList out;
+    for (const Text& t : stranka.texty)
+        out << t.text;
+    return out;
+}
+
+} // namespace Sestava
