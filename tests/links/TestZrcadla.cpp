@@ -173,6 +173,33 @@ private Q_SLOTS:
                  (QStringList{"2.2.2004|80|Nájem", "1.2.2004|90|Nájem", "1.2.2004|-80|Dotace peněženky"}));
     }
 
+    // The same operations serve the links that point into the wallet.
+    void pohybUctuDoPenezenky()
+    {
+        QTemporaryDir app;
+        DataError e;
+        QVERIFY2(Katalog::zalozInstalaci(app.path(), &e), qPrintable(e.message));
+        const QString data = Katalog::slozkaDat(app.path());
+        Zdroj z;
+        z.datum = QDate(2004, 5, 3);
+        z.castka = QStringLiteral("-200");
+        z.cisloUctu = QStringLiteral("123/0800");
+        QVERIFY(pridej(data, penezenka(), *nove(Spoj::UcetPenezenka, z), &e));
+        const QList<QByteArray> pole{"DATUM", "CASTKA", "POPIS", "OSOBA"};
+        QCOMPARE(obsah(data, Katalog::kPenezenka, pole), QStringList{"3.5.2004|200|Vklad z účtu č. 123/0800|"});
+        Zdroj novy = z;
+        novy.castka = QStringLiteral("300");
+        QCOMPARE(uprav(data, penezenka(), *hledani(Spoj::UcetPenezenka, z), *zmeny(Spoj::UcetPenezenka, novy),
+                       *nove(Spoj::UcetPenezenka, novy), &e),
+                 Vysledek::Upraveno);
+        QCOMPARE(obsah(data, Katalog::kPenezenka, pole), QStringList{"3.5.2004|-300|Dotace účtu č. 123/0800|"});
+        // Edited again from the old values, the mirror is gone and a new one is written.
+        QCOMPARE(uprav(data, penezenka(), *hledani(Spoj::UcetPenezenka, z), *zmeny(Spoj::UcetPenezenka, novy),
+                       *nove(Spoj::UcetPenezenka, novy), &e),
+                 Vysledek::Pridano);
+        QCOMPARE(obsah(data, Katalog::kPenezenka, pole).size(), 2);
+    }
+
     void chybejiciTabulkaJeChyba()
     {
         QTemporaryDir dir;
