@@ -245,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(hotovost(*m), std::optional<QString>(QStringLiteral("150,25")));
     }
 
-    // Values are values: the quote in a description is part of it.
+    // Values are values: the quote belongs to the description.
     void vyberSUvozovkou()
     {
         Slozka s;

@@ -107,7 +107,7 @@ struct Prostredi : Slozka
         QVERIFY(stranka->vstup(*domov));
     }
     template <class T> T* okno() { return Okna::dej<T>(); }
-    // Types the amount as keys, so the key filter takes part.
+    // Types the amount as keys, so the key filter sees every one.
     static void napisCastku(QLineEdit* pole, const QString& text)
     {
         pole->clear();
