@@ -490,12 +490,14 @@ void ModulovaStranka::pouzijVyber(const Vyber& vyber)
     for (int i = 0; i < m_vyber.size(); ++i)
         setPopisVyberu(i, vyber.popis.value(i, Stranka::kBezVyberu));
     obnovMrizku();
+    poVyberu();
 }
 
 void ModulovaStranka::zrusitVyber()
 {
     m_mrizkaDataset->setFilter(zakladniFiltr());
     vynulujVyber();
+    poVyberu();
 }
 
 void ModulovaStranka::poZmene()

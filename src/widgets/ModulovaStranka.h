@@ -94,6 +94,9 @@ protected:
     // The filter that stays on when no choice is made (entering the page,
     // "Zrušit výběr"); none by default.
     virtual Filter zakladniFiltr() const { return {}; }
+    // After a filter was applied or switched off: the module's totals that
+    // follow the filter (a filter sum) are brought up to date.
+    virtual void poVyberu() {}
 
     void novyZaznam();
     void editovatZaznam();

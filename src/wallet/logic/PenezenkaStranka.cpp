@@ -19,10 +19,14 @@ StrankaPopis penezenkaStranka()
                  {QStringLiteral("Částka"), QStringLiteral("CASTKA"), 65, true},
                  {QString(), QString()},
                  {QStringLiteral("Osoba"), QStringLiteral("OSOBA"), 80}};
-    p.razeni = {{{}, {}, {}, QStringLiteral("Řadit dle datumu")},
-                {{}, {}, {}, QStringLiteral("Řadit dle částky")},
-                {{}, {}, {}, QStringLiteral("Řadit dle textu")},
-                {{}, {}, {}, QStringLiteral("Řadit dle osoby")}};
+    p.razeni = {{QStringLiteral("1"), QStringLiteral("DATUM"), QStringLiteral("řazeno dle datumu"),
+                 QStringLiteral("Řadit dle datumu")},
+                {QStringLiteral("2"), QStringLiteral("CASTKA"), QStringLiteral("řazeno dle částky"),
+                 QStringLiteral("Řadit dle částky")},
+                {QStringLiteral("3"), QStringLiteral("POPIS"), QStringLiteral("řazeno dle textu"),
+                 QStringLiteral("Řadit dle textu")},
+                {QStringLiteral("4"), QStringLiteral("OSOBA"), QStringLiteral("řazeno dle osoby"),
+                 QStringLiteral("Řadit dle osoby")}};
     p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"),
                         QStringLiteral("Řadit dle částky"),
                         QStringLiteral("Řadit dle textu"),

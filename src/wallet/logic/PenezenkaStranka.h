@@ -2,6 +2,5 @@
 
 #include "StrankaPopis.h"
 
-// The Peněženka page: grid over P. The sort orders are given their codes
-// with the wallet entries.
+// The Peněženka page: grid over P, sort orders "1" to "4" of "Razeni".
 StrankaPopis penezenkaStranka();

@@ -3,6 +3,7 @@
 #include "PenezenkaPanel.h"
 #include "PenezenkaStranka.h"
 #include "Katalog.h"
+#include "Okna.h"
 #include "TDataModule1.h"
 #include "TPenezenkaEDialog.h"
 #include "TPenezenkaKDialog.h"
@@ -36,6 +37,16 @@ const Modul& modul()
                                QStringLiteral("Počet záznamů v peněžence"),
                                QStringLiteral("Přidat záznam"),
                                QStringLiteral("Odstranit záznam")};
+        // The home list's buttons open the dialogs on the home cursor.
+        m.domov->naPodrobnosti = [](Dataset& seznam, const QString&) {
+            Okna::dej<TPenezenkaPDialog>()->otevri(&seznam, Puvod::Domov);
+        };
+        m.domov->naPridat = [](Dataset& seznam, const QString&) {
+            Okna::dej<TPenezenkaNDialog>()->otevri(&seznam, Puvod::Domov);
+        };
+        m.domov->naOdstranit = [](Dataset& seznam, const QString&) {
+            Okna::dej<TPenezenkaODialog>()->otevri(&seznam, Puvod::Domov);
+        };
         m.zavritPriVstupu = {QStringLiteral("P"), QStringLiteral("P1")};
         m.zavritDomu = {QStringLiteral("P"), QStringLiteral("P1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* {

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "ZaznamDialog.h"
-#include "Sluzby.h"
+#include "PohybDialog.h"
 
-// Editing a wallet entry. Shown over the main window; its form is not built yet.
-class TPenezenkaEDialog : public ZaznamDialog
+// Editing a wallet entry of the page. The entry's values at opening find
+// its mirrors again, however often the dialog is confirmed.
+class TPenezenkaEDialog : public PohybDialog
 {
     Q_OBJECT
 public:
-    // The person picker of the services fills its person field.
     explicit TPenezenkaEDialog(const Sluzby& sluzby, QWidget* parent = nullptr);
-    void otevri(Dataset* dataset, Puvod puvod) override;
+    void otevri(Dataset* p, Puvod puvod) override;
+
+protected:
+    bool zapisZrcadla(const Penezenka::Propojeni& p, const Penezenka::Cile& c, DataError* error) override;
 
 private:
-    const Sluzby& m_sluzby;
+    Penezenka::Zaznam m_stary;
 };

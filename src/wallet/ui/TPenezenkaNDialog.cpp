@@ -1,15 +1,32 @@
 #include "TPenezenkaNDialog.h"
 
-TPenezenkaNDialog::TPenezenkaNDialog(const Sluzby& sluzby, QWidget* parent) : ZaznamDialog(parent), m_sluzby(sluzby)
+#include "Dataset.h"
+#include "Okna.h"
+#include "TDataModule1.h"
+#include "Zpravy.h"
+
+TPenezenkaNDialog::TPenezenkaNDialog(const Sluzby& sluzby, QWidget* parent)
+    : PohybDialog(sluzby, QStringLiteral("Přidání záznamu"), QStringLiteral("Přidat"), parent)
 {
     setObjectName(QStringLiteral("TPenezenkaNDialog"));
-    setWindowTitle(QStringLiteral("Přidání záznamu"));
 }
 
-void TPenezenkaNDialog::otevri(Dataset* dataset, Puvod puvod)
+void TPenezenkaNDialog::otevri(Dataset* p, Puvod puvod)
 {
-    // The form comes with the module; until then the dialog only shows.
-    Q_UNUSED(dataset);
-    Q_UNUSED(puvod);
-    ukaz();
+    DataError chyba;
+    if (!p->open(&chyba) || !p->append(&chyba)) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    const QString uzivatel = Okna::hlavni() ? Okna::hlavni()->uzivatel() : QString();
+    Penezenka::Zaznam z;
+    if (uzivatel != QStringLiteral("administrátor"))
+        z.osoba = uzivatel;
+    if (!zobraz(p, puvod, z))
+        p->cancel();
+}
+
+bool TPenezenkaNDialog::zapisZrcadla(const Penezenka::Propojeni& p, const Penezenka::Cile& c, DataError* error)
+{
+    return Penezenka::zrcadlaPridani(Okna::data()->dataFolder(), p, c, Penezenka::zdroj(zaznam(), p.naklad), error);
 }

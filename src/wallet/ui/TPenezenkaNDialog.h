@@ -1,17 +1,19 @@
 #pragma once
 
-#include "ZaznamDialog.h"
-#include "Sluzby.h"
+#include "PohybDialog.h"
 
-// Adding a wallet entry. Shown over the main window; its form is not built yet.
-class TPenezenkaNDialog : public ZaznamDialog
+// Adding a wallet entry, from the page or from the home page; the origin
+// decides which cursor gets the new record.
+class TPenezenkaNDialog : public PohybDialog
 {
     Q_OBJECT
 public:
     // The person picker of the services fills its person field.
     explicit TPenezenkaNDialog(const Sluzby& sluzby, QWidget* parent = nullptr);
-    void otevri(Dataset* dataset, Puvod puvod) override;
+    // Starts a new record on p and shows the empty form with the logged-in
+    // user as the person ("administrátor" is nobody's name).
+    void otevri(Dataset* p, Puvod puvod) override;
 
-private:
-    const Sluzby& m_sluzby;
+protected:
+    bool zapisZrcadla(const Penezenka::Propojeni& p, const Penezenka::Cile& c, DataError* error) override;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "PohybyDialog.h"
 
-// Yearly statistics of the wallet. Shown over the main window; its form is not built yet.
-class TPenezenkaSRDialog : public KvDialog
+// Income, expenses and their net result in one calendar year.
+class TPenezenkaSRDialog : public PohybyDialog
 {
     Q_OBJECT
 public:
     explicit TPenezenkaSRDialog(QWidget* parent = nullptr);
+
+protected:
+    void spocitej() override;
+    void pripravVstupy() override;
 };

@@ -1,0 +1,563 @@
+#include "PenezenkaLogika.h"
+
+#include <QCollator>
+#include <QSet>
+
+#include "Dataset.h"
+#include "Formaty.h"
+#include "Katalog.h"
+#include "TDataModule1.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Penezenka {
+
+namespace {
+
+constexpr int kMistaCastky = 2; // decimals of CASTKA in Penezenka.dbf
+
+Dataset* pracovni(TDataModule1& data, DataError* error)
+{
+    Dataset& p1 = data.sada(QStringLiteral("P1"));
+    p1.setFolder(data.dataFolder());
+    if (!p1.open(error))
+        return nullptr;
+    return &p1;
+}
+
+bool pretekl(DataError* error)
+{
+    return fail(error, DataError::ValueTooWide,
+                QStringLiteral("„%1“: součet částek přesahuje rozsah částky.").arg(Katalog::kPenezenka));
+}
+
+// Adds CASTKA of every row of p1 that passes (all of them without a filter).
+std::optional<Castka> secti(Dataset& p1, const Filter& filtr, DataError* error)
+{
+    const DbfTable& t = *p1.table();
+    const int pole = t.fieldIndex("CASTKA");
+    const Filter::Compiled podminka = filtr.compile(t, error);
+    if (pole < 0 || (error && error->isError()))
+        return std::nullopt;
+    Castka soucet;
+    bool ok = true;
+    p1.forEachRow([&](int row) {
+        if (ok && (podminka.isEmpty() || podminka.passes(t, row)))
+            ok = soucet.pricti(t.castka(row, pole)); // an empty amount reads as 0
+    });
+    if (!ok) {
+        pretekl(error);
+        return std::nullopt;
+    }
+    return soucet;
+}
+
+} // namespace
+
+std::optional<Castka> castkaZTextu(const QString& text)
+{
+    const std::optional<Castka> c = Castka::cti(text);
+    if (!c || c->desetinnaMista() > kMistaCastky)
+        return std::nullopt;
+    return c;
+}
+
+bool lzeUlozit(const QString& datum, const QString& castka)
+{
+    return !datum.trimmed().isEmpty() && castkaZTextu(castka).has_value();
+}
+
+Znamenko znamenko(const QString& datum, const QString& castka)
+{
+    if (!lzeUlozit(datum, castka))
+        return Znamenko::Nezadana;
+    const Castka c = *castkaZTextu(castka);
+    if (c.jeNula())
+        return Znamenko::Nezadana;
+    return c.jeZaporna() ? Znamenko::Vydaj : Znamenko::Prijem;
+}
+
+QString textZnamenka(Znamenko z)
+{
+    switch (z) {
+    case Znamenko::Prijem:
+        return kPrijem;
+    case Znamenko::Vydaj:
+        return kVydaj;
+    case Znamenko::Nezadana:
+        break;
+    }
+    return kNezadana;
+}
+
+QString overZaznam(const Zaznam& z)
+{
+    QString chyba;
+    if (!ctiDatum(z.datum.trimmed(), &chyba).isValid())
+        return chyba.isEmpty() ? QStringLiteral("Pole „Datum“ není vyplněno.") : chyba;
+    if (!castkaZTextu(z.castka))
+        return kNezadana;
+    return {};
+}
+
+bool ulozZaznam(Dataset& p, const Zaznam& z, DataError* error)
+{
+    const std::optional<Castka> c = castkaZTextu(z.castka);
+    Q_ASSERT(c); // callers check overZaznam() first
+    return p.setDate("DATUM", ctiDatum(z.datum.trimmed()), error) &&
+           p.setCastka("CASTKA", c.value_or(Castka()), error) && p.setText("POPIS", z.popis, error) &&
+           p.setText("OSOBA", z.osoba, error) && p.setText("POZNAMKA", z.poznamka, error) && p.post(error);
+}
+
+Zaznam nactiZaznam(const Dataset& p)
+{
+    return {p.text("DATUM"), p.text("CASTKA"), p.text("POPIS"), p.text("OSOBA"), p.text("POZNAMKA")};
+}
+
+Zrcadla::Zdroj zdroj(const Zaznam& z, Zrcadla::Naklad naklad)
+{
+    Zrcadla::Zdroj out;
+    out.datum = ctiDatum(z.datum.trimmed());
+    // A stored entry without an amount is looked for as 0.
+    out.castka = z.castka.trimmed().isEmpty() ? QStringLiteral("0") : z.castka;
+    out.popis = z.popis;
+    out.osoba = z.osoba;
+    out.naklad = naklad;
+    return out;
+}
+
+Kontrola overCile(const QString& slozkaDat, const Propojeni& p, Cile* cile, DataError* error)
+{
+    Cile c;
+    if (p.ucet) {
+        switch (Zrcadla::overUcet(slozkaDat, p.cislo, &c.ucet, error)) {
+        case Zrcadla::Stav::Chybi:
+            return Kontrola::ChybiUcet;
+        case Zrcadla::Stav::Chyba:
+            return Kontrola::Chyba;
+        case Zrcadla::Stav::Existuje:
+            break;
+        }
+    }
+    if (p.automobil) {
+        switch (Zrcadla::overAuto(slozkaDat, p.spz, &c.automobil, error)) {
+        case Zrcadla::Stav::Chybi:
+            return Kontrola::ChybiAuto;
+        case Zrcadla::Stav::Chyba:
+            return Kontrola::Chyba;
+        case Zrcadla::Stav::Existuje:
+            break;
+        }
+    }
+    if (cile)
+        *cile = c;
+    return Kontrola::Vse;
+}
+
+QString varovani(Kontrola k)
+{
+    if (k == Kontrola::ChybiUcet)
+        return kUcetChybi;
+    if (k == Kontrola::ChybiAuto)
+        return kAutoChybi;
+    return {};
+}
+
+namespace {
+
+bool neniCastka(DataError* error, const QString& text)
+{
+    return fail(error, DataError::BadValue, QStringLiteral("Částka „%1“ není číslo.").arg(text));
+}
+
+} // namespace
+
+bool zrcadlaPridani(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& novy,
+                    DataError* error)
+{
+    using Zrcadla::Spoj;
+    if (p.ucet && c.ucet) {
+        const auto h = Zrcadla::nove(Spoj::PenezenkaUcet, novy);
+        if (!h)
+            return neniCastka(error, novy.castka);
+        if (!Zrcadla::pridej(slozkaDat, *c.ucet, *h, error))
+            return false;
+    }
+    if (p.automobil && c.automobil) {
+        const auto h = Zrcadla::nove(Spoj::PenezenkaAuto, novy);
+        if (!h)
+            return neniCastka(error, novy.castka);
+        if (!Zrcadla::pridej(slozkaDat, *c.automobil, *h, error))
+            return false;
+    }
+    return true;
+}
+
+bool zrcadlaEditace(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& stary,
+                    const Zrcadla::Zdroj& novy, DataError* error)
+{
+    using Zrcadla::Spoj;
+    if (p.ucet && c.ucet) {
+        const auto klic = Zrcadla::hledani(Spoj::PenezenkaUcet, stary);
+        const auto zmeny = Zrcadla::zmeny(Spoj::PenezenkaUcet, novy);
+        const auto nove = Zrcadla::nove(Spoj::PenezenkaUcet, novy);
+        if (!klic || !zmeny || !nove)
+            return neniCastka(error, !klic ? stary.castka : novy.castka);
+        if (Zrcadla::uprav(slozkaDat, *c.ucet, *klic, *zmeny, *nove, error) == Zrcadla::Vysledek::Chyba)
+            return false;
+    }
+    if (p.automobil && c.automobil) {
+        // The old kind is the one ticked now: the dialog does not know the kind the mirror was written with.
+        Zrcadla::Zdroj s = stary;
+        s.naklad = novy.naklad;
+        const auto klic = Zrcadla::hledani(Spoj::PenezenkaAuto, s);
+        const auto zmeny = Zrcadla::zmeny(Spoj::PenezenkaAuto, novy);
+        if (!klic || !zmeny)
+            return neniCastka(error, !klic ? stary.castka : novy.castka);
+        if (Zrcadla::uprav(slozkaDat, *c.automobil, *klic, *zmeny, {}, error) == Zrcadla::Vysledek::Chyba)
+            return false;
+    }
+    return true;
+}
+
+bool zrcadlaSmazani(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& zaznam,
+                    DataError* error)
+{
+    using Zrcadla::Spoj;
+    if (p.ucet && c.ucet) {
+        const auto klic = Zrcadla::hledani(Spoj::PenezenkaUcet, zaznam);
+        if (!klic)
+            return neniCastka(error, zaznam.castka);
+        if (Zrcadla::smaz(slozkaDat, *c.ucet, *klic, error) == Zrcadla::Vysledek::Chyba)
+            return false;
+    }
+    if (p.automobil && c.automobil) {
+        const auto klic = Zrcadla::hledani(Spoj::PenezenkaAuto, zaznam);
+        if (!klic)
+            return neniCastka(error, zaznam.castka);
+        if (Zrcadla::smaz(slozkaDat, *c.automobil, *klic, error) == Zrcadla::Vysledek::Chyba)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> hotovost(TDataModule1& data, DataError* error)
+{
+    return soucetVyberu(data, Filter(), error);
+}
+
+std::optional<QString> soucetVyberu(TDataModule1& data, const Filter& filtr, DataError* error)
+{
+    Dataset* p1 = pracovni(data, error);
+    if (!p1)
+        return std::nullopt;
+    const std::optional<Castka> soucet = secti(*p1, filtr, error);
+    p1->close();
+    if (!soucet)
+        return std::nullopt;
+    return data.mezisoucet("P_CELKEM", *soucet, error);
+}
+
+bool lzeVybrat(const Kriteria& k)
+{
+    if (!k.podleData && !k.podleCastky && !k.podleTextu && !k.podleOsoby)
+        return false;
+    if (k.podleData) {
+        switch (k.volba) {
+        case Kriteria::Datum::Rok:
+            if (k.rok.trimmed().isEmpty())
+                return false;
+            break;
+        case Kriteria::Datum::Den:
+            if (k.den.trimmed().isEmpty())
+                return false;
+            break;
+        case Kriteria::Datum::Rozmezi: {
+            if (k.od.trimmed().isEmpty() || k.do_.trimmed().isEmpty())
+                return false;
+            const QDate od = ctiDatum(k.od.trimmed());
+            const QDate do_ = ctiDatum(k.do_.trimmed());
+            if (od.isValid() && do_.isValid() && od > do_)
+                return false;
+            break;
+        }
+        }
+    }
+    if (k.podleCastky && k.castka.trimmed().isEmpty())
+        return false;
+    if (k.podleTextu && k.text.isEmpty())
+        return false;
+    if (k.podleOsoby && k.osoba.isEmpty())
+        return false;
+    return true;
+}
+
+std::optional<int> rokZTextu(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() != 4)
+        return std::nullopt;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return std::nullopt;
+    return t.toInt();
+}
+
+std::optional<VyberPenezenky> sestavVyber(const Kriteria& k, QString* chyba)
+{
+    if (!lzeVybrat(k))
+        return std::nullopt;
+    auto odmitni = [chyba](const QString& text) -> std::optional<VyberPenezenky> {
+        if (chyba)
+            *chyba = text;
+        return std::nullopt;
+    };
+    const QString bez = QStringLiteral("bez výběru");
+    QList<Filter> casti;
+    VyberPenezenky v;
+    v.popis = {bez, bez, bez, bez};
+    if (k.podleData) {
+        switch (k.volba) {
+        case Kriteria::Datum::Rok: {
+            const std::optional<int> rok = rokZTextu(k.rok);
+            if (!rok)
+                return odmitni(QStringLiteral("Rok „%1“ není rok o čtyřech číslicích.").arg(k.rok.trimmed()));
+            casti << Filter::between("DATUM", QDate(*rok, 1, 1), QDate(*rok, 12, 31));
+            v.popis[0] = k.rok.trimmed();
+            break;
+        }
+        case Kriteria::Datum::Den: {
+            QString proc;
+            const QDate d = ctiDatum(k.den.trimmed(), &proc);
+            if (!d.isValid())
+                return odmitni(proc);
+            casti << Filter::equal("DATUM", d);
+            v.popis[0] = k.den.trimmed();
+            break;
+        }
+        case Kriteria::Datum::Rozmezi: {
+            QString proc;
+            const QDate od = ctiDatum(k.od.trimmed(), &proc);
+            const QDate do_ = od.isValid() ? ctiDatum(k.do_.trimmed(), &proc) : QDate();
+            if (!od.isValid() || !do_.isValid())
+                return odmitni(proc);
+            casti << Filter::between("DATUM", od, do_);
+            v.popis[0] = QStringLiteral("od ") + k.od.trimmed() + QStringLiteral(" do ") + k.do_.trimmed();
+            break;
+        }
+        }
+    }
+    if (k.podleCastky) {
+        const QString text = k.castka.trimmed();
+        const std::optional<Castka> hodnota = Castka::cti(text);
+        if (!hodnota)
+            return odmitni(QStringLiteral("Částka „%1“ není číslo.").arg(text));
+        switch (k.op) {
+        case Kriteria::Operator::Vetsi:
+            casti << Filter::compare("CASTKA", Filter::Op::Greater, *hodnota);
+            v.popis[1] = QStringLiteral("> ") + text + QStringLiteral(" Kč");
+            break;
+        case Kriteria::Operator::Rovno:
+            casti << Filter::compare("CASTKA", Filter::Op::Equal, *hodnota);
+            v.popis[1] = text + QStringLiteral(" Kč");
+            break;
+        case Kriteria::Operator::Mensi:
+            casti << Filter::compare("CASTKA", Filter::Op::Less, *hodnota);
+            v.popis[1] = QStringLiteral("< ") + text + QStringLiteral(" Kč");
+            break;
+        }
+    }
+    if (k.podleTextu) {
+        casti << Filter::equal("POPIS", k.text);
+        v.popis[2] = k.text;
+    }
+    if (k.podleOsoby) {
+        casti << Filter::equal("OSOBA", k.osoba);
+        v.popis[3] = k.osoba;
+    }
+    v.filtr = Filter::all(casti);
+    return v;
+}
+
+namespace {
+
+// The distinct non-empty values of one field in the order of that field,
+// each once. Equal to reading the table in that order and skipping repeats,
+// but the distinct values are found first and only they are sorted: a
+// hundred thousand entries hold a few hundred descriptions, and sorting
+// every entry by Czech collation took longer than the dialog may.
+QStringList ruzne(const Dataset& p1, const char* jmeno, DataError* error)
+{
+    const DbfTable& t = *p1.table();
+    const int i = t.fieldIndex(jmeno);
+    if (i < 0) {
+        fail(error, DataError::BadField,
+             QStringLiteral("„%1“: pole %2 v tabulce není.").arg(t.fileName(), QLatin1String(jmeno)));
+        return {};
+    }
+    const DbfField& f = t.fields()[i];
+    QStringList out;
+    if (f.type == 'N' || f.type == 'F') {
+        // Amounts are told apart by value, so "100.00" and "100" are one.
+        std::vector<qint64> castky;
+        castky.reserve(size_t(t.physicalCount()));
+        p1.forEachRow([&](int row) {
+            if (const std::optional<Castka> c = DbfTable::parseCastka(t.record(row) + f.offset, f.length))
+                castky.push_back(c->desetitisiciny());
+        });
+        std::sort(castky.begin(), castky.end());
+        castky.erase(std::unique(castky.begin(), castky.end()), castky.end());
+        out.reserve(qsizetype(castky.size()));
+        for (qint64 c : castky)
+            out << Castka::zDesetitisicin(c).text();
+        return out;
+    }
+    QSet<QByteArray> videne;
+    p1.forEachRow([&](int row) {
+        const QByteArray surove = QByteArray::fromRawData(t.record(row) + f.offset, f.length);
+        if (!videne.contains(surove))
+            videne.insert(QByteArray(surove.constData(), surove.size()));
+    });
+    for (const QByteArray& v : std::as_const(videne)) {
+        const QString text = DbfTable::fieldText(f, v.constData());
+        if (!text.isEmpty())
+            out << text;
+    }
+    const QCollator& c = czechCollator();
+    std::stable_sort(out.begin(), out.end(), [&](const QString& a, const QString& b) {
+        const int r = c.compare(a, b);
+        return r != 0 ? r < 0 : a < b; // a fixed order for texts the collation holds equal
+    });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+} // namespace
+
+std::optional<Seznamy> seznamyVyberu(Dataset& p1, DataError* error)
+{
+    if (!p1.open(error))
+        return std::nullopt;
+    Seznamy s;
+    DataError e;
+    s.castky = ruzne(p1, "CASTKA", &e);
+    if (!e.isError())
+        s.popisy = ruzne(p1, "POPIS", &e);
+    if (!e.isError())
+        s.osoby = ruzne(p1, "OSOBA", &e);
+    p1.close();
+    if (e.isError()) {
+        if (error)
+            *error = e;
+        return std::nullopt;
+    }
+    return s;
+}
+
+QStringList seznamPopisu(Dataset& p1, DataError* error)
+{
+    if (!p1.open(error))
+        return {};
+    const QStringList out = ruzne(p1, "POPIS", error);
+    p1.close();
+    return out;
+}
+
+int trida(Castka a)
+{
+    const qint64 v = a.desetitisiciny();
+    qint64 cele = v / Castka::kJednotka; // toward zero
+    const qint64 zbytek = v % Castka::kJednotka;
+    const qint64 pul = Castka::kJednotka / 2;
+    const qint64 abs = zbytek < 0 ? -zbytek : zbytek;
+    if (abs > pul || (abs == pul && cele % 2 != 0))
+        cele += zbytek < 0 ? -1 : 1;
+    return cele > 0 ? 1 : (cele < 0 ? -1 : 0);
+}
+
+int posledniDen(int mesic, int rok)
+{
+    switch (mesic) {
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    case 2:
+        return QDate::isLeapYear(rok) ? 29 : 28;
+    default:
+        return 31;
+    }
+}
+
+QStringList nazvyMesicu()
+{
+    return {QStringLiteral("Leden"),  QStringLiteral("Únor"),   QStringLiteral("Březen"),   QStringLiteral("Duben"),
+            QStringLiteral("Květen"), QStringLiteral("Červen"), QStringLiteral("Červenec"), QStringLiteral("Srpen"),
+            QStringLiteral("Září"),   QStringLiteral("Říjen"),  QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
+}
+
+int mesicZNazvu(const QString& nazev)
+{
+    return int(nazvyMesicu().indexOf(nazev)) + 1;
+}
+
+std::optional<Statistika> statistika(TDataModule1& data, const QDate& od, const QDate& do_, bool rocni,
+                                     DataError* error)
+{
+    Dataset* p1 = pracovni(data, error);
+    if (!p1)
+        return std::nullopt;
+    const DbfTable& t = *p1->table();
+    const int datum = t.fieldIndex("DATUM");
+    const int castka = t.fieldIndex("CASTKA");
+    Castka plus, minus;
+    bool ok = datum >= 0 && castka >= 0;
+    if (ok) {
+        p1->forEachRow([&](int row) {
+            const QDate d = t.date(row, datum);
+            if (!ok || !d.isValid() || d < od || d > do_)
+                return;
+            const Castka a = t.castka(row, castka);
+            const int tr = trida(a);
+            if (tr > 0)
+                ok = plus.pricti(a);
+            else if (tr < 0)
+                ok = minus.pricti(a);
+        });
+    }
+    p1->close();
+    const std::optional<Castka> celkem = ok ? plus.plus(minus) : std::nullopt;
+    if (!celkem) {
+        pretekl(error);
+        return std::nullopt;
+    }
+    const char* pole[3] = {"P_PLUS", "P_MINUS", "P_CELKEM"};
+    if (rocni) {
+        pole[0] = "U_PLUS";
+        pole[1] = "U_MINUS";
+        pole[2] = "U_CELKEM";
+    }
+    const Castka hodnoty[3] = {plus, minus, *celkem};
+    QString texty[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<QString> t = data.mezisoucet(pole[i], hodnoty[i], error);
+        if (!t)
+            return std::nullopt;
+        texty[i] = *t + QStringLiteral(" Kč");
+    }
+    return Statistika{texty[0], texty[1], texty[2]};
+}
+
+std::optional<Statistika> mesicni(TDataModule1& data, int mesic, int rok, DataError* error)
+{
+    return statistika(data, QDate(rok, mesic, 1), QDate(rok, mesic, posledniDen(mesic, rok)), false, error);
+}
+
+std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error)
+{
+    return statistika(data, QDate(rok, 1, 1), QDate(rok, 12, 31), true, error);
+}
+
+} // namespace Penezenka

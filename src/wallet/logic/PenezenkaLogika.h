@@ -1,0 +1,187 @@
+#pragma once
+
+#include "Castka.h"
+#include "DataError.h"
+#include "Filter.h"
+#include "Zrcadla.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Dataset;
+class TDataModule1;
+
+// The rules of the wallet, without any window: entries and their amount
+// text, the links into accounts and logbooks, the cash balance, the filter
+// and the statistics.
+namespace Penezenka {
+
+inline const QString kPrijem = QStringLiteral("Příjem");
+inline const QString kVydaj = QStringLiteral("Výdaj");
+inline const QString kNezadana = QStringLiteral("Není zadána částka");
+inline const QString kUcetChybi = QStringLiteral("Zadaný účet neexistuje v databázi účtů!");
+inline const QString kAutoChybi = QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!");
+inline const QString kOtazka = QStringLiteral("Opravdu chcete tento záznam odstranit?");
+
+// --- Entries ---
+
+// An amount as typed that CASTKA can hold: a number in the Czech form with
+// at most two decimal places. Nothing for "", "-", "1-2", "1,,2", "1,234".
+std::optional<Castka> castkaZTextu(const QString& text);
+
+// What the sign indicator reads and whether the action button may be
+// pressed: a date and a storable amount are needed.
+enum class Znamenko
+{
+    Prijem,
+    Vydaj,
+    Nezadana,
+};
+bool lzeUlozit(const QString& datum, const QString& castka);
+Znamenko znamenko(const QString& datum, const QString& castka);
+QString textZnamenka(Znamenko z);
+
+// An entry as the dialogs enter it, every field as typed.
+struct Zaznam
+{
+    QString datum, castka, popis, osoba, poznamka;
+    bool operator==(const Zaznam&) const = default;
+};
+// Why the entry cannot be posted, or empty.
+QString overZaznam(const Zaznam& z);
+// Writes z into p's current record (append or edit state) and posts it.
+// z must have passed overZaznam(); false and *error on a table error.
+bool ulozZaznam(Dataset& p, const Zaznam& z, DataError* error = nullptr);
+// The entry at p's current record, the amount in its shortest form.
+Zaznam nactiZaznam(const Dataset& p);
+Zrcadla::Zdroj zdroj(const Zaznam& z, Zrcadla::Naklad naklad);
+
+// --- Links ---
+
+struct Propojeni
+{
+    bool ucet = false;
+    QString cislo;
+    bool automobil = false;
+    QString spz;
+    Zrcadla::Naklad naklad = Zrcadla::Naklad::PohonneHmoty;
+};
+
+// Every ticked target is looked up before any mirror is touched, so a
+// missing car never leaves a half-done link behind (an account mirror
+// written or deleted, and written again on the next confirmation).
+struct Cile
+{
+    std::optional<Zrcadla::Cil> ucet, automobil;
+};
+enum class Kontrola
+{
+    Vse,
+    ChybiUcet,
+    ChybiAuto,
+    Chyba, // a table error, in *error
+};
+Kontrola overCile(const QString& slozkaDat, const Propojeni& p, Cile* cile, DataError* error = nullptr);
+// The warning for a missing target, empty for Vse and Chyba.
+QString varovani(Kontrola k);
+
+// The mirrors of a new entry, of an edit (the account mirror is written
+// anew when it is missing, the car mirror is not) and of a deletion. The
+// targets come from overCile(). False and *error on a table error.
+bool zrcadlaPridani(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& novy,
+                    DataError* error = nullptr);
+bool zrcadlaEditace(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& stary,
+                    const Zrcadla::Zdroj& novy, DataError* error = nullptr);
+bool zrcadlaSmazani(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& zaznam,
+                    DataError* error = nullptr);
+
+// --- Cash balance and sums ---
+
+// The sum of every entry's CASTKA through data's P1 (never filtered),
+// rounded through P_CELKEM of the scratch table; "0" for an empty wallet.
+std::optional<QString> hotovost(TDataModule1& data, DataError* error = nullptr);
+// The same for the entries that pass filtr; "0" when none does.
+std::optional<QString> soucetVyberu(TDataModule1& data, const Filter& filtr, DataError* error = nullptr);
+
+// --- Filter ---
+
+struct Kriteria
+{
+    enum class Datum
+    {
+        Rok,
+        Den,
+        Rozmezi
+    };
+    enum class Operator
+    {
+        Vetsi,
+        Rovno,
+        Mensi
+    };
+    bool podleData = false;
+    Datum volba = Datum::Rok;
+    QString rok, den, od, do_;
+    bool podleCastky = false;
+    Operator op = Operator::Rovno;
+    QString castka;
+    bool podleTextu = false;
+    QString text;
+    bool podleOsoby = false;
+    QString osoba;
+};
+
+constexpr int kPrvniRok = 2000;
+constexpr int kPosledniRok = 2050;
+
+// Something ticked and every ticked criterion complete.
+bool lzeVybrat(const Kriteria& k);
+// The condition of the ticked criteria and the lines "datum", "částka",
+// "text", "osoba". A year or amount that is no year or no number gives
+// nothing and *chyba; the page's filter is then left as it was.
+struct VyberPenezenky
+{
+    Filter filtr;
+    QStringList popis;
+};
+std::optional<VyberPenezenky> sestavVyber(const Kriteria& k, QString* chyba = nullptr);
+
+// The filter dialog's lists from every entry of p1 (opened and closed
+// again): amounts lowest first as amount text, descriptions and persons in
+// text order; each once, empty values left out.
+struct Seznamy
+{
+    QStringList castky, popisy, osoby;
+};
+std::optional<Seznamy> seznamyVyberu(Dataset& p1, DataError* error = nullptr);
+// The descriptions alone, for the add and edit dialogs.
+QStringList seznamPopisu(Dataset& p1, DataError* error = nullptr);
+
+// --- Statistics ---
+
+// +1 income, -1 expense, 0 neither: the amount rounded to whole crowns,
+// halves to the even number, on the exact value; the rounded sign decides.
+int trida(Castka a);
+// Last day of a month, 29 February in a leap year.
+int posledniDen(int mesic, int rok);
+QStringList nazvyMesicu();
+int mesicZNazvu(const QString& nazev);             // 1..12, 0 for any other text
+std::optional<int> rokZTextu(const QString& text); // four digits, else nothing
+
+struct Statistika
+{
+    QString prijmy, vydaje, zustatek; // each with " Kč"
+    bool operator==(const Statistika&) const = default;
+};
+// Sums of the entries dated od..do_ (both included), read through data's
+// P1 and rounded through the scratch table's fields (P_* for a month, U_*
+// for a year). P1 is closed afterwards.
+std::optional<Statistika> statistika(TDataModule1& data, const QDate& od, const QDate& do_, bool rocni,
+                                     DataError* error = nullptr);
+std::optional<Statistika> mesicni(TDataModule1& data, int mesic, int rok, DataError* error = nullptr);
+std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error = nullptr);
+
+} // namespace Penezenka

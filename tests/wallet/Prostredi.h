@@ -1,0 +1,123 @@
+#pragma once
+
+// A data folder for the wallet tests: the installation's empty tables, the
+// account 123/0800 and the car 1A2 3456 in their registers, with their
+// movement table and logbook, and helpers to fill and read tables.
+#include "Dataset.h"
+#include "Katalog.h"
+#include "Pomocne.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace TestPenezenky {
+
+inline const QString kUcet = QStringLiteral("123/0800");
+inline const QString kSouborUctu = QStringLiteral("1230800.dbf");
+inline const QString kAuto = QStringLiteral("1A2 3456");
+inline const QString kKniha = QStringLiteral("1A2 3456.dbf");
+
+inline const QList<QByteArray> kPohyb{"DATUM", "CASTKA", "POPIS"};
+inline const QList<QByteArray> kJizda{"OSOBA", "DATUM", "DATUM_DO", "CENA", "POPIS", "OSTATNI", "OSTATNI_C"};
+inline const QList<QByteArray> kZaznam{"DATUM", "CASTKA", "POPIS", "OSOBA", "POZNAMKA"};
+
+// Appends records "value|value|..." with the fields in the order of jmena.
+inline bool zapis(const QString& slozka, const QString& soubor, const QList<DbfFieldDef>& pole,
+                  const QList<QByteArray>& jmena, const QStringList& radky)
+{
+    Dataset d(QStringLiteral("test"), soubor);
+    d.setFolder(slozka);
+    d.setLayout(pole);
+    if (!d.open())
+        return false;
+    for (const QString& r : radky) {
+        const QStringList v = r.split(u'|');
+        if (!d.append())
+            return false;
+        for (int i = 0; i < jmena.size() && i < v.size(); ++i) {
+            const DbfField& f = d.table()->fields()[d.table()->fieldIndex(jmena[i])];
+            bool ok = true;
+            if (f.type == 'D')
+                ok = d.setDate(jmena[i], QDate::fromString(v[i], QStringLiteral("d.M.yyyy")));
+            else if (f.type == 'N')
+                ok = v[i].isEmpty() ? d.clear(jmena[i]) : d.setCastka(jmena[i], *Castka::cti(v[i]));
+            else
+                ok = d.setText(jmena[i], v[i]);
+            if (!ok)
+                return false;
+        }
+        if (!d.post())
+            return false;
+    }
+    return true;
+}
+
+// Every record in stored order as "value|value|...".
+inline QStringList obsah(const QString& slozka, const QString& soubor, const QList<QByteArray>& jmena)
+{
+    Dataset d(QStringLiteral("kontrola"), soubor);
+    d.setFolder(slozka);
+    QStringList out;
+    if (!d.open())
+        return {QStringLiteral("nelze otevřít")};
+    d.forEachRow([&](int row) {
+        QStringList v;
+        for (const QByteArray& j : jmena)
+            v << d.table()->text(row, d.table()->fieldIndex(j));
+        out << v.join(u'|');
+    });
+    return out;
+}
+
+struct Slozka
+{
+    Slozka()
+    {
+        DataError e;
+        QVERIFY2(Katalog::zalozInstalaci(app.path(), &e), qPrintable(e.message));
+        data = Katalog::slozkaDat(app.path());
+        QVERIFY(zapis(data, Katalog::kUcty, Katalog::poleUcty(), {"CISLO"}, {kUcet}));
+        QVERIFY(zapis(data, Katalog::kAuta, Katalog::poleAut(), {"SPZ"}, {kAuto}));
+        QVERIFY(DbfTable::create(data + u'/' + kSouborUctu, Katalog::poleUctu(), &e));
+        QVERIFY(DbfTable::create(data + u'/' + kKniha, Katalog::poleKnihyJizd(), &e));
+    }
+    QStringList pohyby() const { return obsah(data, kSouborUctu, kPohyb); }
+    QStringList jizdy() const { return obsah(data, kKniha, kJizda); }
+    QStringList penezenka() const { return obsah(data, Katalog::kPenezenka, kZaznam); }
+
+    QTemporaryDir app;
+    QString data;
+};
+
+// A wallet of n entries of the same amount written straight as a file, for sums over many records.
+inline bool velkaPenezenka(const QString& slozka, int n, Castka castka)
+{
+    const QString cesta = slozka + u'/' + Katalog::kPenezenka;
+    QByteArray bytes = DbfTable::emptyTableBytes(Katalog::polePenezenky());
+    QBuffer b(&bytes);
+    b.open(QIODevice::ReadWrite);
+    DataError e;
+    auto t = DbfTable::open(&b, Katalog::kPenezenka, &e);
+    if (!t)
+        return false;
+    QByteArray rec = t->blankRecord();
+    const DbfField& f = t->fields()[t->fieldIndex("CASTKA")];
+    const DbfField& d = t->fields()[t->fieldIndex("DATUM")];
+    if (!DbfTable::formatCastka(castka, f, rec.data() + f.offset) ||
+        !DbfTable::formatDate(QDate(2004, 1, 1), d, rec.data() + d.offset))
+        return false;
+    QByteArray out = bytes.left(t->headerLength());
+    out.reserve(out.size() + qsizetype(n) * rec.size() + 1);
+    for (int i = 0; i < n; ++i)
+        out += rec;
+    out += char(0x1A);
+    const quint32 pocet = quint32(n);
+    for (int i = 0; i < 4; ++i)
+        out[4 + i] = char((pocet >> (8 * i)) & 0xFF);
+    QFile file(cesta);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(out) == out.size();
+}
+
+} // namespace TestPenezenky
