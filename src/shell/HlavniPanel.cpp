@@ -218,7 +218,13 @@ void HlavniPanel::obnovSeznamy()
             continue;
         m_seznamy[s]->obnov(true);
         const Dataset* d = m_seznamy[s]->zaznamy()->dataset();
-        m_pocty[s]->setText(QString::number(d->isOpen() ? d->recordCount() : 0));
+        const int pocet = d->isOpen() ? d->recordCount() : 0;
+        m_pocty[s]->setText(QString::number(pocet));
+        // A list a dialog has emptied keeps no command that needs a record.
+        if (pocet == 0) {
+            m_podrobnosti[s]->setEnabled(false);
+            m_odstranit[s]->setEnabled(false);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "MrizkaZaznamu.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,9 +8,25 @@
 
 #include "DatasetModel.h"
 #include "Dataset.h"
+#include "Katalog.h"
 #include "Vzhled.h"
 
 namespace {
+
+// Whether a column's field holds dates, from the table's layout; the
+// per-account and per-car tables take the layouts of their templates.
+bool jeDatum(const Dataset* dataset, const QString& pole)
+{
+    const auto hledej = [&pole](const QList<DbfFieldDef>& seznam) {
+        for (const DbfFieldDef& f : seznam)
+            if (pole == QLatin1String(f.name))
+                return f.type == 'D';
+        return false;
+    };
+    if (const QList<DbfFieldDef>* p = Katalog::poleTabulky(dataset->tableName()))
+        return hledej(*p);
+    return hledej(Katalog::poleUctu()) || hledej(Katalog::poleKnihyJizd());
+}
 
 class KresleniRadku : public QStyledItemDelegate
 {
@@ -56,11 +73,15 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
     horizontalHeader()->setStretchLastSection(true);
     if (styl == Styl::Domov)
         horizontalHeader()->hide();
+    // A date is shown whole even on the bold current row, whatever the font.
+    QFont tucne = font();
+    tucne.setBold(true);
+    const int sirkaData = QFontMetrics(tucne).horizontalAdvance(QStringLiteral("00.00.0000")) + 12;
     for (int i = 0; i < sloupce.size(); ++i) {
         if (sloupce[i].pole.isEmpty())
             setColumnWidth(i, 5);
         else if (sloupce[i].sirka > 0)
-            setColumnWidth(i, sloupce[i].sirka);
+            setColumnWidth(i, jeDatum(dataset, sloupce[i].pole) ? qMax(sloupce[i].sirka, sirkaData) : sloupce[i].sirka);
     }
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         if (m_sledujeDataset || !current.isValid())

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void chybaTabulkyUkonciAkci();
     void poskozenaTabulkaJenProCteni();
     void tlacitkaSeznamuClenu();
+    void vyprazdnenySeznamZakazeTlacitka();
     void dialogBlokujeHlavniOkno();
 
 private:
@@ -546,6 +547,26 @@ void TestHlavni::tlacitkaSeznamuClenu()
     QVERIFY(podrobnosti);
     podrobnosti->hide();
     QCOMPARE(zpravy.zpravy.size(), 2);
+}
+
+void TestHlavni::vyprazdnenySeznamZakazeTlacitka()
+{
+    // Deleting the last record from the home page leaves nothing to show or delete.
+    pridejCleny(1);
+    start();
+    THlavniDialog* h = m_program->hlavni();
+    HlavniPanel* domov = h->domov();
+    h->activateWindow();
+    domov->seznam(HlavniPanel::VlevoNahore)->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return domov->podrobnosti(HlavniPanel::VlevoNahore)->isEnabled(); }));
+    QVERIFY(domov->odstranit(HlavniPanel::VlevoNahore)->isEnabled());
+    DataError chyba;
+    QVERIFY2(h->tabulky().dataset(QStringLiteral("Table4"))->remove(&chyba), qPrintable(chyba.message));
+    h->obnovPocty();
+    QCOMPARE(domov->pocet(HlavniPanel::VlevoNahore), QStringLiteral("0"));
+    QVERIFY(!domov->podrobnosti(HlavniPanel::VlevoNahore)->isEnabled());
+    QVERIFY(!domov->odstranit(HlavniPanel::VlevoNahore)->isEnabled());
+    QVERIFY(domov->pridat(HlavniPanel::VlevoNahore)->isEnabled());
 }
 
 void TestHlavni::chybaTabulkyUkonciAkci()

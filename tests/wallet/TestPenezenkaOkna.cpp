@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -416,6 +417,17 @@ private Q_SLOTS:
         QCOMPARE(p.stranka->mrizkaDataset()->order(), QStringLiteral("OSOBA"));
         QCOMPARE(p.stranka->textRazeni(), QStringLiteral("řazeno dle osoby"));
         QCOMPARE(p.stranka->mrizkaDataset()->text("OSOBA"), QStringLiteral("Petr")); // at the last entry
+    }
+
+    // The bold current row must not cut its date short, whatever the font.
+    void datumSeVejdeDoMrizky()
+    {
+        Prostredi p;
+        p.zaznamy({"28.12.2026|1|a|Petr|"});
+        QFont tucne = p.stranka->mrizka()->font();
+        tucne.setBold(true);
+        const int potreba = QFontMetrics(tucne).horizontalAdvance(QStringLiteral("28.12.2026"));
+        QVERIFY(p.stranka->mrizka()->columnWidth(0) > potreba);
     }
 
     void statistiky()
