@@ -190,6 +190,6 @@ int main(int argc, char** argv)
     }
     std::printf("median of %d: start %.0f ms, resident %.1f MiB, idle CPU %.2f %%\n", behu, median(casy),
                 median(pameti), median(cpu));
-    std::printf("targets:      start < 300 ms, resident < 60 MiB, idle CPU 0.0 %%\n");
+    std::printf("targets:      start < 200 ms, resident < 50 MiB, idle CPU 0.0 %%\n");
     return 0;
 }
