@@ -71,6 +71,8 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
+    // The spacer columns are narrow; the style's minimum would widen them.
+    horizontalHeader()->setMinimumSectionSize(5);
     if (styl == Styl::Domov)
         horizontalHeader()->hide();
     // A date is shown whole even on the bold current row, whatever the font.

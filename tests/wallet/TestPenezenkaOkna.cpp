@@ -428,6 +428,8 @@ private Q_SLOTS:
         tucne.setBold(true);
         const int potreba = QFontMetrics(tucne).horizontalAdvance(QStringLiteral("28.12.2026"));
         QVERIFY(p.stranka->mrizka()->columnWidth(0) > potreba);
+        // The spacers stay narrow, so the columns fit the page without scrolling.
+        QCOMPARE(p.stranka->mrizka()->columnWidth(1), 5);
     }
 
     void statistiky()
