@@ -177,7 +177,7 @@ QWidget* HlavniPanel::postavSeznam(const SeznamDomova& popis)
     for (QPushButton* b : {m_podrobnosti[s], m_pridat[s], m_odstranit[s]}) {
         b->setObjectName(b->text());
         b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 4px;"));
-        b->setFixedWidth(154);
+        b->setFixedWidth(146); // the caption and its icon, and no more: the list beside needs the room
         tlacitka->addWidget(b);
     }
     tlacitka->addStretch(1);

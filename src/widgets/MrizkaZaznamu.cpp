@@ -70,7 +70,7 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setStretchLastSection(styl == Styl::Modul);
     // The spacer columns are narrow; the style's minimum would widen them.
     horizontalHeader()->setMinimumSectionSize(5);
     if (styl == Styl::Domov)
@@ -78,12 +78,15 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
     // A date is shown whole even on the bold current row, whatever the font.
     QFont tucne = font();
     tucne.setBold(true);
-    const int sirkaData = QFontMetrics(tucne).horizontalAdvance(QStringLiteral("00.00.0000")) + 12;
+    const int sirkaData = QFontMetrics(tucne).horizontalAdvance(QStringLiteral("00.00.0000")) + (styl == Styl::Domov ? 6 : 12);
     for (int i = 0; i < sloupce.size(); ++i) {
         if (sloupce[i].pole.isEmpty())
             setColumnWidth(i, 5);
+        else if (sloupce[i].sirka > 0 && !jeDatum(dataset, sloupce[i].pole))
+            setColumnWidth(i, sloupce[i].sirka);
         else if (sloupce[i].sirka > 0)
-            setColumnWidth(i, jeDatum(dataset, sloupce[i].pole) ? qMax(sloupce[i].sirka, sirkaData) : sloupce[i].sirka);
+            // A narrow home list gives its date no more room than it needs.
+            setColumnWidth(i, styl == Styl::Domov ? sirkaData : qMax(sloupce[i].sirka, sirkaData));
     }
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         if (m_sledujeDataset || !current.isValid())
@@ -94,6 +97,28 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
             Q_EMIT presunuto();
         }
     });
+}
+
+bool MrizkaZaznamu::viewportEvent(QEvent* event)
+{
+    // The viewport also narrows when the vertical scroll bar appears.
+    if (event->type() == QEvent::Resize && m_styl == Styl::Domov)
+        dorovnejPosledniSloupec();
+    return QTableView::viewportEvent(event);
+}
+
+void MrizkaZaznamu::dorovnejPosledniSloupec()
+{
+    // A hidden header does not stretch its last section, so a home list's
+    // last column would run on under the frame and show a value cut short
+    // instead of elided.
+    const int posledni = model()->columnCount() - 1;
+    if (posledni < 0)
+        return;
+    int ostatni = 0;
+    for (int i = 0; i < posledni; ++i)
+        ostatni += columnWidth(i);
+    setColumnWidth(posledni, qMax(viewport()->width() - ostatni, 5));
 }
 
 void MrizkaZaznamu::obnov(bool vzdy)

@@ -35,9 +35,11 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void ukazAktualni();
+    void dorovnejPosledniSloupec();
 
     DatasetModel* m_model;
     Styl m_styl;

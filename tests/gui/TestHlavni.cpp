@@ -44,6 +44,7 @@ private Q_SLOTS:
     void poskozenaTabulkaJenProCteni();
     void tlacitkaSeznamuClenu();
     void vyprazdnenySeznamZakazeTlacitka();
+    void sloupceSeznamuVyplniSirku();
     void dialogBlokujeHlavniOkno();
 
 private:
@@ -567,6 +568,22 @@ void TestHlavni::vyprazdnenySeznamZakazeTlacitka()
     QVERIFY(!domov->podrobnosti(HlavniPanel::VlevoNahore)->isEnabled());
     QVERIFY(!domov->odstranit(HlavniPanel::VlevoNahore)->isEnabled());
     QVERIFY(domov->pridat(HlavniPanel::VlevoNahore)->isEnabled());
+}
+
+void TestHlavni::sloupceSeznamuVyplniSirku()
+{
+    // The wallet's home list: date, spacer, amount. The amount column ends at
+    // the list's edge, so a long amount is elided rather than cut short.
+    start();
+    MrizkaZaznamu* seznam = m_program->hlavni()->domov()->seznam(HlavniPanel::VpravoDole);
+    QVERIFY(QTest::qWaitForWindowExposed(seznam));
+    const int sloupcu = seznam->model()->columnCount();
+    QCOMPARE(sloupcu, 3);
+    int soucet = 0;
+    for (int i = 0; i < sloupcu; ++i)
+        soucet += seznam->columnWidth(i);
+    QCOMPARE(soucet, seznam->viewport()->width());
+    QVERIFY(seznam->columnWidth(2) > seznam->columnWidth(1));
 }
 
 void TestHlavni::chybaTabulkyUkonciAkci()
