@@ -139,9 +139,9 @@ int main(int argc, char** argv)
                  .arg(double(QFileInfo(tabulka).size()) / 1e6, 0, 'f', 1)
                  .arg(ms(t), 0, 'f', 0);
 
-    Sestava::Obdobi obdobi;
+    Kriterium::Obdobi obdobi;
     obdobi.vybrano = true;
-    obdobi.volba = Sestava::Obdobi::Volba::Rok;
+    obdobi.volba = Kriterium::Obdobi::Volba::Rok;
     obdobi.rok = QString::number(rok);
     const QString pdf = slozka + QStringLiteral("/penezenka-%1.pdf").arg(rok);
 

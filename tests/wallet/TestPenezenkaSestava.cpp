@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using Sestava::Obdobi;
+using Kriterium::Obdobi;
 
 namespace {
 

@@ -31,13 +31,13 @@ QList<DenSestavy> seskup(const QList<RadekSestavy>& radky)
     return dny;
 }
 
-std::optional<QList<DenSestavy>> nactiSestavu(const QString& slozkaDat, const Sestava::Obdobi& obdobi,
+std::optional<QList<DenSestavy>> nactiSestavu(const QString& slozkaDat, const Kriterium::Obdobi& obdobi,
                                                DataError* error)
 {
     Dataset sestava(QStringLiteral("PenezenkaSestava"), Katalog::kPenezenka);
     sestava.setFolder(slozkaDat);
     if (!sestava.open(error) || !sestava.setOrder(QStringLiteral("DATUM"), error)
-        || !sestava.setFilter(Sestava::filtr(obdobi, "DATUM"), error))
+        || !sestava.setFilter(Kriterium::filtr(obdobi, "DATUM"), error))
         return std::nullopt;
     const DbfTable& t = *sestava.table();
     const int datum = t.fieldIndex("DATUM"), popis = t.fieldIndex("POPIS"), castka = t.fieldIndex("CASTKA"),

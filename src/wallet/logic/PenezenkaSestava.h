@@ -36,7 +36,7 @@ struct DenSestavy
 // DATUM order, restricted to the period; the page's order and filter do not
 // apply. An entry with neither DATUM nor CASTKA is left out. Entries of one
 // date come under one day. Nothing (and *error) when the table cannot be read.
-std::optional<QList<DenSestavy>> nactiSestavu(const QString& slozkaDat, const Sestava::Obdobi& obdobi,
+std::optional<QList<DenSestavy>> nactiSestavu(const QString& slozkaDat, const Kriterium::Obdobi& obdobi,
                                                DataError* error = nullptr);
 
 // Groups rows already in date order: a new day each time the date changes.

@@ -9,7 +9,7 @@ TPenezenkaT1Dialog::TPenezenkaT1Dialog(QWidget* parent) : KvDialog(parent)
     setWindowTitle(QStringLiteral("Peněženka"));
 }
 
-bool TPenezenkaT1Dialog::spust(const QString& slozkaDat, const Sestava::Obdobi& obdobi, Sestava::Druh druh,
+bool TPenezenkaT1Dialog::spust(const QString& slozkaDat, const Kriterium::Obdobi& obdobi, Sestava::Druh druh,
                                QWidget* nad, DataError* error)
 {
     const std::optional<QList<Penezenka::DenSestavy>> dny = Penezenka::nactiSestavu(slozkaDat, obdobi, error);

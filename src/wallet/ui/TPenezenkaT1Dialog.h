@@ -18,7 +18,7 @@ public:
 
     // Reads Penezenka.dbf of the data folder for the period and runs the
     // report over `nad`. False and *error when the table cannot be read.
-    bool spust(const QString& slozkaDat, const Sestava::Obdobi& obdobi, Sestava::Druh druh, QWidget* nad,
+    bool spust(const QString& slozkaDat, const Kriterium::Obdobi& obdobi, Sestava::Druh druh, QWidget* nad,
                DataError* error);
 
 private:

@@ -21,7 +21,7 @@ TPenezenkaTDialog::TPenezenkaTDialog(QWidget* parent) : TiskDialog(parent)
 
 bool TPenezenkaTDialog::lzeSpustit() const
 {
-    return Sestava::jeUplne(m_obdobi->obdobi());
+    return Kriterium::jeUplne(m_obdobi->obdobi());
 }
 
 void TPenezenkaTDialog::showEvent(QShowEvent* event)

@@ -2,7 +2,20 @@
 
 #include "Formaty.h"
 
-namespace Sestava {
+namespace Kriterium {
+
+Obdobi zTextu(bool vybrano, Obdobi::Volba volba, const QString& rok, const QString& datum, const QString& od,
+              const QString& do_)
+{
+    Obdobi o;
+    o.vybrano = vybrano;
+    o.volba = volba;
+    o.rok = rok;
+    o.datum = ctiDatum(datum.trimmed());
+    o.od = ctiDatum(od.trimmed());
+    o.do_ = ctiDatum(do_.trimmed());
+    return o;
+}
 
 int rokObdobi(const Obdobi& obdobi)
 {
@@ -10,6 +23,12 @@ int rokObdobi(const Obdobi& obdobi)
     const int rok = obdobi.rok.trimmed().toInt(&cislo);
     // QDate has no year 0; a year beyond four digits cannot be typed.
     return cislo && rok >= 1 && rok <= 9999 ? rok : 0;
+}
+
+bool rokZeSeznamu(const Obdobi& obdobi)
+{
+    const int rok = rokObdobi(obdobi);
+    return rok >= kPrvniRok && rok <= kPosledniRok;
 }
 
 bool jeUplne(const Obdobi& obdobi)
@@ -59,4 +78,25 @@ QString popis(const Obdobi& obdobi)
     return {};
 }
 
-} // namespace Sestava
+QString popisVyberu(Obdobi::Volba volba, const QString& rok, const QString& datum, const QString& od,
+                    const QString& do_)
+{
+    switch (volba) {
+    case Obdobi::Volba::Rok:
+        return rok.trimmed();
+    case Obdobi::Volba::Datum:
+        return datum.trimmed();
+    case Obdobi::Volba::Rozmezi:
+        return QStringLiteral("od ") + od.trimmed() + QStringLiteral(" do ") + do_.trimmed();
+    }
+    return {};
+}
+
+QString popisVyberu(const Obdobi& obdobi)
+{
+    Q_ASSERT(obdobi.vybrano && jeUplne(obdobi)); // a filter is built only from a complete criterion
+    return popisVyberu(obdobi.volba, QString::number(rokObdobi(obdobi)), kratkeDatum(obdobi.datum),
+                       kratkeDatum(obdobi.od), kratkeDatum(obdobi.do_));
+}
+
+} // namespace Kriterium

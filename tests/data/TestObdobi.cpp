@@ -1,5 +1,5 @@
-// The period rules the account, wallet and car reports share: when the main
-// button may run, what condition goes onto the report's cursor and how the
+// The date criterion the filter dialogs and the report options share: when
+// the main button may run, what condition goes onto the cursor and how the
 // period is named. The conditions are tested on a real table.
 #include "Dataset.h"
 #include "Katalog.h"
@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using Sestava::Obdobi;
+using Kriterium::Obdobi;
 
 namespace {
 
@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         QFETCH(Obdobi, o);
         QFETCH(bool, uplne);
-        QCOMPARE(Sestava::jeUplne(o), uplne);
+        QCOMPARE(Kriterium::jeUplne(o), uplne);
     }
 
     void filtrNaTabulce_data()
@@ -99,11 +99,11 @@ private Q_SLOTS:
             QVERIFY(d.post());
         }
         QVERIFY(d.setOrder(QStringLiteral("DATUM")));
-        QVERIFY2(d.setFilter(Sestava::filtr(o, "DATUM"), &e), qPrintable(e.message));
+        QVERIFY2(d.setFilter(Kriterium::filtr(o, "DATUM"), &e), qPrintable(e.message));
         QStringList videne;
         d.forEachRow([&](int row) { videne << d.table()->text(row, 0); });
         QCOMPARE(videne, data);
-        QCOMPARE(Sestava::popis(o), popis);
+        QCOMPARE(Kriterium::popis(o), popis);
     }
 };
 

@@ -2,29 +2,30 @@
 
 #include "Obdobi.h"
 
-#include <QWidget>
+#include <QGroupBox>
 
 class DatumEdit;
-class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QRadioButton;
 
-// The period part of the account, wallet and car print options: the tick
-// box "Vybrat specifické datum" with its hint, and below it a group, usable
-// only while the box is ticked, choosing one year, one date or a range.
-class ObdobiVolba : public QWidget
+// The date criterion's group of the filter dialogs and the print options:
+// "Vybrat rok" with the year list (digits only), "Vybrat datum" with a date
+// field, "Vybrat rozmezí" with "od" and "do". The owner's tick box enables
+// it and says whether the criterion applies.
+class ObdobiSkupina : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit ObdobiVolba(QWidget* parent = nullptr);
+    explicit ObdobiSkupina(QWidget* parent = nullptr);
 
-    Sestava::Obdobi obdobi() const; // what the controls say right now
-    // As every showing starts: the box unticked, the three dates empty; the
-    // year list keeps its text and the chosen option stays.
+    // The choice the controls show; vybrano stays false for the owner to set.
+    Kriterium::Obdobi obdobi() const;
+    Kriterium::Obdobi::Volba volba() const;
+    // "Vybrat rok" chosen, the year list and the three dates empty.
     void vynuluj();
+    // The three dates empty; the year and the chosen option stay.
+    void vymazDatumy();
 
-    QCheckBox* vybrat() const { return m_vybrat; }
     QRadioButton* volbaRok() const { return m_volbaRok; }
     QRadioButton* volbaDatum() const { return m_volbaDatum; }
     QRadioButton* volbaRozmezi() const { return m_volbaRozmezi; }
@@ -37,8 +38,6 @@ Q_SIGNALS:
     void zmeneno(); // any control changed
 
 private:
-    QCheckBox* m_vybrat;
-    QGroupBox* m_skupina;
     QRadioButton* m_volbaRok;
     QRadioButton* m_volbaDatum;
     QRadioButton* m_volbaRozmezi;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Filter.h"
+
+#include <QDate>
+#include <QString>
+
+// The criteria the filter dialogs and the report options share, without any
+// window. Each module keeps its own tick boxes, texts and messages.
+namespace Kriterium {
+
+// The date criterion: one year, one day, or a range with both ends included.
+struct Obdobi
+{
+    enum class Volba
+    {
+        Rok,
+        Datum,
+        Rozmezi
+    };
+    bool vybrano = false; // the criterion's tick box
+    Volba volba = Volba::Rok;
+    QString rok; // as typed into the year list
+    QDate datum, od, do_;
+};
+
+// The years the year list offers.
+constexpr int kPrvniRok = 2000;
+constexpr int kPosledniRok = 2050;
+
+// The criterion from the texts a filter dialog holds; a date text that is no
+// date gives an invalid date.
+Obdobi zTextu(bool vybrano, Obdobi::Volba volba, const QString& rok, const QString& datum, const QString& od,
+              const QString& do_);
+
+// The year of the typed text; 0 for text that is no year (empty, "0").
+int rokObdobi(const Obdobi& obdobi);
+// Whether that year is one the year list offers.
+bool rokZeSeznamu(const Obdobi& obdobi);
+
+// Always true without the tick; with it, when the chosen option is
+// complete: a year, a date, or two dates with "od" not later than "do".
+bool jeUplne(const Obdobi& obdobi);
+
+// The condition on the date field `pole`; none without the tick or for an
+// incomplete choice.
+Filter filtr(const Obdobi& obdobi, QByteArrayView pole);
+
+// How the reports name the period: "bez výběru", "rok 2004",
+// "den 1.2.2004", "rozmezí 1.2.2004 - 3.4.2004".
+QString popis(const Obdobi& obdobi);
+
+// The description line of a filter from the texts it shows: the year, the
+// date, or "od 1.2.2004 do 3.4.2004". The callers decide whether the texts
+// are as typed or written anew from the dates.
+QString popisVyberu(Obdobi::Volba volba, const QString& rok, const QString& datum, const QString& od,
+                    const QString& do_);
+// The same with every text written from the complete criterion: "2004",
+// "1.2.2004", "od 1.2.2004 do 3.4.2004".
+QString popisVyberu(const Obdobi& obdobi);
+
+} // namespace Kriterium
