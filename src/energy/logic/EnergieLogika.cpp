@@ -202,13 +202,18 @@ Odecet nactiOdecet(const Dataset& e)
 
 namespace {
 
-std::optional<int> rokZTextu(const QString& text)
+Kriterium::Obdobi datumOdectu(const Kriteria& k)
 {
-    bool ok = false;
-    const int rok = text.trimmed().toInt(&ok);
-    if (!ok || !QDate(rok, 1, 1).isValid())
-        return std::nullopt;
-    return rok;
+    using Volba = Kriterium::Obdobi::Volba;
+    const Volba volba = k.volba == Kriteria::Datum::Den       ? Volba::Datum
+                        : k.volba == Kriteria::Datum::Rozmezi ? Volba::Rozmezi
+                                                              : Volba::Rok;
+    return Kriterium::zTextu(k.podleData, volba, k.rok, k.den, k.od, k.do_);
+}
+
+Kriterium::Porovnani spotreba(const Kriteria& k)
+{
+    return {k.podleSpotreby, k.op, k.spotreba};
 }
 
 } // namespace
@@ -217,30 +222,8 @@ bool lzeVybrat(const Kriteria& k)
 {
     if (!k.podleData && !k.podleSpotreby && !k.podleEnergie)
         return false;
-    if (k.podleData) {
-        switch (k.volba) {
-        case Kriteria::Datum::Rok:
-            if (!rokZTextu(k.rok))
-                return false;
-            break;
-        case Kriteria::Datum::Den:
-            if (!ctiDatum(k.den.trimmed()).isValid())
-                return false;
-            break;
-        case Kriteria::Datum::Rozmezi: {
-            const QDate od = ctiDatum(k.od.trimmed());
-            const QDate do_ = ctiDatum(k.do_.trimmed());
-            if (!od.isValid() || !do_.isValid() || od > do_)
-                return false;
-            break;
-        }
-        }
-    }
-    if (k.podleSpotreby && k.spotreba.trimmed().isEmpty())
-        return false;
-    if (k.podleEnergie && k.druh.isEmpty())
-        return false;
-    return true;
+    return Kriterium::jeUplne(datumOdectu(k)) && Kriterium::jeUplne(spotreba(k)) &&
+           (!k.podleEnergie || !k.druh.isEmpty());
 }
 
 std::optional<VyberEnergie> sestavVyber(const Kriteria& k, QString* chyba)
@@ -248,54 +231,26 @@ std::optional<VyberEnergie> sestavVyber(const Kriteria& k, QString* chyba)
     if (!lzeVybrat(k))
         return std::nullopt;
     const QString bez = QStringLiteral("bez výběru");
-    QList<Filter> casti;
-    VyberEnergie v;
-    v.popis = {bez, bez, bez};
-    if (k.podleData) {
-        switch (k.volba) {
-        case Kriteria::Datum::Rok: {
-            const int rok = *rokZTextu(k.rok);
-            casti << Filter::between("DATUM", QDate(rok, 1, 1), QDate(rok, 12, 31));
-            v.popis[0] = k.rok.trimmed();
-            break;
-        }
-        case Kriteria::Datum::Den:
-            casti << Filter::equal("DATUM", ctiDatum(k.den.trimmed()));
-            v.popis[0] = k.den.trimmed();
-            break;
-        case Kriteria::Datum::Rozmezi:
-            casti << Filter::between("DATUM", ctiDatum(k.od.trimmed()), ctiDatum(k.do_.trimmed()));
-            v.popis[0] = QStringLiteral("od ") + k.od.trimmed() + QStringLiteral(" do ") + k.do_.trimmed();
-            break;
-        }
+    const Kriterium::Obdobi datum = datumOdectu(k);
+    const Kriterium::Porovnani stav = spotreba(k);
+    const std::optional<Filter> podleStavu = Kriterium::filtr(stav, "SPOTREBA");
+    if (!podleStavu) {
+        if (chyba)
+            *chyba = QStringLiteral("Pole „Spotřeba“ neobsahuje číslo: „%1“.").arg(k.spotreba.trimmed());
+        return std::nullopt;
     }
+    VyberEnergie v;
+    v.popis = QStringList{bez, bez, bez};
+    QList<Filter> casti{Kriterium::filtr(datum, "DATUM")};
+    if (k.podleData)
+        v.popis[0] = Kriterium::popisVyberu(datum.volba, k.rok, k.den, k.od, k.do_);
     if (k.podleEnergie) {
         casti << Filter::equal("ENERGIE", k.druh);
         v.popis[1] = k.druh;
     }
-    if (k.podleSpotreby) {
-        const QString text = k.spotreba.trimmed();
-        const std::optional<Castka> hodnota = Castka::cti(text);
-        if (!hodnota) {
-            if (chyba)
-                *chyba = QStringLiteral("Pole „Spotřeba“ neobsahuje číslo: „%1“.").arg(text);
-            return std::nullopt;
-        }
-        switch (k.op) {
-        case Kriteria::Operator::Vetsi:
-            casti << Filter::compare("SPOTREBA", Filter::Op::Greater, *hodnota);
-            v.popis[2] = QStringLiteral("> ") + text;
-            break;
-        case Kriteria::Operator::Rovno:
-            casti << Filter::compare("SPOTREBA", Filter::Op::Equal, *hodnota);
-            v.popis[2] = text;
-            break;
-        case Kriteria::Operator::Mensi:
-            casti << Filter::compare("SPOTREBA", Filter::Op::Less, *hodnota);
-            v.popis[2] = QStringLiteral("< ") + text;
-            break;
-        }
-    }
+    casti << *podleStavu;
+    if (k.podleSpotreby)
+        v.popis[2] = Kriterium::popis(stav, QString()); // a meter state, not money
     v.filtr = Filter::all(casti);
     return v;
 }

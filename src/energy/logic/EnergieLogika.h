@@ -3,6 +3,8 @@
 #include "Castka.h"
 #include "DataError.h"
 #include "Filter.h"
+#include "Obdobi.h"
+#include "Porovnani.h"
 
 #include <QDate>
 #include <QString>
@@ -70,12 +72,7 @@ struct Kriteria
         Den,
         Rozmezi
     };
-    enum class Operator
-    {
-        Vetsi,
-        Rovno,
-        Mensi
-    };
+    using Operator = Kriterium::Porovnani::Operator;
     bool podleData = false;
     Datum volba = Datum::Rok;
     QString rok;   // as typed
@@ -88,16 +85,16 @@ struct Kriteria
     QString druh;
 };
 
-constexpr int kPrvniRok = 2000;
-constexpr int kPosledniRok = 2050;
+constexpr int kPrvniRok = Kriterium::kPrvniRok;
+constexpr int kPosledniRok = Kriterium::kPosledniRok;
 
 // Whether "Vybrat" may be pressed: something ticked and every ticked
 // criterion complete (a range needs "od" not later than "do").
 bool lzeVybrat(const Kriteria& k);
 
 // The filter of the ticked criteria and the three lines "datum odečtu",
-// "druh energie", "spotřeba". A meter state that is no number gives
-// nothing and *chyba.
+// "druh energie", "spotřeba", the date and the state as typed. A meter
+// state that is no number gives nothing and *chyba.
 struct VyberEnergie
 {
     Filter filtr;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +12,6 @@
 
 #include "Dataset.h"
 #include "DatumEdit.h"
-#include "KlavesovyFiltr.h"
 #include "Zpravy.h"
 
 namespace {
@@ -27,13 +25,6 @@ QComboBox* seznam(QWidget* rodic)
     return c;
 }
 
-// Keys reach the combo box first, which hands them to its line edit past any filter there.
-void povol(QComboBox* c, const QString& znaky)
-{
-    KlavesovyFiltr::povol(c, znaky);
-    KlavesovyFiltr::povol(c->lineEdit(), znaky);
-}
-
 } // namespace
 
 TEnergieKDialog::TEnergieKDialog(QWidget* parent) : VyberDialog(parent)
@@ -42,43 +33,9 @@ TEnergieKDialog::TEnergieKDialog(QWidget* parent) : VyberDialog(parent)
     setWindowTitle(QStringLiteral("Výběr záznamu"));
 
     m_podleData = new QCheckBox(QStringLiteral("Výběr data odečtu"), this);
-    m_skupinaData = new QGroupBox(this);
-    m_volbaRok = new QRadioButton(QStringLiteral("Vybrat rok"), m_skupinaData);
-    m_volbaDen = new QRadioButton(QStringLiteral("Vybrat datum"), m_skupinaData);
-    m_volbaRozmezi = new QRadioButton(QStringLiteral("Vybrat rozmezí"), m_skupinaData);
-    m_rok = seznam(m_skupinaData);
-    for (int r = Energie::kPrvniRok; r <= Energie::kPosledniRok; ++r)
-        m_rok->addItem(QString::number(r));
-    m_rok->lineEdit()->setMaxLength(4);
-    povol(m_rok, QString::fromLatin1(KlavesovyFiltr::kCislice));
-    m_den = new DatumEdit(m_skupinaData);
-    m_od = new DatumEdit(m_skupinaData);
-    m_do = new DatumEdit(m_skupinaData);
-    auto* datumy = new QGridLayout(m_skupinaData);
-    datumy->addWidget(m_volbaRok, 0, 0);
-    datumy->addWidget(m_rok, 0, 1, 1, 3);
-    datumy->addWidget(m_volbaDen, 1, 0);
-    datumy->addWidget(m_den, 1, 1, 1, 3);
-    datumy->addWidget(m_volbaRozmezi, 2, 0);
-    datumy->addWidget(new QLabel(QStringLiteral("od"), m_skupinaData), 2, 1);
-    datumy->addWidget(m_od, 2, 2);
-    datumy->addWidget(new QLabel(QStringLiteral("do"), m_skupinaData), 3, 1);
-    datumy->addWidget(m_do, 3, 2);
-
+    m_skupinaData = new ObdobiSkupina(this);
     m_podleSpotreby = new QCheckBox(QStringLiteral("Výběr spotřeby"), this);
-    m_skupinaSpotreby = new QGroupBox(this);
-    m_vetsi = new QRadioButton(QStringLiteral(">"), m_skupinaSpotreby);
-    m_rovno = new QRadioButton(QStringLiteral("="), m_skupinaSpotreby);
-    m_mensi = new QRadioButton(QStringLiteral("<"), m_skupinaSpotreby);
-    m_rovno->setChecked(true);
-    m_spotreba = seznam(m_skupinaSpotreby);
-    povol(m_spotreba, QString::fromLatin1(KlavesovyFiltr::kCislice) + QStringLiteral(",-"));
-    auto* spotreby = new QHBoxLayout(m_skupinaSpotreby);
-    spotreby->addWidget(new QLabel(QStringLiteral("Spotřeba"), m_skupinaSpotreby));
-    for (QRadioButton* r : {m_vetsi, m_rovno, m_mensi})
-        spotreby->addWidget(r);
-    spotreby->addWidget(m_spotreba, 1);
-    spotreby->addWidget(new QLabel(QStringLiteral("Kč"), m_skupinaSpotreby));
+    m_skupinaSpotreby = new PorovnaniSkupina(QStringLiteral("Spotřeba"), this);
 
     m_podleEnergie = new QCheckBox(QStringLiteral("Výběr energie"), this);
     m_skupinaEnergie = new QGroupBox(this);
@@ -96,12 +53,9 @@ TEnergieKDialog::TEnergieKDialog(QWidget* parent) : VyberDialog(parent)
 
     for (QCheckBox* c : {m_podleData, m_podleSpotreby, m_podleEnergie})
         connect(c, &QCheckBox::toggled, this, &TEnergieKDialog::aktualizuj);
-    for (QRadioButton* r : {m_volbaRok, m_volbaDen, m_volbaRozmezi})
-        connect(r, &QRadioButton::toggled, this, &TEnergieKDialog::aktualizuj);
-    for (QComboBox* c : {m_rok, m_spotreba, m_druh})
-        connect(c, &QComboBox::editTextChanged, this, &TEnergieKDialog::aktualizuj);
-    for (DatumEdit* d : {m_den, m_od, m_do})
-        connect(d, &QLineEdit::textChanged, this, &TEnergieKDialog::aktualizuj);
+    connect(m_skupinaData, &ObdobiSkupina::zmeneno, this, &TEnergieKDialog::aktualizuj);
+    connect(m_skupinaSpotreby, &PorovnaniSkupina::zmeneno, this, &TEnergieKDialog::aktualizuj);
+    connect(m_druh, &QComboBox::editTextChanged, this, &TEnergieKDialog::aktualizuj);
     connect(m_vybrat, &QPushButton::clicked, this, &TEnergieKDialog::vyber);
     aktualizuj();
 }
@@ -121,17 +75,13 @@ void TEnergieKDialog::otevri(Dataset* e, Dataset* e1)
     }
     stavy.sort();
     druhy.sort();
-    for (auto [c, polozky] : {std::pair{m_spotreba, stavy}, std::pair{m_druh, druhy}}) {
+    for (auto [c, polozky] : {std::pair{spotreba(), stavy}, std::pair{m_druh, druhy}}) {
         c->clear();
         c->addItems(polozky);
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }
-    m_volbaRok->setChecked(true);
-    m_rok->setCurrentIndex(-1);
-    m_rok->setEditText(QString());
-    for (DatumEdit* d : {m_den, m_od, m_do})
-        d->clear();
+    m_skupinaData->vynuluj();
     for (QCheckBox* c : {m_podleData, m_podleSpotreby, m_podleEnergie})
         c->setChecked(false);
     aktualizuj();
@@ -143,20 +93,17 @@ Energie::Kriteria TEnergieKDialog::kriteria() const
 {
     Energie::Kriteria k;
     k.podleData = m_podleData->isChecked();
-    if (m_volbaDen->isChecked())
+    if (volbaDen()->isChecked())
         k.volba = Energie::Kriteria::Datum::Den;
-    else if (m_volbaRozmezi->isChecked())
+    else if (volbaRozmezi()->isChecked())
         k.volba = Energie::Kriteria::Datum::Rozmezi;
-    k.rok = m_rok->currentText();
-    k.den = m_den->text();
-    k.od = m_od->text();
-    k.do_ = m_do->text();
+    k.rok = rok()->currentText();
+    k.den = den()->text();
+    k.od = od()->text();
+    k.do_ = do_()->text();
     k.podleSpotreby = m_podleSpotreby->isChecked();
-    if (m_vetsi->isChecked())
-        k.op = Energie::Kriteria::Operator::Vetsi;
-    else if (m_mensi->isChecked())
-        k.op = Energie::Kriteria::Operator::Mensi;
-    k.spotreba = m_spotreba->currentText();
+    k.op = m_skupinaSpotreby->op();
+    k.spotreba = spotreba()->currentText();
     k.podleEnergie = m_podleEnergie->isChecked();
     k.druh = m_druh->currentText();
     return k;

@@ -3,6 +3,9 @@
 #include "EnergieLogika.h"
 #include "ZaznamDialog.h"
 
+#include "ObdobiSkupina.h"
+#include "PorovnaniSkupina.h"
+
 class DatumEdit;
 class QCheckBox;
 class QComboBox;
@@ -27,17 +30,19 @@ public:
     QCheckBox* podleData() const { return m_podleData; }
     QCheckBox* podleSpotreby() const { return m_podleSpotreby; }
     QCheckBox* podleEnergie() const { return m_podleEnergie; }
-    QRadioButton* volbaRok() const { return m_volbaRok; }
-    QRadioButton* volbaDen() const { return m_volbaDen; }
-    QRadioButton* volbaRozmezi() const { return m_volbaRozmezi; }
-    QComboBox* rok() const { return m_rok; }
-    DatumEdit* den() const { return m_den; }
-    DatumEdit* od() const { return m_od; }
-    DatumEdit* do_() const { return m_do; }
-    QRadioButton* vetsi() const { return m_vetsi; }
-    QRadioButton* rovno() const { return m_rovno; }
-    QRadioButton* mensi() const { return m_mensi; }
-    QComboBox* spotreba() const { return m_spotreba; }
+    ObdobiSkupina* skupinaData() const { return m_skupinaData; }
+    PorovnaniSkupina* skupinaSpotreby() const { return m_skupinaSpotreby; }
+    QRadioButton* volbaRok() const { return m_skupinaData->volbaRok(); }
+    QRadioButton* volbaDen() const { return m_skupinaData->volbaDatum(); }
+    QRadioButton* volbaRozmezi() const { return m_skupinaData->volbaRozmezi(); }
+    QComboBox* rok() const { return m_skupinaData->rok(); }
+    DatumEdit* den() const { return m_skupinaData->datum(); }
+    DatumEdit* od() const { return m_skupinaData->od(); }
+    DatumEdit* do_() const { return m_skupinaData->do_(); }
+    QRadioButton* vetsi() const { return m_skupinaSpotreby->vetsi(); }
+    QRadioButton* rovno() const { return m_skupinaSpotreby->rovno(); }
+    QRadioButton* mensi() const { return m_skupinaSpotreby->mensi(); }
+    QComboBox* spotreba() const { return m_skupinaSpotreby->castka(); }
     QComboBox* druh() const { return m_druh; }
     QPushButton* vybrat() const { return m_vybrat; }
 
@@ -46,20 +51,9 @@ private:
     void vyber();
 
     QCheckBox* m_podleData;
-    QGroupBox* m_skupinaData;
-    QRadioButton* m_volbaRok;
-    QRadioButton* m_volbaDen;
-    QRadioButton* m_volbaRozmezi;
-    QComboBox* m_rok;
-    DatumEdit* m_den;
-    DatumEdit* m_od;
-    DatumEdit* m_do;
+    ObdobiSkupina* m_skupinaData;
     QCheckBox* m_podleSpotreby;
-    QGroupBox* m_skupinaSpotreby;
-    QRadioButton* m_vetsi;
-    QRadioButton* m_rovno;
-    QRadioButton* m_mensi;
-    QComboBox* m_spotreba;
+    PorovnaniSkupina* m_skupinaSpotreby;
     QCheckBox* m_podleEnergie;
     QGroupBox* m_skupinaEnergie;
     QComboBox* m_druh;
