@@ -259,6 +259,24 @@ std::optional<QString> soucetVyberu(TDataModule1& data, const Filter& filtr, Dat
     return data.mezisoucet("P_CELKEM", *soucet, error);
 }
 
+namespace {
+
+Kriterium::Obdobi datum(const Kriteria& k)
+{
+    using Volba = Kriterium::Obdobi::Volba;
+    const Volba volba = k.volba == Kriteria::Datum::Den       ? Volba::Datum
+                        : k.volba == Kriteria::Datum::Rozmezi ? Volba::Rozmezi
+                                                              : Volba::Rok;
+    return Kriterium::zTextu(k.podleData, volba, k.rok, k.den, k.od, k.do_);
+}
+
+Kriterium::Porovnani castka(const Kriteria& k)
+{
+    return {k.podleCastky, k.op, k.castka};
+}
+
+} // namespace
+
 bool lzeVybrat(const Kriteria& k)
 {
     if (!k.podleData && !k.podleCastky && !k.podleTextu && !k.podleOsoby)
@@ -276,15 +294,14 @@ bool lzeVybrat(const Kriteria& k)
         case Kriteria::Datum::Rozmezi: {
             if (k.od.trimmed().isEmpty() || k.do_.trimmed().isEmpty())
                 return false;
-            const QDate od = ctiDatum(k.od.trimmed());
-            const QDate do_ = ctiDatum(k.do_.trimmed());
-            if (od.isValid() && do_.isValid() && od > do_)
+            const Kriterium::Obdobi o = datum(k);
+            if (o.od.isValid() && o.do_.isValid() && o.od > o.do_)
                 return false;
             break;
         }
         }
     }
-    if (k.podleCastky && k.castka.trimmed().isEmpty())
+    if (!Kriterium::jeUplne(castka(k)))
         return false;
     if (k.podleTextu && k.text.isEmpty())
         return false;
@@ -318,55 +335,33 @@ std::optional<VyberPenezenky> sestavVyber(const Kriteria& k, QString* chyba)
     VyberPenezenky v;
     v.popis = {bez, bez, bez, bez};
     if (k.podleData) {
+        const Kriterium::Obdobi o = datum(k);
+        // The same reading as the shared criterion, once more for the reason to show.
+        QString proc;
         switch (k.volba) {
-        case Kriteria::Datum::Rok: {
-            const std::optional<int> rok = rokZTextu(k.rok);
-            if (!rok)
+        case Kriteria::Datum::Rok:
+            if (!rokZTextu(k.rok) || !Kriterium::jeUplne(o))
                 return odmitni(QStringLiteral("Rok „%1“ není rok o čtyřech číslicích.").arg(k.rok.trimmed()));
-            casti << Filter::between("DATUM", QDate(*rok, 1, 1), QDate(*rok, 12, 31));
-            v.popis[0] = k.rok.trimmed();
             break;
-        }
-        case Kriteria::Datum::Den: {
-            QString proc;
-            const QDate d = ctiDatum(k.den.trimmed(), &proc);
-            if (!d.isValid())
+        case Kriteria::Datum::Den:
+            if (!ctiDatum(k.den.trimmed(), &proc).isValid())
                 return odmitni(proc);
-            casti << Filter::equal("DATUM", d);
-            v.popis[0] = k.den.trimmed();
             break;
-        }
-        case Kriteria::Datum::Rozmezi: {
-            QString proc;
-            const QDate od = ctiDatum(k.od.trimmed(), &proc);
-            const QDate do_ = od.isValid() ? ctiDatum(k.do_.trimmed(), &proc) : QDate();
-            if (!od.isValid() || !do_.isValid())
+        case Kriteria::Datum::Rozmezi:
+            if (!ctiDatum(k.od.trimmed(), &proc).isValid() || !ctiDatum(k.do_.trimmed(), &proc).isValid())
                 return odmitni(proc);
-            casti << Filter::between("DATUM", od, do_);
-            v.popis[0] = QStringLiteral("od ") + k.od.trimmed() + QStringLiteral(" do ") + k.do_.trimmed();
             break;
         }
-        }
+        casti << Kriterium::filtr(o, "DATUM");
+        v.popis[0] = Kriterium::popisVyberu(o.volba, k.rok, k.den, k.od, k.do_);
     }
     if (k.podleCastky) {
-        const QString text = k.castka.trimmed();
-        const std::optional<Castka> hodnota = Castka::cti(text);
-        if (!hodnota)
-            return odmitni(QStringLiteral("Částka „%1“ není číslo.").arg(text));
-        switch (k.op) {
-        case Kriteria::Operator::Vetsi:
-            casti << Filter::compare("CASTKA", Filter::Op::Greater, *hodnota);
-            v.popis[1] = QStringLiteral("> ") + text + QStringLiteral(" Kč");
-            break;
-        case Kriteria::Operator::Rovno:
-            casti << Filter::compare("CASTKA", Filter::Op::Equal, *hodnota);
-            v.popis[1] = text + QStringLiteral(" Kč");
-            break;
-        case Kriteria::Operator::Mensi:
-            casti << Filter::compare("CASTKA", Filter::Op::Less, *hodnota);
-            v.popis[1] = QStringLiteral("< ") + text + QStringLiteral(" Kč");
-            break;
-        }
+        const Kriterium::Porovnani p = castka(k);
+        const std::optional<Filter> f = Kriterium::filtr(p, "CASTKA");
+        if (!f)
+            return odmitni(QStringLiteral("Částka „%1“ není číslo.").arg(k.castka.trimmed()));
+        casti << *f;
+        v.popis[1] = Kriterium::popis(p, QStringLiteral("Kč"));
     }
     if (k.podleTextu) {
         casti << Filter::equal("POPIS", k.text);

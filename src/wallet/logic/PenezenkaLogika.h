@@ -3,6 +3,8 @@
 #include "Castka.h"
 #include "DataError.h"
 #include "Filter.h"
+#include "Obdobi.h"
+#include "Porovnani.h"
 #include "Zrcadla.h"
 
 #include <QDate>
@@ -116,12 +118,7 @@ struct Kriteria
         Den,
         Rozmezi
     };
-    enum class Operator
-    {
-        Vetsi,
-        Rovno,
-        Mensi
-    };
+    using Operator = Kriterium::Porovnani::Operator;
     bool podleData = false;
     Datum volba = Datum::Rok;
     QString rok, den, od, do_;
@@ -134,13 +131,15 @@ struct Kriteria
     QString osoba;
 };
 
-constexpr int kPrvniRok = 2000;
-constexpr int kPosledniRok = 2050;
+constexpr int kPrvniRok = Kriterium::kPrvniRok;
+constexpr int kPosledniRok = Kriterium::kPosledniRok;
 
-// Something ticked and every ticked criterion complete.
+// Something ticked and every ticked criterion filled in; a range with both
+// dates read must not end before it starts. Whether the texts are a year,
+// dates and a number is told by sestavVyber(), so the user learns why not.
 bool lzeVybrat(const Kriteria& k);
 // The condition of the ticked criteria and the lines "datum", "částka",
-// "text", "osoba". A year or amount that is no year or no number gives
+// "text", "osoba", the date and the amount as typed. A year, date or amount that is no year or no number gives
 // nothing and *chyba; the page's filter is then left as it was.
 struct VyberPenezenky
 {

@@ -3,6 +3,9 @@
 #include "PenezenkaLogika.h"
 #include "ZaznamDialog.h"
 
+#include "ObdobiSkupina.h"
+#include "PorovnaniSkupina.h"
+
 class DatumEdit;
 class QCheckBox;
 class QComboBox;
@@ -28,17 +31,19 @@ public:
     QCheckBox* podleCastky() const { return m_podleCastky; }
     QCheckBox* podleTextu() const { return m_podleTextu; }
     QCheckBox* podleOsoby() const { return m_podleOsoby; }
-    QRadioButton* volbaRok() const { return m_volbaRok; }
-    QRadioButton* volbaDen() const { return m_volbaDen; }
-    QRadioButton* volbaRozmezi() const { return m_volbaRozmezi; }
-    QComboBox* rok() const { return m_rok; }
-    DatumEdit* den() const { return m_den; }
-    DatumEdit* od() const { return m_od; }
-    DatumEdit* do_() const { return m_do; }
-    QRadioButton* vetsi() const { return m_vetsi; }
-    QRadioButton* rovno() const { return m_rovno; }
-    QRadioButton* mensi() const { return m_mensi; }
-    QComboBox* castka() const { return m_castka; }
+    ObdobiSkupina* skupinaData() const { return m_skupinaData; }
+    PorovnaniSkupina* skupinaCastky() const { return m_skupinaCastky; }
+    QRadioButton* volbaRok() const { return m_skupinaData->volbaRok(); }
+    QRadioButton* volbaDen() const { return m_skupinaData->volbaDatum(); }
+    QRadioButton* volbaRozmezi() const { return m_skupinaData->volbaRozmezi(); }
+    QComboBox* rok() const { return m_skupinaData->rok(); }
+    DatumEdit* den() const { return m_skupinaData->datum(); }
+    DatumEdit* od() const { return m_skupinaData->od(); }
+    DatumEdit* do_() const { return m_skupinaData->do_(); }
+    QRadioButton* vetsi() const { return m_skupinaCastky->vetsi(); }
+    QRadioButton* rovno() const { return m_skupinaCastky->rovno(); }
+    QRadioButton* mensi() const { return m_skupinaCastky->mensi(); }
+    QComboBox* castka() const { return m_skupinaCastky->castka(); }
     QComboBox* text() const { return m_text; }
     QComboBox* osoba() const { return m_osoba; }
     QPushButton* vybrat() const { return m_vybrat; }
@@ -48,20 +53,9 @@ private:
     void vyber();
 
     QCheckBox* m_podleData;
-    QGroupBox* m_skupinaData;
-    QRadioButton* m_volbaRok;
-    QRadioButton* m_volbaDen;
-    QRadioButton* m_volbaRozmezi;
-    QComboBox* m_rok;
-    DatumEdit* m_den;
-    DatumEdit* m_od;
-    DatumEdit* m_do;
+    ObdobiSkupina* m_skupinaData;
     QCheckBox* m_podleCastky;
-    QGroupBox* m_skupinaCastky;
-    QRadioButton* m_vetsi;
-    QRadioButton* m_rovno;
-    QRadioButton* m_mensi;
-    QComboBox* m_castka;
+    PorovnaniSkupina* m_skupinaCastky;
     QCheckBox* m_podleTextu;
     QGroupBox* m_skupinaTextu;
     QComboBox* m_text;
