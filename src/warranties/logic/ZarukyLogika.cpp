@@ -70,13 +70,18 @@ bool zapisCislo(Dataset& z, const char* pole, const QString& text, DataError* er
     return c ? z.setCastka(pole, *c, error) : z.clear(pole, error);
 }
 
-std::optional<int> rokZTextu(const QString& text)
+Kriterium::Obdobi datumPorizeni(const Kriteria& k)
 {
-    bool ok = false;
-    const int rok = text.trimmed().toInt(&ok);
-    if (!ok || rok < kPrvniRok || rok > kPosledniRok)
-        return std::nullopt;
-    return rok;
+    using Volba = Kriterium::Obdobi::Volba;
+    const Volba volba = k.volba == Kriteria::Datum::Den       ? Volba::Datum
+                        : k.volba == Kriteria::Datum::Rozmezi ? Volba::Rozmezi
+                                                              : Volba::Rok;
+    return Kriterium::zTextu(k.podleData, volba, k.rok, k.den, k.od, k.do_);
+}
+
+Kriterium::Porovnani porizovaciCena(const Kriteria& k)
+{
+    return {k.podleCeny, k.op, k.cena};
 }
 
 } // namespace
@@ -181,90 +186,38 @@ bool lzeVybrat(const Kriteria& k)
 {
     if (!k.podleData && !k.podleCeny && !k.podleTextu)
         return false;
-    if (k.podleData) {
-        switch (k.volba) {
-        case Kriteria::Datum::Rok:
-            if (!rokZTextu(k.rok))
-                return false;
-            break;
-        case Kriteria::Datum::Den:
-            if (!ctiDatum(k.den.trimmed()).isValid())
-                return false;
-            break;
-        case Kriteria::Datum::Rozmezi: {
-            const QDate od = ctiDatum(k.od.trimmed());
-            const QDate do_ = ctiDatum(k.do_.trimmed());
-            if (!od.isValid() || !do_.isValid() || od > do_)
-                return false;
-            break;
-        }
-        }
-    }
-    if (k.podleCeny && k.cena.trimmed().isEmpty())
+    const Kriterium::Obdobi datum = datumPorizeni(k);
+    // Only the years of the list: a purchase year is chosen, not typed freely.
+    if (!Kriterium::jeUplne(datum) || (datum.vybrano && datum.volba == Kriterium::Obdobi::Volba::Rok &&
+                                       !Kriterium::rokZeSeznamu(datum)))
         return false;
-    if (k.podleTextu && k.text.isEmpty())
-        return false;
-    return true;
+    return Kriterium::jeUplne(porizovaciCena(k)) && (!k.podleTextu || !k.text.isEmpty());
 }
 
 std::optional<Vyber> sestavVyber(const Kriteria& k, QString* chyba)
 {
     if (!lzeVybrat(k))
         return std::nullopt;
-    QList<Filter> casti;
+    const Kriterium::Obdobi datum = datumPorizeni(k);
+    const Kriterium::Porovnani porovnani = porizovaciCena(k);
+    const std::optional<Filter> podleCeny = Kriterium::filtr(porovnani, "CENA");
+    if (!podleCeny) {
+        if (chyba)
+            *chyba = QStringLiteral("Pole „Částka“ neobsahuje číslo: „%1“.").arg(k.cena.trimmed());
+        return std::nullopt;
+    }
     Vyber v;
     v.popis = QStringList{kBez, kBez, kBez, kBez};
-    if (k.podleData) {
-        switch (k.volba) {
-        case Kriteria::Datum::Rok: {
-            const int rok = *rokZTextu(k.rok);
-            casti << Filter::between("DATUM", QDate(rok, 1, 1), QDate(rok, 12, 31));
-            v.popis[0] = QString::number(rok);
-            break;
-        }
-        case Kriteria::Datum::Den: {
-            const QDate den = ctiDatum(k.den.trimmed());
-            casti << Filter::equal("DATUM", den);
-            v.popis[0] = kratkeDatum(den);
-            break;
-        }
-        case Kriteria::Datum::Rozmezi: {
-            const QDate od = ctiDatum(k.od.trimmed());
-            const QDate do_ = ctiDatum(k.do_.trimmed());
-            casti << Filter::between("DATUM", od, do_);
-            v.popis[0] = QStringLiteral("od ") + kratkeDatum(od) + QStringLiteral(" do ") + kratkeDatum(do_);
-            break;
-        }
-        }
-    }
+    QList<Filter> casti{Kriterium::filtr(datum, "DATUM")};
+    if (k.podleData)
+        v.popis[0] = Kriterium::popisVyberu(datum); // the dates as the page writes them
     if (k.podleTextu) {
         casti << Filter::equal("NAZEV", k.text);
         v.popis[1] = k.text;
     }
-    if (k.podleCeny) {
-        const QString text = k.cena.trimmed();
-        const std::optional<Castka> hodnota = Castka::cti(text);
-        if (!hodnota) {
-            if (chyba)
-                *chyba = QStringLiteral("Pole „Částka“ neobsahuje číslo: „%1“.").arg(text);
-            return std::nullopt;
-        }
-        const QString castka = text + QStringLiteral(" Kč");
-        switch (k.op) {
-        case Kriteria::Operator::Vetsi:
-            casti << Filter::compare("CENA", Filter::Op::Greater, *hodnota);
-            v.popis[2] = QStringLiteral("> ") + castka;
-            break;
-        case Kriteria::Operator::Rovno:
-            casti << Filter::compare("CENA", Filter::Op::Equal, *hodnota);
-            v.popis[2] = castka;
-            break;
-        case Kriteria::Operator::Mensi:
-            casti << Filter::compare("CENA", Filter::Op::Less, *hodnota);
-            v.popis[2] = QStringLiteral("< ") + castka;
-            break;
-        }
-    }
+    casti << *podleCeny;
+    if (k.podleCeny)
+        v.popis[2] = Kriterium::popis(porovnani, QStringLiteral("Kč"));
     v.filtr = Filter::all(casti);
     return v;
 }

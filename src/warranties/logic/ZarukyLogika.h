@@ -3,6 +3,8 @@
 #include "Castka.h"
 #include "DataError.h"
 #include "Filter.h"
+#include "Obdobi.h"
+#include "Porovnani.h"
 #include "Puvod.h"
 
 #include <QDate>
@@ -69,12 +71,7 @@ struct Kriteria
         Den,
         Rozmezi
     };
-    enum class Operator
-    {
-        Vetsi,
-        Rovno,
-        Mensi
-    };
+    using Operator = Kriterium::Porovnani::Operator;
     bool podleData = false;
     Datum volba = Datum::Rok;
     QString rok; // as typed
@@ -87,8 +84,8 @@ struct Kriteria
     QString text;
 };
 
-constexpr int kPrvniRok = 2000;
-constexpr int kPosledniRok = 2050;
+constexpr int kPrvniRok = Kriterium::kPrvniRok;
+constexpr int kPosledniRok = Kriterium::kPosledniRok;
 
 // The page's filter description lines, in order.
 inline const QString kKriteriumDatum = QStringLiteral("datum pořízení");

@@ -3,6 +3,9 @@
 #include "ZarukyLogika.h"
 #include "ZaznamDialog.h"
 
+#include "ObdobiSkupina.h"
+#include "PorovnaniSkupina.h"
+
 class DatumEdit;
 class QCheckBox;
 class QComboBox;
@@ -27,20 +30,20 @@ public:
     QCheckBox* podleData() const { return m_podleData; }
     QCheckBox* podleCeny() const { return m_podleCeny; }
     QCheckBox* podleTextu() const { return m_podleTextu; }
-    QGroupBox* skupinaData() const { return m_skupinaData; }
-    QGroupBox* skupinaCeny() const { return m_skupinaCeny; }
+    ObdobiSkupina* skupinaData() const { return m_skupinaData; }
+    PorovnaniSkupina* skupinaCeny() const { return m_skupinaCeny; }
     QGroupBox* skupinaTextu() const { return m_skupinaTextu; }
-    QRadioButton* volbaRok() const { return m_volbaRok; }
-    QRadioButton* volbaDen() const { return m_volbaDen; }
-    QRadioButton* volbaRozmezi() const { return m_volbaRozmezi; }
-    QComboBox* rok() const { return m_rok; }
-    DatumEdit* den() const { return m_den; }
-    DatumEdit* od() const { return m_od; }
-    DatumEdit* do_() const { return m_do; }
-    QRadioButton* vetsi() const { return m_vetsi; }
-    QRadioButton* rovno() const { return m_rovno; }
-    QRadioButton* mensi() const { return m_mensi; }
-    QComboBox* cena() const { return m_cena; }
+    QRadioButton* volbaRok() const { return m_skupinaData->volbaRok(); }
+    QRadioButton* volbaDen() const { return m_skupinaData->volbaDatum(); }
+    QRadioButton* volbaRozmezi() const { return m_skupinaData->volbaRozmezi(); }
+    QComboBox* rok() const { return m_skupinaData->rok(); }
+    DatumEdit* den() const { return m_skupinaData->datum(); }
+    DatumEdit* od() const { return m_skupinaData->od(); }
+    DatumEdit* do_() const { return m_skupinaData->do_(); }
+    QRadioButton* vetsi() const { return m_skupinaCeny->vetsi(); }
+    QRadioButton* rovno() const { return m_skupinaCeny->rovno(); }
+    QRadioButton* mensi() const { return m_skupinaCeny->mensi(); }
+    QComboBox* cena() const { return m_skupinaCeny->castka(); }
     QComboBox* text() const { return m_text; }
     QPushButton* vybrat() const { return m_vybrat; }
 
@@ -49,20 +52,9 @@ private:
     void vyber();
 
     QCheckBox* m_podleData;
-    QGroupBox* m_skupinaData;
-    QRadioButton* m_volbaRok;
-    QRadioButton* m_volbaDen;
-    QRadioButton* m_volbaRozmezi;
-    QComboBox* m_rok;
-    DatumEdit* m_den;
-    DatumEdit* m_od;
-    DatumEdit* m_do;
+    ObdobiSkupina* m_skupinaData;
     QCheckBox* m_podleCeny;
-    QGroupBox* m_skupinaCeny;
-    QRadioButton* m_vetsi;
-    QRadioButton* m_rovno;
-    QRadioButton* m_mensi;
-    QComboBox* m_cena;
+    PorovnaniSkupina* m_skupinaCeny;
     QCheckBox* m_podleTextu;
     QGroupBox* m_skupinaTextu;
     QComboBox* m_text;
