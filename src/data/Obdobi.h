@@ -33,6 +33,18 @@ constexpr int kPosledniRok = 2050;
 Obdobi zTextu(bool vybrano, Obdobi::Volba volba, const QString& rok, const QString& datum, const QString& od,
               const QString& do_);
 
+// The same from a module's filter criteria, which name their date part
+// alike: podleData, volba (Datum::Rok, Den, Rozmezi), rok, den, od, do_.
+template <class Kriteria>
+Obdobi zKriterii(const Kriteria& k)
+{
+    using Datum = typename Kriteria::Datum;
+    const Obdobi::Volba volba = k.volba == Datum::Den       ? Obdobi::Volba::Datum
+                                : k.volba == Datum::Rozmezi ? Obdobi::Volba::Rozmezi
+                                                            : Obdobi::Volba::Rok;
+    return zTextu(k.podleData, volba, k.rok, k.den, k.od, k.do_);
+}
+
 // The year of the typed text; 0 for text that is no year (empty, "0").
 int rokObdobi(const Obdobi& obdobi);
 // Whether that year is one the year list offers.

@@ -2,10 +2,11 @@
 
 #include "Obdobi.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 
-class DatumEdit;
-class QComboBox;
+#include "DatumEdit.h"
+
 class QRadioButton;
 
 // The date criterion's group of the filter dialogs and the print options:
@@ -21,6 +22,21 @@ public:
     // The choice the controls show; vybrano stays false for the owner to set.
     Kriterium::Obdobi obdobi() const;
     Kriterium::Obdobi::Volba volba() const;
+    // Writes the choice into a module's filter criteria, the texts as typed:
+    // volba (Datum::Rok, Den, Rozmezi), rok, den, od, do_.
+    template <class Kriteria>
+    void zapis(Kriteria& k) const
+    {
+        using Datum = typename Kriteria::Datum;
+        const Kriterium::Obdobi::Volba v = volba();
+        k.volba = v == Kriterium::Obdobi::Volba::Datum     ? Datum::Den
+                  : v == Kriterium::Obdobi::Volba::Rozmezi ? Datum::Rozmezi
+                                                           : Datum::Rok;
+        k.rok = m_rok->currentText();
+        k.den = m_datum->text();
+        k.od = m_od->text();
+        k.do_ = m_do->text();
+    }
     // "Vybrat rok" chosen, the year list and the three dates empty.
     void vynuluj();
     // The three dates empty; the year and the chosen option stay.

@@ -202,15 +202,6 @@ Odecet nactiOdecet(const Dataset& e)
 
 namespace {
 
-Kriterium::Obdobi datumOdectu(const Kriteria& k)
-{
-    using Volba = Kriterium::Obdobi::Volba;
-    const Volba volba = k.volba == Kriteria::Datum::Den       ? Volba::Datum
-                        : k.volba == Kriteria::Datum::Rozmezi ? Volba::Rozmezi
-                                                              : Volba::Rok;
-    return Kriterium::zTextu(k.podleData, volba, k.rok, k.den, k.od, k.do_);
-}
-
 Kriterium::Porovnani spotreba(const Kriteria& k)
 {
     return {k.podleSpotreby, k.op, k.spotreba};
@@ -222,7 +213,7 @@ bool lzeVybrat(const Kriteria& k)
 {
     if (!k.podleData && !k.podleSpotreby && !k.podleEnergie)
         return false;
-    return Kriterium::jeUplne(datumOdectu(k)) && Kriterium::jeUplne(spotreba(k)) &&
+    return Kriterium::jeUplne(Kriterium::zKriterii(k)) && Kriterium::jeUplne(spotreba(k)) &&
            (!k.podleEnergie || !k.druh.isEmpty());
 }
 
@@ -231,7 +222,7 @@ std::optional<VyberEnergie> sestavVyber(const Kriteria& k, QString* chyba)
     if (!lzeVybrat(k))
         return std::nullopt;
     const QString bez = QStringLiteral("bez výběru");
-    const Kriterium::Obdobi datum = datumOdectu(k);
+    const Kriterium::Obdobi datum = Kriterium::zKriterii(k);
     const Kriterium::Porovnani stav = spotreba(k);
     const std::optional<Filter> podleStavu = Kriterium::filtr(stav, "SPOTREBA");
     if (!podleStavu) {

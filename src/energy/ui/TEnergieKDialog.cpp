@@ -93,14 +93,7 @@ Energie::Kriteria TEnergieKDialog::kriteria() const
 {
     Energie::Kriteria k;
     k.podleData = m_podleData->isChecked();
-    if (volbaDen()->isChecked())
-        k.volba = Energie::Kriteria::Datum::Den;
-    else if (volbaRozmezi()->isChecked())
-        k.volba = Energie::Kriteria::Datum::Rozmezi;
-    k.rok = rok()->currentText();
-    k.den = den()->text();
-    k.od = od()->text();
-    k.do_ = do_()->text();
+    m_skupinaData->zapis(k);
     k.podleSpotreby = m_podleSpotreby->isChecked();
     k.op = m_skupinaSpotreby->op();
     k.spotreba = spotreba()->currentText();

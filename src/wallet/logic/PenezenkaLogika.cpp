@@ -261,15 +261,6 @@ std::optional<QString> soucetVyberu(TDataModule1& data, const Filter& filtr, Dat
 
 namespace {
 
-Kriterium::Obdobi datum(const Kriteria& k)
-{
-    using Volba = Kriterium::Obdobi::Volba;
-    const Volba volba = k.volba == Kriteria::Datum::Den       ? Volba::Datum
-                        : k.volba == Kriteria::Datum::Rozmezi ? Volba::Rozmezi
-                                                              : Volba::Rok;
-    return Kriterium::zTextu(k.podleData, volba, k.rok, k.den, k.od, k.do_);
-}
-
 Kriterium::Porovnani castka(const Kriteria& k)
 {
     return {k.podleCastky, k.op, k.castka};
@@ -294,7 +285,7 @@ bool lzeVybrat(const Kriteria& k)
         case Kriteria::Datum::Rozmezi: {
             if (k.od.trimmed().isEmpty() || k.do_.trimmed().isEmpty())
                 return false;
-            const Kriterium::Obdobi o = datum(k);
+            const Kriterium::Obdobi o = Kriterium::zKriterii(k);
             if (o.od.isValid() && o.do_.isValid() && o.od > o.do_)
                 return false;
             break;
@@ -335,7 +326,7 @@ std::optional<VyberPenezenky> sestavVyber(const Kriteria& k, QString* chyba)
     VyberPenezenky v;
     v.popis = {bez, bez, bez, bez};
     if (k.podleData) {
-        const Kriterium::Obdobi o = datum(k);
+        const Kriterium::Obdobi o = Kriterium::zKriterii(k);
         // The same reading as the shared criterion, once more for the reason to show.
         QString proc;
         switch (k.volba) {

@@ -109,14 +109,7 @@ Penezenka::Kriteria TPenezenkaKDialog::kriteria() const
 {
     Penezenka::Kriteria k;
     k.podleData = m_podleData->isChecked();
-    if (volbaDen()->isChecked())
-        k.volba = Penezenka::Kriteria::Datum::Den;
-    else if (volbaRozmezi()->isChecked())
-        k.volba = Penezenka::Kriteria::Datum::Rozmezi;
-    k.rok = rok()->currentText();
-    k.den = den()->text();
-    k.od = od()->text();
-    k.do_ = do_()->text();
+    m_skupinaData->zapis(k);
     k.podleCastky = m_podleCastky->isChecked();
     k.op = m_skupinaCastky->op();
     k.castka = castka()->currentText();

@@ -70,15 +70,6 @@ bool zapisCislo(Dataset& z, const char* pole, const QString& text, DataError* er
     return c ? z.setCastka(pole, *c, error) : z.clear(pole, error);
 }
 
-Kriterium::Obdobi datumPorizeni(const Kriteria& k)
-{
-    using Volba = Kriterium::Obdobi::Volba;
-    const Volba volba = k.volba == Kriteria::Datum::Den       ? Volba::Datum
-                        : k.volba == Kriteria::Datum::Rozmezi ? Volba::Rozmezi
-                                                              : Volba::Rok;
-    return Kriterium::zTextu(k.podleData, volba, k.rok, k.den, k.od, k.do_);
-}
-
 Kriterium::Porovnani porizovaciCena(const Kriteria& k)
 {
     return {k.podleCeny, k.op, k.cena};
@@ -186,7 +177,7 @@ bool lzeVybrat(const Kriteria& k)
 {
     if (!k.podleData && !k.podleCeny && !k.podleTextu)
         return false;
-    const Kriterium::Obdobi datum = datumPorizeni(k);
+    const Kriterium::Obdobi datum = Kriterium::zKriterii(k);
     // Only the years of the list: a purchase year is chosen, not typed freely.
     if (!Kriterium::jeUplne(datum) || (datum.vybrano && datum.volba == Kriterium::Obdobi::Volba::Rok &&
                                        !Kriterium::rokZeSeznamu(datum)))
@@ -198,7 +189,7 @@ std::optional<Vyber> sestavVyber(const Kriteria& k, QString* chyba)
 {
     if (!lzeVybrat(k))
         return std::nullopt;
-    const Kriterium::Obdobi datum = datumPorizeni(k);
+    const Kriterium::Obdobi datum = Kriterium::zKriterii(k);
     const Kriterium::Porovnani porovnani = porizovaciCena(k);
     const std::optional<Filter> podleCeny = Kriterium::filtr(porovnani, "CENA");
     if (!podleCeny) {

@@ -90,14 +90,7 @@ Zaruky::Kriteria TZarukyKDialog::kriteria() const
 {
     Zaruky::Kriteria k;
     k.podleData = m_podleData->isChecked();
-    if (volbaDen()->isChecked())
-        k.volba = Zaruky::Kriteria::Datum::Den;
-    else if (volbaRozmezi()->isChecked())
-        k.volba = Zaruky::Kriteria::Datum::Rozmezi;
-    k.rok = rok()->currentText();
-    k.den = den()->text();
-    k.od = od()->text();
-    k.do_ = do_()->text();
+    m_skupinaData->zapis(k);
     k.podleCeny = m_podleCeny->isChecked();
     k.op = m_skupinaCeny->op();
     k.cena = cena()->currentText();
