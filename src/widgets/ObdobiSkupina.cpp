@@ -9,7 +9,7 @@
 #include "DatumEdit.h"
 #include "KlavesovyFiltr.h"
 
-ObdobiSkupina::ObdobiSkupina(QWidget* parent) : QGroupBox(parent)
+ObdobiSkupina::ObdobiSkupina(QWidget* parent, int prvniRok, int posledniRok) : QGroupBox(parent)
 {
     m_volbaRok = new QRadioButton(QStringLiteral("Vybrat rok"), this);
     m_volbaDatum = new QRadioButton(QStringLiteral("Vybrat datum"), this);
@@ -17,7 +17,7 @@ ObdobiSkupina::ObdobiSkupina(QWidget* parent) : QGroupBox(parent)
     m_rok = new QComboBox(this);
     m_rok->setEditable(true);
     m_rok->setInsertPolicy(QComboBox::NoInsert);
-    for (int r = Kriterium::kPrvniRok; r <= Kriterium::kPosledniRok; ++r)
+    for (int r = prvniRok; r <= posledniRok; ++r)
         m_rok->addItem(QString::number(r));
     m_rok->setCompleter(nullptr); // a year is typed digit by digit, never completed
     m_rok->lineEdit()->setMaxLength(4);

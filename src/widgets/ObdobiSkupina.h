@@ -17,7 +17,9 @@ class ObdobiSkupina : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit ObdobiSkupina(QWidget* parent = nullptr);
+    // The year list offers prvniRok..posledniRok; birth years reach further back.
+    explicit ObdobiSkupina(QWidget* parent = nullptr, int prvniRok = Kriterium::kPrvniRok,
+                           int posledniRok = Kriterium::kPosledniRok);
 
     // The choice the controls show; vybrano stays false for the owner to set.
     Kriterium::Obdobi obdobi() const;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,33 +23,7 @@ TRodinaKDialog::TRodinaKDialog(QWidget* parent) : VyberDialog(parent)
     setWindowTitle(QStringLiteral("Výběr záznamu"));
 
     m_podleData = new QCheckBox(QStringLiteral("Výběr data narození"), this);
-    m_skupinaData = new QGroupBox(this);
-    m_volbaRok = new QRadioButton(QStringLiteral("Vybrat rok"), m_skupinaData);
-    m_volbaDen = new QRadioButton(QStringLiteral("Vybrat datum"), m_skupinaData);
-    m_volbaRozmezi = new QRadioButton(QStringLiteral("Vybrat rozmezí"), m_skupinaData);
-    m_rok = new QComboBox(m_skupinaData);
-    m_rok->setEditable(true);
-    m_rok->setInsertPolicy(QComboBox::NoInsert);
-    for (int r = Rodina::kPrvniRok; r <= Rodina::kPosledniRok; ++r)
-        m_rok->addItem(QString::number(r));
-    m_rok->setCompleter(nullptr); // a year is typed digit by digit, never completed
-    m_rok->lineEdit()->setMaxLength(4);
-    // Keys reach the combo box first, which hands them to its line edit past any filter there.
-    KlavesovyFiltr::povol(m_rok, QString::fromLatin1(KlavesovyFiltr::kCislice));
-    KlavesovyFiltr::povol(m_rok->lineEdit(), QString::fromLatin1(KlavesovyFiltr::kCislice));
-    m_den = new DatumEdit(m_skupinaData);
-    m_od = new DatumEdit(m_skupinaData);
-    m_do = new DatumEdit(m_skupinaData);
-    auto* datumy = new QGridLayout(m_skupinaData);
-    datumy->addWidget(m_volbaRok, 0, 0);
-    datumy->addWidget(m_rok, 0, 1, 1, 3);
-    datumy->addWidget(m_volbaDen, 1, 0);
-    datumy->addWidget(m_den, 1, 1, 1, 3);
-    datumy->addWidget(m_volbaRozmezi, 2, 0);
-    datumy->addWidget(new QLabel(QStringLiteral("od"), m_skupinaData), 2, 1);
-    datumy->addWidget(m_od, 2, 2);
-    datumy->addWidget(new QLabel(QStringLiteral("do"), m_skupinaData), 3, 1);
-    datumy->addWidget(m_do, 3, 2);
+    m_skupinaData = new ObdobiSkupina(this, Rodina::kPrvniRok, Rodina::kPosledniRok);
 
     m_podleOsoby = new QCheckBox(QStringLiteral("Výběr osoby"), this);
     m_skupinaOsoby = new QGroupBox(this);
@@ -70,11 +43,7 @@ TRodinaKDialog::TRodinaKDialog(QWidget* parent) : VyberDialog(parent)
 
     for (QCheckBox* c : {m_podleData, m_podleOsoby})
         connect(c, &QCheckBox::toggled, this, &TRodinaKDialog::aktualizuj);
-    for (QRadioButton* r : {m_volbaRok, m_volbaDen, m_volbaRozmezi})
-        connect(r, &QRadioButton::toggled, this, &TRodinaKDialog::aktualizuj);
-    connect(m_rok, &QComboBox::editTextChanged, this, &TRodinaKDialog::aktualizuj);
-    for (DatumEdit* d : {m_den, m_od, m_do})
-        connect(d, &QLineEdit::textChanged, this, &TRodinaKDialog::aktualizuj);
+    connect(m_skupinaData, &ObdobiSkupina::zmeneno, this, &TRodinaKDialog::aktualizuj);
     connect(m_osoba, &QComboBox::currentIndexChanged, this, &TRodinaKDialog::aktualizuj);
     connect(m_vybrat, &QPushButton::clicked, this, &TRodinaKDialog::vyber);
     aktualizuj();
@@ -95,12 +64,8 @@ void TRodinaKDialog::otevri(Dataset* r, Dataset* r1)
     m_osoba->addItems(r1->ruzneHodnoty("OSOBA"));
     r1->close();
 
-    m_volbaRok->setChecked(true);
-    m_rok->setCurrentIndex(-1);
-    m_rok->setEditText(QString());
+    m_skupinaData->vynuluj();
     m_osoba->setCurrentIndex(-1);
-    for (DatumEdit* d : {m_den, m_od, m_do})
-        d->clear();
     m_podleData->setChecked(false);
     m_podleOsoby->setChecked(false);
     m_podleOsoby->setEnabled(Rodina::smiVybratOsobu(uzivatel));
@@ -113,16 +78,16 @@ Rodina::Kriteria TRodinaKDialog::kriteria() const
 {
     Rodina::Kriteria k;
     k.podleData = m_podleData->isChecked();
-    if (m_volbaDen->isChecked())
+    if (volbaDen()->isChecked())
         k.volba = Rodina::Kriteria::Datum::Den;
-    else if (m_volbaRozmezi->isChecked())
+    else if (volbaRozmezi()->isChecked())
         k.volba = Rodina::Kriteria::Datum::Rozmezi;
     bool cislo = false;
-    const int rok = m_rok->currentText().toInt(&cislo);
+    const int rok = this->rok()->currentText().toInt(&cislo);
     k.rok = cislo ? rok : 0; // lzeVybrat() bounds it
-    k.den = m_den->datum();
-    k.od = m_od->datum();
-    k.do_ = m_do->datum();
+    k.den = den()->datum();
+    k.od = od()->datum();
+    k.do_ = do_()->datum();
     k.podleOsoby = m_podleOsoby->isChecked() && m_podleOsoby->isEnabled();
     k.osoba = m_osoba->currentText();
     return k;

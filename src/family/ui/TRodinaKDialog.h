@@ -3,6 +3,8 @@
 #include "RodinaLogika.h"
 #include "ZaznamDialog.h"
 
+#include "ObdobiSkupina.h"
+
 class DatumEdit;
 class Dataset;
 class QCheckBox;
@@ -30,13 +32,13 @@ public:
 
     QCheckBox* podleData() const { return m_podleData; }
     QCheckBox* podleOsoby() const { return m_podleOsoby; }
-    QRadioButton* volbaRok() const { return m_volbaRok; }
-    QRadioButton* volbaDen() const { return m_volbaDen; }
-    QRadioButton* volbaRozmezi() const { return m_volbaRozmezi; }
-    QComboBox* rok() const { return m_rok; }
-    DatumEdit* den() const { return m_den; }
-    DatumEdit* od() const { return m_od; }
-    DatumEdit* do_() const { return m_do; }
+    QRadioButton* volbaRok() const { return m_skupinaData->volbaRok(); }
+    QRadioButton* volbaDen() const { return m_skupinaData->volbaDatum(); }
+    QRadioButton* volbaRozmezi() const { return m_skupinaData->volbaRozmezi(); }
+    QComboBox* rok() const { return m_skupinaData->rok(); }
+    DatumEdit* den() const { return m_skupinaData->datum(); }
+    DatumEdit* od() const { return m_skupinaData->od(); }
+    DatumEdit* do_() const { return m_skupinaData->do_(); }
     QComboBox* osoba() const { return m_osoba; }
     QPushButton* vybrat() const { return m_vybrat; }
 
@@ -45,14 +47,7 @@ private:
     void vyber();
 
     QCheckBox* m_podleData;
-    QGroupBox* m_skupinaData;
-    QRadioButton* m_volbaRok;
-    QRadioButton* m_volbaDen;
-    QRadioButton* m_volbaRozmezi;
-    QComboBox* m_rok;
-    DatumEdit* m_den;
-    DatumEdit* m_od;
-    DatumEdit* m_do;
+    ObdobiSkupina* m_skupinaData;
     QCheckBox* m_podleOsoby;
     QGroupBox* m_skupinaOsoby;
     QComboBox* m_osoba;
