@@ -10,6 +10,8 @@
 
 using Kriterium::Obdobi;
 
+Q_DECLARE_METATYPE(Kriterium::Obdobi::Volba)
+
 namespace {
 
 Obdobi obdobi(Obdobi::Volba volba, const QString& rok, const QDate& datum, const QDate& od, const QDate& do_)
@@ -104,6 +106,71 @@ private Q_SLOTS:
         d.forEachRow([&](int row) { videne << d.table()->text(row, 0); });
         QCOMPARE(videne, data);
         QCOMPARE(Kriterium::popis(o), popis);
+    }
+
+    // The filter dialogs hand over texts: how they read and how the filter's
+    // description line shows them, as typed and written anew from the dates.
+    void zTextu_data()
+    {
+        QTest::addColumn<Obdobi::Volba>("volba");
+        QTest::addColumn<QString>("rok");
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<QString>("od");
+        QTest::addColumn<QString>("do_");
+        QTest::addColumn<bool>("uplne");
+        QTest::addColumn<QString>("jakNapsano");
+        QTest::addColumn<QString>("zDat");
+        using V = Obdobi::Volba;
+        QTest::newRow("year") << V::Rok << "2004" << "" << "" << "" << true << "2004" << "2004";
+        QTest::newRow("year with blanks") << V::Rok << " 2004 " << "" << "" << "" << true << "2004" << "2004";
+        QTest::newRow("year with a leading zero") << V::Rok << "0999" << "" << "" << "" << true << "0999" << "999";
+        QTest::newRow("day with leading zeros") << V::Datum << "" << "01.03.2004" << "" << "" << true << "01.03.2004"
+                                                << "1.3.2004";
+        QTest::newRow("day with a two-digit year") << V::Datum << "" << " 1.3.04" << "" << "" << true << "1.3.04"
+                                                   << "1.3.2004";
+        QTest::newRow("day that is no date") << V::Datum << "2004" << "31.2.2004" << "" << "" << false << "" << "";
+        QTest::newRow("range") << V::Rozmezi << "" << "" << "1.6.2004" << "15.01.2005" << true
+                               << "od 1.6.2004 do 15.01.2005" << "od 1.6.2004 do 15.1.2005";
+        QTest::newRow("range of one day") << V::Rozmezi << "" << "" << "1.6.2004" << "1.6.2004" << true
+                                          << "od 1.6.2004 do 1.6.2004" << "od 1.6.2004 do 1.6.2004";
+        QTest::newRow("range backwards") << V::Rozmezi << "" << "" << "15.1.2005" << "1.6.2004" << false << ""
+                                         << "";
+        QTest::newRow("range without od") << V::Rozmezi << "2004" << "1.6.2004" << "" << "1.6.2004" << false << ""
+                                          << "";
+    }
+    void zTextu()
+    {
+        QFETCH(Obdobi::Volba, volba);
+        QFETCH(QString, rok);
+        QFETCH(QString, datum);
+        QFETCH(QString, od);
+        QFETCH(QString, do_);
+        QFETCH(bool, uplne);
+        QFETCH(QString, jakNapsano);
+        QFETCH(QString, zDat);
+        const Obdobi o = Kriterium::zTextu(true, volba, rok, datum, od, do_);
+        QCOMPARE(Kriterium::jeUplne(o), uplne);
+        if (!uplne)
+            return;
+        QCOMPARE(Kriterium::popisVyberu(volba, rok, datum, od, do_), jakNapsano);
+        QCOMPARE(Kriterium::popisVyberu(o), zDat);
+    }
+
+    void rokZeSeznamu_data()
+    {
+        QTest::addColumn<QString>("rok");
+        QTest::addColumn<bool>("zeSeznamu");
+        QTest::newRow("year before the list") << "1999" << false;
+        QTest::newRow("first year") << "2000" << true;
+        QTest::newRow("last year") << "2050" << true;
+        QTest::newRow("year after the list") << "2051" << false;
+        QTest::newRow("no year") << "" << false;
+    }
+    void rokZeSeznamu()
+    {
+        QFETCH(QString, rok);
+        QFETCH(bool, zeSeznamu);
+        QCOMPARE(Kriterium::rokZeSeznamu(Kriterium::zTextu(true, Obdobi::Volba::Rok, rok, {}, {}, {})), zeSeznamu);
     }
 };
 
