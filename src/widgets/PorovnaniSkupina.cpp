@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "KlavesovyFiltr.h"
+#include "VyberovySeznam.h"
 
 PorovnaniSkupina::PorovnaniSkupina(const QString& popisek, QWidget* parent) : QGroupBox(parent)
 {
@@ -14,10 +15,7 @@ PorovnaniSkupina::PorovnaniSkupina(const QString& popisek, QWidget* parent) : QG
     m_rovno = new QRadioButton(QStringLiteral("="), this);
     m_mensi = new QRadioButton(QStringLiteral("<"), this);
     m_rovno->setChecked(true);
-    m_castka = new QComboBox(this);
-    m_castka->setEditable(true);
-    m_castka->setInsertPolicy(QComboBox::NoInsert);
-    m_castka->setCompleter(nullptr);
+    m_castka = VyberovySeznam::novy(this);
     const QString znaky = QString::fromLatin1(KlavesovyFiltr::kCislice) + QStringLiteral(",-");
     // Keys reach the combo box first, which hands them to its line edit past any filter there.
     KlavesovyFiltr::povol(m_castka, znaky);

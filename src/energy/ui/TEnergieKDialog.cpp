@@ -2,30 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "Dataset.h"
 #include "DatumEdit.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
-
-namespace {
-
-QComboBox* seznam(QWidget* rodic)
-{
-    auto* c = new QComboBox(rodic);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    return c;
-}
-
-} // namespace
 
 TEnergieKDialog::TEnergieKDialog(QWidget* parent) : VyberDialog(parent)
 {
@@ -38,12 +22,8 @@ TEnergieKDialog::TEnergieKDialog(QWidget* parent) : VyberDialog(parent)
     m_skupinaSpotreby = new PorovnaniSkupina(QStringLiteral("Spotřeba"), this);
 
     m_podleEnergie = new QCheckBox(QStringLiteral("Výběr energie"), this);
-    m_skupinaEnergie = new QGroupBox(this);
-    m_druh = seznam(m_skupinaEnergie);
-    m_druh->lineEdit()->setMaxLength(50);
-    auto* energie = new QHBoxLayout(m_skupinaEnergie);
-    energie->addWidget(new QLabel(QStringLiteral("Text"), m_skupinaEnergie));
-    energie->addWidget(m_druh, 1);
+    m_skupinaEnergie = new TextSkupina(this);
+    m_druh = m_skupinaEnergie->seznam();
 
     auto* telo = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{m_podleData, m_skupinaData, m_podleSpotreby, m_skupinaSpotreby,
@@ -55,7 +35,7 @@ TEnergieKDialog::TEnergieKDialog(QWidget* parent) : VyberDialog(parent)
         connect(c, &QCheckBox::toggled, this, &TEnergieKDialog::aktualizuj);
     connect(m_skupinaData, &ObdobiSkupina::zmeneno, this, &TEnergieKDialog::aktualizuj);
     connect(m_skupinaSpotreby, &PorovnaniSkupina::zmeneno, this, &TEnergieKDialog::aktualizuj);
-    connect(m_druh, &QComboBox::editTextChanged, this, &TEnergieKDialog::aktualizuj);
+    connect(m_skupinaEnergie, &TextSkupina::zmeneno, this, &TEnergieKDialog::aktualizuj);
     connect(m_vybrat, &QPushButton::clicked, this, &TEnergieKDialog::vyber);
     aktualizuj();
 }
@@ -75,12 +55,8 @@ void TEnergieKDialog::otevri(Dataset* e, Dataset* e1)
     }
     stavy.sort();
     druhy.sort();
-    for (auto [c, polozky] : {std::pair{spotreba(), stavy}, std::pair{m_druh, druhy}}) {
-        c->clear();
-        c->addItems(polozky);
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    VyberovySeznam::nabidni(spotreba(), stavy);
+    VyberovySeznam::nabidni(m_druh, druhy);
     m_skupinaData->vynuluj();
     for (QCheckBox* c : {m_podleData, m_podleSpotreby, m_podleEnergie})
         c->setChecked(false);

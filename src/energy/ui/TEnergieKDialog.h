@@ -5,11 +5,11 @@
 
 #include "ObdobiSkupina.h"
 #include "PorovnaniSkupina.h"
+#include "TextSkupina.h"
 
 class DatumEdit;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
@@ -55,7 +55,7 @@ private:
     QCheckBox* m_podleSpotreby;
     PorovnaniSkupina* m_skupinaSpotreby;
     QCheckBox* m_podleEnergie;
-    QGroupBox* m_skupinaEnergie;
+    TextSkupina* m_skupinaEnergie;
     QComboBox* m_druh;
     QPushButton* m_vybrat;
 };

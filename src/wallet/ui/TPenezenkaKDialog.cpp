@@ -2,56 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include "Dataset.h"
 #include "DatumEdit.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
-
-namespace {
-
-QComboBox* seznam(QWidget* rodic)
-{
-    auto* c = new QComboBox(rodic);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    return c;
-}
-
-// A list model takes a hundred thousand amounts at once; the combo box's
-// own item model would build an item object for each of them.
-void nabidni(QComboBox* c, const QStringList& polozky)
-{
-    auto* model = qobject_cast<QStringListModel*>(c->model());
-    if (!model) {
-        model = new QStringListModel(c);
-        c->setModel(model);
-    }
-    model->setStringList(polozky);
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
-}
-
-QGroupBox* textovaSkupina(QWidget* rodic, QComboBox** seznamOut)
-{
-    auto* g = new QGroupBox(rodic);
-    *seznamOut = seznam(g);
-    (*seznamOut)->lineEdit()->setMaxLength(50);
-    auto* l = new QHBoxLayout(g);
-    l->addWidget(new QLabel(QStringLiteral("Text"), g));
-    l->addWidget(*seznamOut, 1);
-    return g;
-}
-
-} // namespace
 
 TPenezenkaKDialog::TPenezenkaKDialog(QWidget* parent) : VyberDialog(parent)
 {
@@ -64,9 +22,11 @@ TPenezenkaKDialog::TPenezenkaKDialog(QWidget* parent) : VyberDialog(parent)
     m_skupinaCastky = new PorovnaniSkupina(QStringLiteral("Částka"), this);
 
     m_podleTextu = new QCheckBox(QStringLiteral("Výběr textu"), this);
-    m_skupinaTextu = textovaSkupina(this, &m_text);
+    m_skupinaTextu = new TextSkupina(this);
+    m_text = m_skupinaTextu->seznam();
     m_podleOsoby = new QCheckBox(QStringLiteral("Výběr osoby"), this);
-    m_skupinaOsoby = textovaSkupina(this, &m_osoba);
+    m_skupinaOsoby = new TextSkupina(this);
+    m_osoba = m_skupinaOsoby->seznam();
 
     auto* telo = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{m_podleData, m_skupinaData, m_podleCastky, m_skupinaCastky,
@@ -78,8 +38,8 @@ TPenezenkaKDialog::TPenezenkaKDialog(QWidget* parent) : VyberDialog(parent)
         connect(c, &QCheckBox::toggled, this, &TPenezenkaKDialog::aktualizuj);
     connect(m_skupinaData, &ObdobiSkupina::zmeneno, this, &TPenezenkaKDialog::aktualizuj);
     connect(m_skupinaCastky, &PorovnaniSkupina::zmeneno, this, &TPenezenkaKDialog::aktualizuj);
-    for (QComboBox* c : {m_text, m_osoba})
-        connect(c, &QComboBox::editTextChanged, this, &TPenezenkaKDialog::aktualizuj);
+    for (TextSkupina* t : {m_skupinaTextu, m_skupinaOsoby})
+        connect(t, &TextSkupina::zmeneno, this, &TPenezenkaKDialog::aktualizuj);
     connect(m_vybrat, &QPushButton::clicked, this, &TPenezenkaKDialog::vyber);
     aktualizuj();
 }
@@ -93,9 +53,9 @@ void TPenezenkaKDialog::otevri(Dataset* p, Dataset* p1)
         Zpravy::obecnaChyba(chyba.message);
         return;
     }
-    nabidni(castka(), s->castky);
-    nabidni(m_text, s->popisy);
-    nabidni(m_osoba, s->osoby);
+    VyberovySeznam::nabidni(castka(), s->castky);
+    VyberovySeznam::nabidni(m_text, s->popisy);
+    VyberovySeznam::nabidni(m_osoba, s->osoby);
     m_skupinaData->vynuluj();
     rovno()->setChecked(true);
     for (QCheckBox* c : {m_podleData, m_podleCastky, m_podleTextu, m_podleOsoby})

@@ -5,11 +5,11 @@
 
 #include "ObdobiSkupina.h"
 #include "PorovnaniSkupina.h"
+#include "TextSkupina.h"
 
 class DatumEdit;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
@@ -57,10 +57,10 @@ private:
     QCheckBox* m_podleCastky;
     PorovnaniSkupina* m_skupinaCastky;
     QCheckBox* m_podleTextu;
-    QGroupBox* m_skupinaTextu;
+    TextSkupina* m_skupinaTextu;
     QComboBox* m_text;
     QCheckBox* m_podleOsoby;
-    QGroupBox* m_skupinaOsoby;
+    TextSkupina* m_skupinaOsoby;
     QComboBox* m_osoba;
     QPushButton* m_vybrat;
 };

@@ -2,30 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "Dataset.h"
 #include "DatumEdit.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
-
-namespace {
-
-QComboBox* seznam(QWidget* rodic)
-{
-    auto* c = new QComboBox(rodic);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    return c;
-}
-
-} // namespace
 
 TZarukyKDialog::TZarukyKDialog(QWidget* parent) : VyberDialog(parent)
 {
@@ -38,12 +22,8 @@ TZarukyKDialog::TZarukyKDialog(QWidget* parent) : VyberDialog(parent)
     m_skupinaCeny = new PorovnaniSkupina(QStringLiteral("Částka"), this);
 
     m_podleTextu = new QCheckBox(QStringLiteral("Výběr textu"), this);
-    m_skupinaTextu = new QGroupBox(this);
-    m_text = seznam(m_skupinaTextu);
-    m_text->lineEdit()->setMaxLength(50);
-    auto* texty = new QHBoxLayout(m_skupinaTextu);
-    texty->addWidget(new QLabel(QStringLiteral("Text"), m_skupinaTextu));
-    texty->addWidget(m_text, 1);
+    m_skupinaTextu = new TextSkupina(this);
+    m_text = m_skupinaTextu->seznam();
 
     auto* telo = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{m_podleData, m_skupinaData, m_podleCeny, m_skupinaCeny,
@@ -55,7 +35,7 @@ TZarukyKDialog::TZarukyKDialog(QWidget* parent) : VyberDialog(parent)
         connect(c, &QCheckBox::toggled, this, &TZarukyKDialog::aktualizuj);
     connect(m_skupinaData, &ObdobiSkupina::zmeneno, this, &TZarukyKDialog::aktualizuj);
     connect(m_skupinaCeny, &PorovnaniSkupina::zmeneno, this, &TZarukyKDialog::aktualizuj);
-    connect(m_text, &QComboBox::editTextChanged, this, &TZarukyKDialog::aktualizuj);
+    connect(m_skupinaTextu, &TextSkupina::zmeneno, this, &TZarukyKDialog::aktualizuj);
     connect(m_vybrat, &QPushButton::clicked, this, &TZarukyKDialog::vyber);
     aktualizuj();
 }
@@ -72,12 +52,8 @@ void TZarukyKDialog::otevri(Dataset* z, Dataset* z1)
     }
     // Both lists keep alphabetical text order; the descriptions come in it already.
     ceny.sort();
-    for (auto [c, polozky] : {std::pair{cena(), ceny}, std::pair{m_text, nazvy}}) {
-        c->clear();
-        c->addItems(polozky);
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    VyberovySeznam::nabidni(cena(), ceny);
+    VyberovySeznam::nabidni(m_text, nazvy);
     m_skupinaData->vynuluj();
     for (QCheckBox* c : {m_podleData, m_podleCeny, m_podleTextu})
         c->setChecked(false);

@@ -5,11 +5,11 @@
 
 #include "ObdobiSkupina.h"
 #include "PorovnaniSkupina.h"
+#include "TextSkupina.h"
 
 class DatumEdit;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
@@ -32,7 +32,7 @@ public:
     QCheckBox* podleTextu() const { return m_podleTextu; }
     ObdobiSkupina* skupinaData() const { return m_skupinaData; }
     PorovnaniSkupina* skupinaCeny() const { return m_skupinaCeny; }
-    QGroupBox* skupinaTextu() const { return m_skupinaTextu; }
+    TextSkupina* skupinaTextu() const { return m_skupinaTextu; }
     QRadioButton* volbaRok() const { return m_skupinaData->volbaRok(); }
     QRadioButton* volbaDen() const { return m_skupinaData->volbaDatum(); }
     QRadioButton* volbaRozmezi() const { return m_skupinaData->volbaRozmezi(); }
@@ -56,7 +56,7 @@ private:
     QCheckBox* m_podleCeny;
     PorovnaniSkupina* m_skupinaCeny;
     QCheckBox* m_podleTextu;
-    QGroupBox* m_skupinaTextu;
+    TextSkupina* m_skupinaTextu;
     QComboBox* m_text;
     QPushButton* m_vybrat;
 };
