@@ -33,7 +33,7 @@ constexpr int kPosledniRok = 2050;
 Obdobi zTextu(bool vybrano, Obdobi::Volba volba, const QString& rok, const QString& datum, const QString& od,
               const QString& do_);
 
-// The same from a module's filter criteria, which name their date part
+// The same from a module's filter criteria, which name their date fields
 // alike: podleData, volba (Datum::Rok, Den, Rozmezi), rok, den, od, do_.
 template <class Kriteria>
 Obdobi zKriterii(const Kriteria& k)

@@ -10,7 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QRadioButton;
 
-// The period part of the account, wallet and car print options: the tick
+// The period choice of the account, wallet and car print options: the tick
 // box "Vybrat specifické datum" with its hint, and below it the date
 // criterion's group, usable only while the box is ticked.
 class ObdobiVolba : public QWidget
