@@ -4,16 +4,25 @@
 
 namespace Kriterium {
 
-Obdobi zTextu(bool vybrano, Obdobi::Volba volba, const QString& rok, const QString& datum, const QString& od,
-              const QString& do_)
+Obdobi zTextu(const ObdobiTexty& texty)
 {
     Obdobi o;
-    o.vybrano = vybrano;
-    o.volba = volba;
-    o.rok = rok;
-    o.datum = ctiDatum(datum.trimmed());
-    o.od = ctiDatum(od.trimmed());
-    o.do_ = ctiDatum(do_.trimmed());
+    o.vybrano = texty.podleData;
+    switch (texty.volba) {
+    case ObdobiTexty::Datum::Rok:
+        o.volba = Obdobi::Volba::Rok;
+        break;
+    case ObdobiTexty::Datum::Den:
+        o.volba = Obdobi::Volba::Datum;
+        break;
+    case ObdobiTexty::Datum::Rozmezi:
+        o.volba = Obdobi::Volba::Rozmezi;
+        break;
+    }
+    o.rok = texty.rok;
+    o.datum = ctiDatum(texty.den.trimmed());
+    o.od = ctiDatum(texty.od.trimmed());
+    o.do_ = ctiDatum(texty.do_.trimmed());
     return o;
 }
 
@@ -78,18 +87,27 @@ QString popis(const Obdobi& obdobi)
     return {};
 }
 
-QString popisVyberu(Obdobi::Volba volba, const QString& rok, const QString& datum, const QString& od,
+namespace {
+
+QString popisVyberu(Obdobi::Volba volba, const QString& rok, const QString& den, const QString& od,
                     const QString& do_)
 {
     switch (volba) {
     case Obdobi::Volba::Rok:
         return rok.trimmed();
     case Obdobi::Volba::Datum:
-        return datum.trimmed();
+        return den.trimmed();
     case Obdobi::Volba::Rozmezi:
         return QStringLiteral("od ") + od.trimmed() + QStringLiteral(" do ") + do_.trimmed();
     }
     return {};
+}
+
+} // namespace
+
+QString popisVyberu(const ObdobiTexty& texty)
+{
+    return popisVyberu(zTextu(texty).volba, texty.rok, texty.den, texty.od, texty.do_);
 }
 
 QString popisVyberu(const Obdobi& obdobi)

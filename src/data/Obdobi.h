@@ -28,22 +28,26 @@ struct Obdobi
 constexpr int kPrvniRok = 2000;
 constexpr int kPosledniRok = 2050;
 
-// The criterion from the texts a filter dialog holds; a date text that is no
-// date gives an invalid date.
-Obdobi zTextu(bool vybrano, Obdobi::Volba volba, const QString& rok, const QString& datum, const QString& od,
-              const QString& do_);
-
-// The same from a module's filter criteria, which name their date fields
-// alike: podleData, volba (Datum::Rok, Den, Rozmezi), rok, den, od, do_.
-template <class Kriteria>
-Obdobi zKriterii(const Kriteria& k)
+// The date criterion as a filter dialog collects it, every text as typed.
+// The modules' filter criteria begin with it.
+struct ObdobiTexty
 {
-    using Datum = typename Kriteria::Datum;
-    const Obdobi::Volba volba = k.volba == Datum::Den       ? Obdobi::Volba::Datum
-                                : k.volba == Datum::Rozmezi ? Obdobi::Volba::Rozmezi
-                                                            : Obdobi::Volba::Rok;
-    return zTextu(k.podleData, volba, k.rok, k.den, k.od, k.do_);
-}
+    enum class Datum
+    {
+        Rok,
+        Den,
+        Rozmezi
+    };
+    bool podleData = false; // the criterion's tick box
+    Datum volba = Datum::Rok;
+    QString rok; // as typed
+    QString den; // as typed, d.M.yyyy
+    QString od, do_;
+};
+
+// The criterion the texts make; a date text that is no date gives an
+// invalid date.
+Obdobi zTextu(const ObdobiTexty& texty);
 
 // The year of the typed text; 0 for text that is no year (empty, "0").
 int rokObdobi(const Obdobi& obdobi);
@@ -62,12 +66,10 @@ Filter filtr(const Obdobi& obdobi, QByteArrayView pole);
 // "den 1.2.2004", "rozmezí 1.2.2004 - 3.4.2004".
 QString popis(const Obdobi& obdobi);
 
-// The description line of a filter from the texts it shows: the year, the
-// date, or "od 1.2.2004 do 3.4.2004". The callers decide whether the texts
-// are as typed or written anew from the dates.
-QString popisVyberu(Obdobi::Volba volba, const QString& rok, const QString& datum, const QString& od,
-                    const QString& do_);
-// The same with every text written from the complete criterion: "2004",
+// The description line of a filter, the texts as typed: the year, the
+// date, or "od 1.2.2004 do 3.4.2004".
+QString popisVyberu(const ObdobiTexty& texty);
+// The same written from the dates of a complete criterion: "2004",
 // "1.2.2004", "od 1.2.2004 do 3.4.2004".
 QString popisVyberu(const Obdobi& obdobi);
 

@@ -66,6 +66,16 @@ Kriterium::Obdobi::Volba ObdobiSkupina::volba() const
     return Kriterium::Obdobi::Volba::Rok;
 }
 
+void ObdobiSkupina::zapis(Kriterium::ObdobiTexty& texty) const
+{
+    using Datum = Kriterium::ObdobiTexty::Datum;
+    texty.volba = m_volbaDatum->isChecked() ? Datum::Den : m_volbaRozmezi->isChecked() ? Datum::Rozmezi : Datum::Rok;
+    texty.rok = m_rok->currentText();
+    texty.den = m_datum->text();
+    texty.od = m_od->text();
+    texty.do_ = m_do->text();
+}
+
 void ObdobiSkupina::vynuluj()
 {
     m_volbaRok->setChecked(true);

@@ -2,11 +2,10 @@
 
 #include "Obdobi.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 
-#include "DatumEdit.h"
-
+class DatumEdit;
+class QComboBox;
 class QRadioButton;
 
 // The date criterion's group of the filter dialogs and the print options:
@@ -24,21 +23,9 @@ public:
     // The choice the controls show; vybrano stays false for the owner to set.
     Kriterium::Obdobi obdobi() const;
     Kriterium::Obdobi::Volba volba() const;
-    // Writes the choice into a module's filter criteria, the texts as typed:
-    // volba (Datum::Rok, Den, Rozmezi), rok, den, od, do_.
-    template <class Kriteria>
-    void zapis(Kriteria& k) const
-    {
-        using Datum = typename Kriteria::Datum;
-        const Kriterium::Obdobi::Volba v = volba();
-        k.volba = v == Kriterium::Obdobi::Volba::Datum     ? Datum::Den
-                  : v == Kriterium::Obdobi::Volba::Rozmezi ? Datum::Rozmezi
-                                                           : Datum::Rok;
-        k.rok = m_rok->currentText();
-        k.den = m_datum->text();
-        k.od = m_od->text();
-        k.do_ = m_do->text();
-    }
+    // Writes the choice into a filter's criteria, the texts as typed; the
+    // tick box is the owner's.
+    void zapis(Kriterium::ObdobiTexty& texty) const;
     // "Vybrat rok" chosen, the year list and the three dates empty.
     void vynuluj();
     // The three dates empty; the year and the chosen option stay.

@@ -10,7 +10,7 @@
 
 using Kriterium::Obdobi;
 
-Q_DECLARE_METATYPE(Kriterium::Obdobi::Volba)
+Q_DECLARE_METATYPE(Kriterium::ObdobiTexty::Datum)
 
 namespace {
 
@@ -112,23 +112,23 @@ private Q_SLOTS:
     // description line shows them, as typed and written anew from the dates.
     void zTextu_data()
     {
-        QTest::addColumn<Obdobi::Volba>("volba");
+        QTest::addColumn<Kriterium::ObdobiTexty::Datum>("volba");
         QTest::addColumn<QString>("rok");
-        QTest::addColumn<QString>("datum");
+        QTest::addColumn<QString>("den");
         QTest::addColumn<QString>("od");
         QTest::addColumn<QString>("do_");
         QTest::addColumn<bool>("uplne");
         QTest::addColumn<QString>("jakNapsano");
         QTest::addColumn<QString>("zDat");
-        using V = Obdobi::Volba;
+        using V = Kriterium::ObdobiTexty::Datum;
         QTest::newRow("year") << V::Rok << "2004" << "" << "" << "" << true << "2004" << "2004";
         QTest::newRow("year with blanks") << V::Rok << " 2004 " << "" << "" << "" << true << "2004" << "2004";
         QTest::newRow("year with a leading zero") << V::Rok << "0999" << "" << "" << "" << true << "0999" << "999";
-        QTest::newRow("day with leading zeros") << V::Datum << "" << "01.03.2004" << "" << "" << true << "01.03.2004"
+        QTest::newRow("day with leading zeros") << V::Den << "" << "01.03.2004" << "" << "" << true << "01.03.2004"
                                                 << "1.3.2004";
-        QTest::newRow("day with a two-digit year") << V::Datum << "" << " 1.3.04" << "" << "" << true << "1.3.04"
+        QTest::newRow("day with a two-digit year") << V::Den << "" << " 1.3.04" << "" << "" << true << "1.3.04"
                                                    << "1.3.2004";
-        QTest::newRow("day that is no date") << V::Datum << "2004" << "31.2.2004" << "" << "" << false << "" << "";
+        QTest::newRow("day that is no date") << V::Den << "2004" << "31.2.2004" << "" << "" << false << "" << "";
         QTest::newRow("range") << V::Rozmezi << "" << "" << "1.6.2004" << "15.01.2005" << true
                                << "od 1.6.2004 do 15.01.2005" << "od 1.6.2004 do 15.1.2005";
         QTest::newRow("range of one day") << V::Rozmezi << "" << "" << "1.6.2004" << "1.6.2004" << true
@@ -140,19 +140,26 @@ private Q_SLOTS:
     }
     void zTextu()
     {
-        QFETCH(Obdobi::Volba, volba);
+        Kriterium::ObdobiTexty t;
+        t.podleData = true;
+        QFETCH(Kriterium::ObdobiTexty::Datum, volba);
+        t.volba = volba;
         QFETCH(QString, rok);
-        QFETCH(QString, datum);
+        t.rok = rok;
+        QFETCH(QString, den);
+        t.den = den;
         QFETCH(QString, od);
+        t.od = od;
         QFETCH(QString, do_);
+        t.do_ = do_;
         QFETCH(bool, uplne);
         QFETCH(QString, jakNapsano);
         QFETCH(QString, zDat);
-        const Obdobi o = Kriterium::zTextu(true, volba, rok, datum, od, do_);
+        const Obdobi o = Kriterium::zTextu(t);
         QCOMPARE(Kriterium::jeUplne(o), uplne);
         if (!uplne)
             return;
-        QCOMPARE(Kriterium::popisVyberu(volba, rok, datum, od, do_), jakNapsano);
+        QCOMPARE(Kriterium::popisVyberu(t), jakNapsano);
         QCOMPARE(Kriterium::popisVyberu(o), zDat);
     }
 
@@ -170,7 +177,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, rok);
         QFETCH(bool, zeSeznamu);
-        QCOMPARE(Kriterium::rokZeSeznamu(Kriterium::zTextu(true, Obdobi::Volba::Rok, rok, {}, {}, {})), zeSeznamu);
+        Kriterium::ObdobiTexty t;
+        t.podleData = true;
+        t.rok = rok;
+        QCOMPARE(Kriterium::rokZeSeznamu(Kriterium::zTextu(t)), zeSeznamu);
     }
 };
 

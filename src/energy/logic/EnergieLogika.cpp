@@ -213,7 +213,7 @@ bool lzeVybrat(const Kriteria& k)
 {
     if (!k.podleData && !k.podleSpotreby && !k.podleEnergie)
         return false;
-    return Kriterium::jeUplne(Kriterium::zKriterii(k)) && Kriterium::jeUplne(spotreba(k)) &&
+    return Kriterium::jeUplne(Kriterium::zTextu(k)) && Kriterium::jeUplne(spotreba(k)) &&
            (!k.podleEnergie || !k.druh.isEmpty());
 }
 
@@ -222,7 +222,7 @@ std::optional<VyberEnergie> sestavVyber(const Kriteria& k, QString* chyba)
     if (!lzeVybrat(k))
         return std::nullopt;
     const QString bez = QStringLiteral("bez výběru");
-    const Kriterium::Obdobi datum = Kriterium::zKriterii(k);
+    const Kriterium::Obdobi datum = Kriterium::zTextu(k);
     const Kriterium::Porovnani stav = spotreba(k);
     const std::optional<Filter> podleStavu = Kriterium::filtr(stav, "SPOTREBA");
     if (!podleStavu) {
@@ -234,7 +234,7 @@ std::optional<VyberEnergie> sestavVyber(const Kriteria& k, QString* chyba)
     v.popis = QStringList{bez, bez, bez};
     QList<Filter> casti{Kriterium::filtr(datum, "DATUM")};
     if (k.podleData)
-        v.popis[0] = Kriterium::popisVyberu(datum.volba, k.rok, k.den, k.od, k.do_);
+        v.popis[0] = Kriterium::popisVyberu(k);
     if (k.podleEnergie) {
         casti << Filter::equal("ENERGIE", k.druh);
         v.popis[1] = k.druh;

@@ -64,20 +64,10 @@ Odecet nactiOdecet(const Dataset& e);
 
 // --- Reading filter ---
 
-struct Kriteria
+// The date criterion comes first, as every filter dialog collects it.
+struct Kriteria : Kriterium::ObdobiTexty
 {
-    enum class Datum
-    {
-        Rok,
-        Den,
-        Rozmezi
-    };
     using Operator = Kriterium::Porovnani::Operator;
-    bool podleData = false;
-    Datum volba = Datum::Rok;
-    QString rok;   // as typed
-    QString den;   // as typed, d.M.yyyy
-    QString od, do_;
     bool podleSpotreby = false;
     Operator op = Operator::Rovno;
     QString spotreba; // as typed

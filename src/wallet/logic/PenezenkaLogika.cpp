@@ -285,7 +285,7 @@ bool lzeVybrat(const Kriteria& k)
         case Kriteria::Datum::Rozmezi: {
             if (k.od.trimmed().isEmpty() || k.do_.trimmed().isEmpty())
                 return false;
-            const Kriterium::Obdobi o = Kriterium::zKriterii(k);
+            const Kriterium::Obdobi o = Kriterium::zTextu(k);
             if (o.od.isValid() && o.do_.isValid() && o.od > o.do_)
                 return false;
             break;
@@ -326,7 +326,7 @@ std::optional<VyberPenezenky> sestavVyber(const Kriteria& k, QString* chyba)
     VyberPenezenky v;
     v.popis = {bez, bez, bez, bez};
     if (k.podleData) {
-        const Kriterium::Obdobi o = Kriterium::zKriterii(k);
+        const Kriterium::Obdobi o = Kriterium::zTextu(k);
         // The same reading as the shared criterion, once more for the reason to show.
         QString proc;
         switch (k.volba) {
@@ -344,7 +344,7 @@ std::optional<VyberPenezenky> sestavVyber(const Kriteria& k, QString* chyba)
             break;
         }
         casti << Kriterium::filtr(o, "DATUM");
-        v.popis[0] = Kriterium::popisVyberu(o.volba, k.rok, k.den, k.od, k.do_);
+        v.popis[0] = Kriterium::popisVyberu(k);
     }
     if (k.podleCastky) {
         const Kriterium::Porovnani p = castka(k);

@@ -110,18 +110,10 @@ std::optional<QString> soucetVyberu(TDataModule1& data, const Filter& filtr, Dat
 
 // --- Filter ---
 
-struct Kriteria
+// The date criterion comes first, as every filter dialog collects it.
+struct Kriteria : Kriterium::ObdobiTexty
 {
-    enum class Datum
-    {
-        Rok,
-        Den,
-        Rozmezi
-    };
     using Operator = Kriterium::Porovnani::Operator;
-    bool podleData = false;
-    Datum volba = Datum::Rok;
-    QString rok, den, od, do_;
     bool podleCastky = false;
     Operator op = Operator::Rovno;
     QString castka;

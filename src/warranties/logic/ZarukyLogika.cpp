@@ -177,7 +177,7 @@ bool lzeVybrat(const Kriteria& k)
 {
     if (!k.podleData && !k.podleCeny && !k.podleTextu)
         return false;
-    const Kriterium::Obdobi datum = Kriterium::zKriterii(k);
+    const Kriterium::Obdobi datum = Kriterium::zTextu(k);
     // Only the years of the list: a purchase year is chosen, not typed freely.
     if (!Kriterium::jeUplne(datum) || (datum.vybrano && datum.volba == Kriterium::Obdobi::Volba::Rok &&
                                        !Kriterium::rokZeSeznamu(datum)))
@@ -189,7 +189,7 @@ std::optional<Vyber> sestavVyber(const Kriteria& k, QString* chyba)
 {
     if (!lzeVybrat(k))
         return std::nullopt;
-    const Kriterium::Obdobi datum = Kriterium::zKriterii(k);
+    const Kriterium::Obdobi datum = Kriterium::zTextu(k);
     const Kriterium::Porovnani porovnani = porizovaciCena(k);
     const std::optional<Filter> podleCeny = Kriterium::filtr(porovnani, "CENA");
     if (!podleCeny) {

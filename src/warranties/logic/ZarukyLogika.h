@@ -63,20 +63,10 @@ QString zbyvaText(const QDate& zaruka, const QDate& dnes);
 
 // --- Filter ---
 
-struct Kriteria
+// The date criterion comes first, as every filter dialog collects it.
+struct Kriteria : Kriterium::ObdobiTexty
 {
-    enum class Datum
-    {
-        Rok,
-        Den,
-        Rozmezi
-    };
     using Operator = Kriterium::Porovnani::Operator;
-    bool podleData = false;
-    Datum volba = Datum::Rok;
-    QString rok; // as typed
-    QString den; // as typed, d.M.yyyy
-    QString od, do_;
     bool podleCeny = false;
     Operator op = Operator::Rovno;
     QString cena; // as typed, decimal comma
