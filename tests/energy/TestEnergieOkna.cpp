@@ -20,6 +20,7 @@
 #include "TEnergieSDialog.h"
 #include "TEnergieSRDialog.h"
 #include "TEnergieSVDialog.h"
+#include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
 
 #include <QCheckBox>
@@ -33,23 +34,6 @@
 #include <memory>
 
 namespace {
-
-class Hlavni : public HlavniOkno
-{
-public:
-    QWidget* okno() override { return &m_okno; }
-    QString uzivatel() const override { return QStringLiteral("administrátor"); }
-    void nastavUzivatele(const QString&) override {}
-    void ukazUvod() override {}
-    void ukazStranku(StrankaId) override {}
-    void ukazManual(StrankaId) override {}
-    void obnovPocty() override { ++pocty; }
-    int animaceSkupin() const override { return 0; }
-    int pocty = 0;
-
-private:
-    QWidget m_okno;
-};
 
 struct Prostredi
 {
@@ -115,7 +99,7 @@ struct Prostredi
     QTemporaryDir app;
     std::unique_ptr<TDataModule1> data;
     std::unique_ptr<DomovskeTabulky> domov;
-    Hlavni hlavni;
+    ZkusebniHlavniOkno hlavni;
     EnergiePanel* stranka = nullptr;
 };
 

@@ -10,8 +10,8 @@
 #include "Nastaveni.h"
 #include "Okna.h"
 #include "Pomocne.h"
-#include "RodinaPanel.h"
 #include "RodinaModul.h"
+#include "RodinaPanel.h"
 #include "TDataModule1.h"
 #include "TLidiDialog.h"
 #include "TRodinaEDialog.h"
@@ -19,6 +19,7 @@
 #include "TRodinaNDialog.h"
 #include "TRodinaODialog.h"
 #include "TRodinaPDialog.h"
+#include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
 
 #include <QCheckBox>
@@ -40,26 +41,6 @@ void napis(QWidget* w, const QString& text)
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
-
-// The main window as the Family windows see it.
-class Hlavni : public HlavniOkno
-{
-public:
-    QWidget* okno() override { return &m_okno; }
-    QString uzivatel() const override { return jmeno; }
-    void nastavUzivatele(const QString& j) override { jmeno = j; }
-    void ukazUvod() override {}
-    void ukazStranku(StrankaId) override {}
-    void ukazManual(StrankaId) override {}
-    void obnovPocty() override { ++pocty; }
-    int animaceSkupin() const override { return 0; }
-
-    QString jmeno = QStringLiteral("administrátor");
-    int pocty = 0; // how often the home counts were refreshed
-
-private:
-    QWidget m_okno;
-};
 
 // An installation with the Family windows registered as at start-up.
 struct Prostredi
@@ -136,7 +117,7 @@ struct Prostredi
     QTemporaryDir app;
     std::unique_ptr<TDataModule1> data;
     std::unique_ptr<DomovskeTabulky> domov;
-    Hlavni hlavni;
+    ZkusebniHlavniOkno hlavni;
     RodinaPanel* stranka = nullptr;
     ZpravySkript zpravy;
 };

@@ -20,6 +20,7 @@
 #include "TPenezenkaSDialog.h"
 #include "TPenezenkaSRDialog.h"
 #include "TPenezenkaTDialog.h"
+#include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
 
 #include <QCheckBox>
@@ -36,24 +37,6 @@
 using namespace TestPenezenky;
 
 namespace {
-
-class Hlavni : public HlavniOkno
-{
-public:
-    QWidget* okno() override { return &m_okno; }
-    QString uzivatel() const override { return jmeno; }
-    void nastavUzivatele(const QString& j) override { jmeno = j; }
-    void ukazUvod() override {}
-    void ukazStranku(StrankaId) override {}
-    void ukazManual(StrankaId) override {}
-    void obnovPocty() override { ++pocty; }
-    int animaceSkupin() const override { return 0; }
-    QString jmeno = QStringLiteral("Jana");
-    int pocty = 0;
-
-private:
-    QWidget m_okno;
-};
 
 // The person picker answers with one name at once.
 class Osoby : public VyberOsoby
@@ -73,6 +56,7 @@ struct Prostredi : Slozka
 {
     Prostredi()
     {
+        hlavni.jmeno = QStringLiteral("Jana"); // a member, not the administrator
         Nastaveni::useFile(app.filePath(QStringLiteral("KV2004.ini")));
         modul = std::make_unique<TDataModule1>(data);
         Moduly::nastav({&Penezenka::modul()});
@@ -117,7 +101,7 @@ struct Prostredi : Slozka
 
     std::unique_ptr<TDataModule1> modul;
     std::unique_ptr<DomovskeTabulky> domov;
-    Hlavni hlavni;
+    ZkusebniHlavniOkno hlavni;
     Osoby osoby;
     Sluzby sluzby;
     PenezenkaPanel* stranka = nullptr;

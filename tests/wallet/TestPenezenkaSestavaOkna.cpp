@@ -16,6 +16,7 @@
 #include "TPenezenkaT1Dialog.h"
 #include "TPenezenkaTDialog.h"
 #include "Vystup.h"
+#include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
 
 #include <QCheckBox>
@@ -29,22 +30,6 @@
 #include <memory>
 
 namespace {
-
-class Hlavni : public HlavniOkno
-{
-public:
-    QWidget* okno() override { return &m_okno; }
-    QString uzivatel() const override { return QStringLiteral("administrátor"); }
-    void nastavUzivatele(const QString&) override {}
-    void ukazUvod() override {}
-    void ukazStranku(StrankaId) override {}
-    void ukazManual(StrankaId) override {}
-    void obnovPocty() override {}
-    int animaceSkupin() const override { return 0; }
-
-private:
-    QWidget m_okno;
-};
 
 // What reached the output instead of a preview or a printer.
 struct Zachyceno
@@ -112,7 +97,7 @@ struct Prostredi
     QTemporaryDir app;
     std::unique_ptr<TDataModule1> data;
     std::unique_ptr<DomovskeTabulky> domov;
-    Hlavni hlavni;
+    ZkusebniHlavniOkno hlavni;
     PenezenkaPanel* stranka = nullptr;
     QList<Zachyceno> vystupy;
 };

@@ -14,6 +14,7 @@
 #include "Vystup.h"
 #include "ZarukyModul.h"
 #include "ZarukyPanel.h"
+#include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
 
 #include <QCheckBox>
@@ -24,22 +25,6 @@
 #include <memory>
 
 namespace {
-
-class Hlavni : public HlavniOkno
-{
-public:
-    QWidget* okno() override { return &m_okno; }
-    QString uzivatel() const override { return QStringLiteral("administrátor"); }
-    void nastavUzivatele(const QString&) override {}
-    void ukazUvod() override {}
-    void ukazStranku(StrankaId) override {}
-    void ukazManual(StrankaId) override {}
-    void obnovPocty() override {}
-    int animaceSkupin() const override { return 0; }
-
-private:
-    QWidget m_okno;
-};
 
 struct Zachyceno
 {
@@ -106,7 +91,7 @@ struct Prostredi
     QTemporaryDir app;
     std::unique_ptr<TDataModule1> data;
     std::unique_ptr<DomovskeTabulky> domov;
-    Hlavni hlavni;
+    ZkusebniHlavniOkno hlavni;
     ZarukyPanel* stranka = nullptr;
     QList<Zachyceno> vystupy;
 };
