@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "Katalog.h"
 #include "Pomocne.h"
+#include "TestTabulky.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,6 +14,9 @@
 #include <QtTest>
 
 namespace TestPenezenky {
+
+using TestTabulky::obsah;
+using TestTabulky::zapis;
 
 inline const QString kUcet = QStringLiteral("123/0800");
 inline const QString kSouborUctu = QStringLiteral("1230800.dbf");
@@ -22,54 +26,6 @@ inline const QString kKniha = QStringLiteral("1A2 3456.dbf");
 inline const QList<QByteArray> kPohyb{"DATUM", "CASTKA", "POPIS"};
 inline const QList<QByteArray> kJizda{"OSOBA", "DATUM", "DATUM_DO", "CENA", "POPIS", "OSTATNI", "OSTATNI_C"};
 inline const QList<QByteArray> kZaznam{"DATUM", "CASTKA", "POPIS", "OSOBA", "POZNAMKA"};
-
-// Appends records "value|value|..." with the fields in the order of jmena.
-inline bool zapis(const QString& slozka, const QString& soubor, const QList<DbfFieldDef>& pole,
-                  const QList<QByteArray>& jmena, const QStringList& radky)
-{
-    Dataset d(QStringLiteral("test"), soubor);
-    d.setFolder(slozka);
-    d.setLayout(pole);
-    if (!d.open())
-        return false;
-    for (const QString& r : radky) {
-        const QStringList v = r.split(u'|');
-        if (!d.append())
-            return false;
-        for (int i = 0; i < jmena.size() && i < v.size(); ++i) {
-            const DbfField& f = d.table()->fields()[d.table()->fieldIndex(jmena[i])];
-            bool ok = true;
-            if (f.type == 'D')
-                ok = d.setDate(jmena[i], QDate::fromString(v[i], QStringLiteral("d.M.yyyy")));
-            else if (f.type == 'N')
-                ok = v[i].isEmpty() ? d.clear(jmena[i]) : d.setCastka(jmena[i], *Castka::cti(v[i]));
-            else
-                ok = d.setText(jmena[i], v[i]);
-            if (!ok)
-                return false;
-        }
-        if (!d.post())
-            return false;
-    }
-    return true;
-}
-
-// Every record in stored order as "value|value|...".
-inline QStringList obsah(const QString& slozka, const QString& soubor, const QList<QByteArray>& jmena)
-{
-    Dataset d(QStringLiteral("kontrola"), soubor);
-    d.setFolder(slozka);
-    QStringList out;
-    if (!d.open())
-        return {QStringLiteral("nelze otevřít")};
-    d.forEachRow([&](int row) {
-        QStringList v;
-        for (const QByteArray& j : jmena)
-            v << d.table()->text(row, d.table()->fieldIndex(j));
-        out << v.join(u'|');
-    });
-    return out;
-}
 
 struct Slozka
 {
