@@ -1,5 +1,7 @@
 #include "TEnergieSDialog.h"
 
+#include "Kniha.h"
+
 #include "Hodiny.h"
 #include "Okna.h"
 #include "StatistikaVstupy.h"
@@ -12,7 +14,7 @@ TEnergieSDialog::TEnergieSDialog(QWidget* parent)
     m_mesic = new QComboBox(this);
     m_mesic->setEditable(true);
     m_mesic->setInsertPolicy(QComboBox::NoInsert);
-    m_mesic->addItems(Energie::nazvyMesicu());
+    m_mesic->addItems(Kniha::nazvyMesicu());
     m_rok = seznamRoku(this);
     pridejVstup(QStringLiteral("Měsíc"), m_mesic);
     pridejVstup(QStringLiteral("Rok"), m_rok);
@@ -36,7 +38,7 @@ void TEnergieSDialog::pripravVstupy()
 
 void TEnergieSDialog::spocitej()
 {
-    const int mesic = Energie::mesicZNazvu(m_mesic->currentText());
+    const int mesic = Kniha::mesicZNazvu(m_mesic->currentText());
     if (mesic == 0)
         return; // a month that is none of the twelve computes nothing
     bool cislo = false;
