@@ -15,14 +15,19 @@ namespace Penezenka {
 
 namespace {
 
-constexpr int kMistaCastky = 2; // decimals of CASTKA in Penezenka.dbf
+// Decimals of CASTKA as the wallet's layout gives them.
+int mistaCastky()
+{
+    static const int mista = Katalog::pole(Katalog::polePenezenky(), "CASTKA")->decimals;
+    return mista;
+}
 
 } // namespace
 
 std::optional<Castka> castkaZTextu(const QString& text)
 {
     const std::optional<Castka> c = Castka::cti(text);
-    if (!c || c->desetinnaMista() > kMistaCastky)
+    if (!c || c->desetinnaMista() > mistaCastky())
         return std::nullopt;
     return c;
 }
