@@ -212,7 +212,9 @@ private Q_SLOTS:
         propoj(d->propojeni(), kUcet, QStringLiteral("XX 99"));
         QTest::mouseClick(d->akce(), Qt::LeftButton);
         QCOMPARE(skript.zpravy.size(), 1);
-        QCOMPARE(skript.zpravy[0].text, QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!"));
+        // The warning says the entry is saved without its links, so that nobody adds it again.
+        QCOMPARE(skript.zpravy[0].text, QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!\n") +
+                                            Penezenka::kUlozenBezPropojeni);
         QCOMPARE(skript.zpravy[0].druh, Zpravy::Druh::Vystraha);
         QVERIFY(d->isVisible());
         QCOMPARE(p.penezenka(), QStringList{"1.2.2004|-80||Jana|"});
@@ -247,9 +249,12 @@ private Q_SLOTS:
         Prostredi::napisCastku(d->castka(), QStringLiteral("-100"));
         propoj(d->propojeni(), QStringLiteral("999/0100"), QString());
         QTest::mouseClick(d->akce(), Qt::LeftButton);
-        QCOMPARE(skript.zpravy.value(0).text, QStringLiteral("Zadaný účet neexistuje v databázi účtů!"));
+        QCOMPARE(skript.zpravy.value(0).text,
+                 QStringLiteral("Zadaný účet neexistuje v databázi účtů!\nZměny nebyly uloženy."));
         QVERIFY(d->isVisible());
-        QCOMPARE(p.penezenka(), QStringList{"1.2.2004|-100|Výběr|Jana|"});
+        // Nothing is saved: the entry and its mirror still agree.
+        QCOMPARE(p.penezenka(), QStringList{"1.2.2004|100|Výběr|Jana|"});
+        QCOMPARE(d->castka()->text(), QStringLiteral("-100"));
         // The mirror is still found by the values the entry had when the dialog opened.
         d->propojeni()->cisloUctu()->setEditText(kUcet);
         QTest::keyClick(d->castka(), Qt::Key_Return);
@@ -278,7 +283,8 @@ private Q_SLOTS:
         QTest::mouseClick(d->odstranit(), Qt::LeftButton);
         QCOMPARE(skript.zpravy.size(), 3);
         QCOMPARE(skript.zpravy[1].text, QStringLiteral("Opravdu chcete tento záznam odstranit?"));
-        QCOMPARE(skript.zpravy[2].text, QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!"));
+        QCOMPARE(skript.zpravy[2].text,
+                 QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!\nZáznam nebyl odstraněn."));
         QVERIFY(!d->isVisible());
         QCOMPARE(p.penezenka().size(), 1);
         QCOMPARE(p.pohyby(), QStringList{"1.2.2004|80|Vklad z peněženky"});

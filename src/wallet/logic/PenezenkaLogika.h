@@ -5,6 +5,7 @@
 #include "Filter.h"
 #include "Obdobi.h"
 #include "Porovnani.h"
+#include "Spoje.h"
 #include "Zrcadla.h"
 
 #include <QDate>
@@ -26,6 +27,11 @@ inline const QString kVydaj = QStringLiteral("Výdaj");
 inline const QString kNezadana = QStringLiteral("Není zadána částka");
 inline const QString kUcetChybi = QStringLiteral("Zadaný účet neexistuje v databázi účtů!");
 inline const QString kAutoChybi = QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!");
+inline const QString kUlozenBezPropojeni =
+    QStringLiteral("Záznam byl uložen bez propojení. Opravte výběr a potvrďte okno znovu, propojení se zapíše jednou; "
+                   "záznam nepřidávejte podruhé.");
+inline const QString kZmenyNeulozeny = QStringLiteral("Změny nebyly uloženy.");
+inline const QString kNeodstranen = QStringLiteral("Záznam nebyl odstraněn.");
 inline const QString kOtazka = QStringLiteral("Opravdu chcete tento záznam odstranit?");
 
 // --- Entries ---
@@ -54,8 +60,10 @@ struct Zaznam
 };
 // Why the entry cannot be posted, or empty.
 QString overZaznam(const Zaznam& z);
-// Writes z into p's current record (append or edit state) and posts it.
-// z must have passed overZaznam(); false and *error on a table error.
+// Writes z into p's current record (append or edit state) without posting
+// it; ulozZaznam() posts it too. z must have passed overZaznam(); false and
+// *error on a table error.
+bool vyplnZaznam(Dataset& p, const Zaznam& z, DataError* error = nullptr);
 bool ulozZaznam(Dataset& p, const Zaznam& z, DataError* error = nullptr);
 // The entry at p's current record, the amount in its shortest form.
 Zaznam nactiZaznam(const Dataset& p);
@@ -72,33 +80,22 @@ struct Propojeni
     Zrcadla::Naklad naklad = Zrcadla::Naklad::PohonneHmoty;
 };
 
-// Every ticked target is looked up before any mirror is touched, so a
-// missing car never leaves a half-done link behind (an account mirror
-// written or deleted, and written again on the next confirmation).
-struct Cile
-{
-    std::optional<Zrcadla::Cil> ucet, automobil;
-};
+// The ticked links as Spoje::proved() takes them, the account first. On
+// editing, the car mirror is looked for with the kind ticked now: the
+// dialog does not know the kind it was written with.
+QList<Spoje::Odkaz> odkazy(const Propojeni& p, Spoje::Operace operace, const Zaznam& stary, const Zaznam& novy);
+
+// Which ticked target its register does not name.
 enum class Kontrola
 {
     Vse,
     ChybiUcet,
     ChybiAuto,
-    Chyba, // a table error, in *error
 };
-Kontrola overCile(const QString& slozkaDat, const Propojeni& p, Cile* cile, DataError* error = nullptr);
-// The warning for a missing target, empty for Vse and Chyba.
-QString varovani(Kontrola k);
-
-// The mirrors of a new entry, of an edit (the account mirror is written
-// anew when it is missing, the car mirror is not) and of a deletion. The
-// targets come from overCile(). False and *error on a table error.
-bool zrcadlaPridani(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& novy,
-                    DataError* error = nullptr);
-bool zrcadlaEditace(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& stary,
-                    const Zrcadla::Zdroj& novy, DataError* error = nullptr);
-bool zrcadlaSmazani(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& zaznam,
-                    DataError* error = nullptr);
+Kontrola kontrola(const Propojeni& p, const Spoje::Vysledek& v);
+// The warning for a missing target (empty for Vse), saying what became of
+// the entry: on adding it is saved without its links, so that nobody adds it again.
+QString varovani(Kontrola k, Spoje::Operace operace);
 
 // --- Cash balance and sums ---
 
