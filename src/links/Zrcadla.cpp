@@ -59,11 +59,12 @@ Stav over(const QString& slozkaDat, const QString& registr, const char* klic, co
 
 // A register entry whose table file is gone is a table error, found before
 // any mirror of the same confirmation is written.
-bool tabulkaExistuje(const QString& slozkaDat, const QString& soubor, DataError* error)
+// The message names the account or car as the windows do; the file follows.
+bool tabulkaExistuje(const QString& slozkaDat, const QString& soubor, const QString& chybi, DataError* error)
 {
     if (QFileInfo::exists(najdiSoubor(slozkaDat, soubor)))
         return true;
-    return fail(error, DataError::NotFound, QStringLiteral("Tabulka „%1“ neexistuje.").arg(soubor));
+    return fail(error, DataError::NotFound, QStringLiteral("%1 (soubor „%2“ chybí).").arg(chybi, soubor));
 }
 
 QStringList klice(const QString& slozkaDat, const QString& registr, const char* klic, DataError* error)
@@ -143,7 +144,8 @@ Stav overUcet(const QString& slozkaDat, const QString& cislo, std::optional<Cil>
     if (s != Stav::Existuje)
         return s;
     const std::optional<QString> soubor = Katalog::tabulkaUctu(cislo, error);
-    if (!soubor || !tabulkaExistuje(slozkaDat, *soubor, error))
+    if (!soubor ||
+        !tabulkaExistuje(slozkaDat, *soubor, QStringLiteral("Účet %1 nemá tabulku pohybů").arg(cislo.trimmed()), error))
         return Stav::Chyba;
     if (cil)
         *cil = Cil{*soubor, Katalog::poleUctu()};
@@ -156,7 +158,8 @@ Stav overAuto(const QString& slozkaDat, const QString& spz, std::optional<Cil>* 
     if (s != Stav::Existuje)
         return s;
     const std::optional<QString> soubor = Katalog::tabulkaAuta(spz, error);
-    if (!soubor || !tabulkaExistuje(slozkaDat, *soubor, error))
+    if (!soubor ||
+        !tabulkaExistuje(slozkaDat, *soubor, QStringLiteral("Automobil %1 nemá knihu jízd").arg(spz.trimmed()), error))
         return Stav::Chyba;
     if (cil)
         *cil = Cil{*soubor, Katalog::poleKnihyJizd()};

@@ -8,23 +8,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "VyberovySeznam.h"
+
 #include "Hodiny.h"
 #include "KlavesovyFiltr.h"
 #include "Obdobi.h"
 #include "Zpravy.h"
-
-namespace {
-
-QComboBox* seznam(QWidget* rodic)
-{
-    auto* c = new QComboBox(rodic);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    return c;
-}
-
-} // namespace
 
 StatistikaObdobiDialog::StatistikaObdobiDialog(const QString& objekt, const QString& titulek, const QString& nadpis,
                                                bool mesicni, QWidget* parent)
@@ -33,7 +22,7 @@ StatistikaObdobiDialog::StatistikaObdobiDialog(const QString& objekt, const QStr
     setObjectName(objekt);
     setWindowTitle(QStringLiteral("Statistika"));
     m_vstupy = new QGridLayout;
-    m_rok = seznam(this);
+    m_rok = VyberovySeznam::novy(this);
     for (int r = Kriterium::kPrvniRok; r <= Kriterium::kPosledniRok; ++r)
         m_rok->addItem(QString::number(r));
     const QString znaky = QString::fromLatin1(KlavesovyFiltr::kCislice) + QStringLiteral(",-");
@@ -60,7 +49,7 @@ StatistikaObdobiDialog::StatistikaObdobiDialog(const QString& objekt, const QStr
             spocitej();
     });
     if (mesicni) {
-        m_mesic = seznam(this);
+        m_mesic = VyberovySeznam::novy(this);
         m_mesic->addItems(Kniha::nazvyMesicu());
         pridejVstup(QStringLiteral("Měsíc"), m_mesic);
     }

@@ -95,6 +95,12 @@ private Q_SLOTS:
         // Registered, but its movement table is gone: an error, not a missing account.
         QCOMPARE(overUcet(data, QStringLiteral("9-55/0100"), &cil, &e), Stav::Chyba);
         QCOMPARE(e.code, DataError::NotFound);
+        // Told in the windows' words: the account, then the file.
+        QVERIFY2(e.message.startsWith(QStringLiteral("Účet 9-55/0100 nemá tabulku pohybů (soubor „")),
+                 qPrintable(e.message));
+        QVERIFY(QFile::remove(data + QStringLiteral("/1A2 3456.dbf")));
+        QCOMPARE(overAuto(data, QStringLiteral("1A2 3456"), &cil, &e), Stav::Chyba);
+        QCOMPARE(e.message, QStringLiteral("Automobil 1A2 3456 nemá knihu jízd (soubor „1A2 3456.dbf“ chybí)."));
         QCOMPARE(cislaUctu(data), (QStringList{"123/0800", "9-55/0100"}));
         QCOMPARE(spzAut(data), (QStringList{"1A2 3456", "AB 12"}));
     }

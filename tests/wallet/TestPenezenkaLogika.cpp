@@ -48,14 +48,30 @@ private Q_SLOTS:
                                << "" << false << "Není zadána částka";
         QTest::newRow("only minus") << "1.2.2004"
                                     << "-" << false << "Není zadána částka";
+        // What is wrong with the amount is said, whatever the date.
         QTest::newRow("minus inside") << "1.2.2004"
-                                      << "1-2" << false << "Není zadána částka";
+                                      << "1-2" << false << "Částka není číslo";
         QTest::newRow("two commas") << "1.2.2004"
-                                    << "1,,2" << false << "Není zadána částka";
+                                    << "1,,2" << false << "Částka není číslo";
         QTest::newRow("trailing minus") << "1.2.2004"
-                                        << "5-" << false << "Není zadána částka";
+                                        << "5-" << false << "Částka není číslo";
         QTest::newRow("three decimals do not fit") << "1.2.2004"
-                                                   << "1,234" << false << "Není zadána částka";
+                                                   << "1,234" << false << "Nejvýše dvě desetinná místa";
+        QTest::newRow("2,675") << ""
+                               << "2,675" << false << "Nejvýše dvě desetinná místa";
+        QTest::newRow("five decimals") << "1.2.2004"
+                                       << "1,23456" << false << "Nejvýše dvě desetinná místa";
+        QTest::newRow("trailing zeros count not") << "1.2.2004"
+                                                  << "2,500" << true << "Příjem";
+        // CASTKA is N 15,2: twelve whole digits, eleven with a minus.
+        QTest::newRow("twelve digits") << "1.2.2004"
+                                       << "123456789012,34" << true << "Příjem";
+        QTest::newRow("thirteen digits") << "1.2.2004"
+                                         << "1234567890123" << false << "Částka je příliš velká";
+        QTest::newRow("eleven digits, minus") << "1.2.2004"
+                                              << "-12345678901,23" << true << "Výdaj";
+        QTest::newRow("twelve digits, minus") << "1.2.2004"
+                                              << "-123456789012" << false << "Částka je příliš velká";
         QTest::newRow("no date") << ""
                                  << "100" << false << "Není zadána částka";
     }
@@ -69,6 +85,18 @@ private Q_SLOTS:
         QCOMPARE(textZnamenka(Penezenka::znamenko(datum, castka)), znamenko);
         // What cannot be pressed is refused as well when it reaches the rules.
         QCOMPARE(overZaznam({datum, castka, {}, {}, {}}).isEmpty(), lze);
+        if (!lze && !datum.isEmpty())
+            QCOMPARE(overZaznam({datum, castka, {}, {}, {}}), znamenko);
+        // What passes is stored: a table error here would be the old message.
+        if (lze) {
+            Slozka s;
+            Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+            p.setFolder(s.data);
+            QVERIFY(p.open());
+            QVERIFY(p.append());
+            DataError e;
+            QVERIFY2(ulozZaznam(p, {datum, castka, {}, {}, {}}, &e), qPrintable(e.message));
+        }
     }
 
     // Each row: the link ticked, what the target table held, the action

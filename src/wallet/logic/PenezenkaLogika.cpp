@@ -1,6 +1,7 @@
 #include "PenezenkaLogika.h"
 
 #include <QCollator>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "Dataset.h"
@@ -24,12 +25,40 @@ int mistaCastky()
 
 } // namespace
 
+int delkaCastky()
+{
+    return Katalog::pole(Katalog::polePenezenky(), "CASTKA")->length;
+}
+
+std::optional<Znamenko> vadaCastky(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-"))
+        return Znamenko::Nezadana;
+    const std::optional<Castka> c = Castka::cti(t);
+    // More decimals than even a Castka holds ("1,23456") are still decimals.
+    static const QRegularExpression desetinne(QStringLiteral("^-?\\d*[,.]\\d+$"));
+    if (!c)
+        return desetinne.match(t).hasMatch() ? Znamenko::DesetinnaMista : Znamenko::NeniCislo;
+    if (c->desetinnaMista() > mistaCastky())
+        return Znamenko::DesetinnaMista;
+    // The field writes the whole crowns, the point, the decimals and a minus.
+    qint64 koruny = (c->jeZaporna() ? -c->desetitisiciny() : c->desetitisiciny()) / Castka::kJednotka;
+    int cislic = 1;
+    while (koruny >= 10) {
+        koruny /= 10;
+        ++cislic;
+    }
+    if (cislic + 1 + mistaCastky() + (c->jeZaporna() ? 1 : 0) > delkaCastky())
+        return Znamenko::PrilisVelka;
+    return std::nullopt;
+}
+
 std::optional<Castka> castkaZTextu(const QString& text)
 {
-    const std::optional<Castka> c = Castka::cti(text);
-    if (!c || c->desetinnaMista() > mistaCastky())
+    if (vadaCastky(text))
         return std::nullopt;
-    return c;
+    return Castka::cti(text.trimmed());
 }
 
 bool lzeUlozit(const QString& datum, const QString& castka)
@@ -39,6 +68,9 @@ bool lzeUlozit(const QString& datum, const QString& castka)
 
 Znamenko znamenko(const QString& datum, const QString& castka)
 {
+    // What is wrong with the amount comes first: it is what the user must mend.
+    if (const std::optional<Znamenko> vada = vadaCastky(castka))
+        return *vada;
     if (!lzeUlozit(datum, castka))
         return Znamenko::Nezadana;
     const Castka c = *castkaZTextu(castka);
@@ -54,6 +86,12 @@ QString textZnamenka(Znamenko z)
         return kPrijem;
     case Znamenko::Vydaj:
         return kVydaj;
+    case Znamenko::NeniCislo:
+        return kNeniCislo;
+    case Znamenko::DesetinnaMista:
+        return kDesetinnaMista;
+    case Znamenko::PrilisVelka:
+        return kPrilisVelka;
     case Znamenko::Nezadana:
         break;
     }
@@ -65,9 +103,18 @@ QString overZaznam(const Zaznam& z)
     QString chyba;
     if (!ctiDatum(z.datum.trimmed(), &chyba).isValid())
         return chyba.isEmpty() ? QStringLiteral("Pole „Datum“ není vyplněno.") : chyba;
-    if (!castkaZTextu(z.castka))
-        return kNezadana;
+    if (const std::optional<Znamenko> vada = vadaCastky(z.castka))
+        return textZnamenka(*vada);
     return {};
+}
+
+QString zpravaChyby(const DataError& e, bool zrcadlo)
+{
+    if (e.code != DataError::ValueTooWide)
+        return e.message;
+    if (zrcadlo)
+        return kPrilisVelka + QStringLiteral(" pro propojený účet nebo automobil.");
+    return kPrilisVelka + u'.';
 }
 
 bool vyplnZaznam(Dataset& p, const Zaznam& z, DataError* error)

@@ -26,6 +26,9 @@ namespace Penezenka {
 inline const QString kPrijem = QStringLiteral("Příjem");
 inline const QString kVydaj = QStringLiteral("Výdaj");
 inline const QString kNezadana = QStringLiteral("Není zadána částka");
+inline const QString kNeniCislo = QStringLiteral("Částka není číslo");
+inline const QString kDesetinnaMista = QStringLiteral("Nejvýše dvě desetinná místa");
+inline const QString kPrilisVelka = QStringLiteral("Částka je příliš velká");
 inline const QString kUcetChybi = QStringLiteral("Zadaný účet neexistuje v databázi účtů!");
 inline const QString kAutoChybi = QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!");
 inline const QString kUlozenBezPropojeni =
@@ -37,18 +40,27 @@ inline const QString kOtazka = QStringLiteral("Opravdu chcete tento záznam odst
 
 // --- Entries ---
 
-// An amount as typed that CASTKA can hold: a number in the Czech form with
-// at most two decimal places. Nothing for "", "-", "1-2", "1,,2", "1,234".
-std::optional<Castka> castkaZTextu(const QString& text);
-
 // What the sign indicator reads and whether the action button may be
-// pressed: a date and a storable amount are needed.
+// pressed: a date and a storable amount are needed. The last three say
+// what is wrong with an amount typed.
 enum class Znamenko
 {
     Prijem,
     Vydaj,
     Nezadana,
+    NeniCislo,      // "1-2", "1,,2"
+    DesetinnaMista, // "2,675"
+    PrilisVelka,    // more digits than CASTKA holds
 };
+
+// Characters the amount field takes: CASTKA's width.
+int delkaCastky();
+// What is wrong with an amount as typed, or nothing when CASTKA can hold it.
+std::optional<Znamenko> vadaCastky(const QString& text);
+// An amount as typed that CASTKA can hold: a number in the Czech form with
+// at most two decimal places that fits the field. Nothing for "", "-",
+// "1-2", "1,,2", "1,234", "1234567890123".
+std::optional<Castka> castkaZTextu(const QString& text);
 bool lzeUlozit(const QString& datum, const QString& castka);
 Znamenko znamenko(const QString& datum, const QString& castka);
 QString textZnamenka(Znamenko z);
@@ -61,6 +73,10 @@ struct Zaznam
 };
 // Why the entry cannot be posted, or empty.
 QString overZaznam(const Zaznam& z);
+// A table error as the entry dialogs tell it, in the window's words: the
+// only value that can outgrow its field is the amount, in the entry or, on
+// a mirror, in the linked account's or car's table.
+QString zpravaChyby(const DataError& e, bool zrcadlo);
 // Writes z into p's current record (append or edit state) without posting
 // it; ulozZaznam() posts it too. z must have passed overZaznam(); false and
 // *error on a table error.

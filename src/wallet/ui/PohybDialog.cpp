@@ -14,6 +14,7 @@
 #include "Okna.h"
 #include "PenezenkaPropojeni.h"
 #include "TDataModule1.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
 
 PohybDialog::PohybDialog(const Sluzby& sluzby, const QString& titulek, const QString& akce, QWidget* parent)
@@ -22,13 +23,10 @@ PohybDialog::PohybDialog(const Sluzby& sluzby, const QString& titulek, const QSt
     setWindowTitle(titulek);
     m_datum = new DatumEdit(this);
     m_castka = new QLineEdit(this);
-    m_castka->setMaxLength(16);
+    m_castka->setMaxLength(Penezenka::delkaCastky());
     KlavesovyFiltr::povol(m_castka, QString::fromLatin1(KlavesovyFiltr::kCislice) + QStringLiteral(",-"));
     m_znamenko = new QLabel(Penezenka::kNezadana, this);
-    m_popis = new QComboBox(this);
-    m_popis->setEditable(true);
-    m_popis->setInsertPolicy(QComboBox::NoInsert);
-    m_popis->setCompleter(nullptr);
+    m_popis = VyberovySeznam::novy(this);
     m_popis->lineEdit()->setMaxLength(50);
     m_popis->setMinimumWidth(260);
     m_poznamka = new QLineEdit(this);
@@ -136,7 +134,8 @@ void PohybDialog::proved()
         Q_EMIT zmeneno();
     switch (v.stav) {
     case Spoje::Stav::Chyba:
-        Zpravy::obecnaChyba(v.chyba.message);
+        // The entry's own amount fits its field; only a negated mirror can outgrow one.
+        Zpravy::obecnaChyba(Penezenka::zpravaChyby(v.chyba, !zadani.odkazy.isEmpty()));
         return;
     case Spoje::Stav::ChybiCil: {
         const Penezenka::Kontrola k = Penezenka::kontrola(p, v);
