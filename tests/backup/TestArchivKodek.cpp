@@ -216,7 +216,7 @@ void TestArchivKodek::fullDeviceStopsAtOnce()
     QVERIFY(!write(&full, threads, 0, more, &chyba));
     QCOMPARE(chyba.kod, int(ChybaZalohy::ZapisArchivu));
     QCOMPARE(chyba.zprava,
-             QStringLiteral("„archiv.bkv“: do archivu nelze zapisovat (No space left on device). Uvolněte místo nebo "
+             QStringLiteral("„archiv.bkv“: do archivu nelze zapisovat (na disku není místo). Uvolněte místo nebo "
                             "zvolte jiný disk."));
     // What got written is the archive's own beginning: nothing out of order, nothing after the failure.
     QVERIFY(full.size() <= limit);
@@ -255,7 +255,7 @@ void TestArchivKodek::sourceFailingMidFile()
     QVERIFY(!w.data(&source, "/home/jan/Data/a.dbf") || !w.konecSouboru() || !w.dokonci());
     QVERIFY(!w.dokonci());
     QCOMPARE(w.chyba().kod, int(ChybaZalohy::CteniSouboru));
-    QCOMPARE(w.chyba().zprava, QStringLiteral("„/home/jan/Data/a.dbf“: soubor nelze číst (Input/output error)."));
+    QCOMPARE(w.chyba().zprava, QStringLiteral("„/home/jan/Data/a.dbf“: soubor nelze číst (chyba čtení nebo zápisu na disku)."));
     QCOMPARE(written, blocks);
     const Parsed p = parse(out.data());
     QCOMPARE(p.entries.size(), 0); // the sequence was never closed
@@ -311,7 +311,7 @@ void TestArchivKodek::errorMetAheadWaitsItsTurn()
     QVERIFY(!r.sekvence(&target, "cil.dbf", nullptr));
     QVERIFY(allToFile);
     QCOMPARE(r.chyba().kod, code);
-    QVERIFY(r.chyba().zprava.startsWith(QStringLiteral("„a.bkv“: ")));
+    QVERIFY(r.chyba().zprava.startsWith(QStringLiteral("Soubor „a.bkv“ ")));
     // Every block before the error was written, in order, and reported once.
     const bool rawFirst = after.startsWith(Builder().rawBlock("raw").bytes);
     QCOMPARE(target.data(), good + (rawFirst ? QByteArray("raw") : QByteArray()));
