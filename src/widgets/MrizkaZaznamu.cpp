@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "DatasetModel.h"
 #include "Dataset.h"
@@ -78,7 +79,8 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
     // A date is shown whole even on the bold current row, whatever the font.
     QFont tucne = font();
     tucne.setBold(true);
-    const int sirkaData = QFontMetrics(tucne).horizontalAdvance(QStringLiteral("00.00.0000")) + (styl == Styl::Domov ? 6 : 12);
+    const int sirkaData =
+        QFontMetrics(tucne).horizontalAdvance(QStringLiteral("00.00.0000")) + (styl == Styl::Domov ? 6 : 12);
     for (int i = 0; i < sloupce.size(); ++i) {
         if (sloupce[i].pole.isEmpty())
             setColumnWidth(i, 5);
@@ -104,6 +106,10 @@ bool MrizkaZaznamu::viewportEvent(QEvent* event)
     // The viewport also narrows when the vertical scroll bar appears.
     if (event->type() == QEvent::Resize && m_styl == Styl::Domov)
         dorovnejPosledniSloupec();
+    // A table copied over by hand is noticed before its rows are read; it is
+    // read anew right after this paint.
+    if (event->type() == QEvent::Paint && m_model->zmenenaZvenku())
+        QTimer::singleShot(0, this, [this] { m_model->znovuOtevri(); });
     return QTableView::viewportEvent(event);
 }
 

@@ -25,11 +25,10 @@ struct CiselnePole
 
 const QList<CiselnePole>& ciselnaPole()
 {
-    static const QList<CiselnePole> p = {
-        {"SPOTREBA", QStringLiteral("Spotřeba"), &Odecet::spotreba},
-        {"CENA", QStringLiteral("Cena za měrnou jednotku"), &Odecet::cena},
-        {"PEVNA", QStringLiteral("Stálá platba ze měřící zařízení"), &Odecet::pevna},
-        {"ZALOHA", QStringLiteral("Zaplacené zálohy"), &Odecet::zaloha}};
+    static const QList<CiselnePole> p = {{"SPOTREBA", QStringLiteral("Spotřeba"), &Odecet::spotreba},
+                                         {"CENA", QStringLiteral("Cena za měrnou jednotku"), &Odecet::cena},
+                                         {"PEVNA", QStringLiteral("Stálá platba ze měřící zařízení"), &Odecet::pevna},
+                                         {"ZALOHA", QStringLiteral("Zaplacené zálohy"), &Odecet::zaloha}};
     return p;
 }
 
@@ -46,7 +45,8 @@ const DbfFieldDef& definice(const char* pole)
 bool vejdeSe(Castka c, const DbfFieldDef& f)
 {
     const qint64 cele = (c.jeZaporna() ? -c.desetitisiciny() : c.desetitisiciny()) / Castka::kJednotka;
-    const int sirka = int(QString::number(cele).size()) + (c.jeZaporna() ? 1 : 0) + (f.decimals > 0 ? f.decimals + 1 : 0);
+    const int sirka =
+        int(QString::number(cele).size()) + (c.jeZaporna() ? 1 : 0) + (f.decimals > 0 ? f.decimals + 1 : 0);
     return sirka <= f.length;
 }
 
@@ -155,6 +155,9 @@ bool rozprostriCenu(Dataset& e1, const QString& druh, const std::optional<Castka
             if (cena ? (prazdna || c != *cena) : !prazdna)
                 radky.append(row);
         });
+        // Many readings may change: they reach the disk together, once.
+        DbfTable& zapis = *e1.table();
+        zapis.beginBatch();
         for (int row : radky) {
             ok = e1.moveToRow(row) && e1.edit(error) &&
                  (cena ? e1.setCastka("CENA", *cena, error) : e1.clear("CENA", error)) && e1.post(error);
@@ -163,6 +166,7 @@ bool rozprostriCenu(Dataset& e1, const QString& druh, const std::optional<Castka
                 break;
             }
         }
+        ok = zapis.endBatch(ok ? error : nullptr) && ok;
     }
     e1.clearFilter();
     e1.close();
@@ -250,10 +254,9 @@ std::optional<VyberEnergie> sestavVyber(const Kriteria& k, QString* chyba)
 
 QStringList nazvyMesicu()
 {
-    return {QStringLiteral("Leden"),    QStringLiteral("Únor"),     QStringLiteral("Březen"),
-            QStringLiteral("Duben"),    QStringLiteral("Květen"),   QStringLiteral("Červen"),
-            QStringLiteral("Červenec"), QStringLiteral("Srpen"),    QStringLiteral("Září"),
-            QStringLiteral("Říjen"),    QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
+    return {QStringLiteral("Leden"),  QStringLiteral("Únor"),   QStringLiteral("Březen"),   QStringLiteral("Duben"),
+            QStringLiteral("Květen"), QStringLiteral("Červen"), QStringLiteral("Červenec"), QStringLiteral("Srpen"),
+            QStringLiteral("Září"),   QStringLiteral("Říjen"),  QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
 }
 
 int mesicZNazvu(const QString& nazev)
@@ -345,8 +348,7 @@ bool omez(Dataset& e1, const QString& druh, const QDate& od, const QDate& do_, D
 }
 
 // The meter state of the first reading of the range; 0 without one.
-std::optional<Castka> prvniStav(Dataset& e1, const QString& druh, const QDate& od, const QDate& do_,
-                                DataError* error)
+std::optional<Castka> prvniStav(Dataset& e1, const QString& druh, const QDate& od, const QDate& do_, DataError* error)
 {
     if (!omez(e1, druh, od, do_, error))
         return std::nullopt;
@@ -398,7 +400,8 @@ std::optional<Vysledek> souhrn(TDataModule1& data, Dataset& e1, Castka spotreba,
     });
     if (pretekl) {
         if (error)
-            *error = {DataError::ValueTooWide, QStringLiteral("„%1“: součet plateb je příliš velký.").arg(Katalog::kEnergie)};
+            *error = {DataError::ValueTooWide,
+                      QStringLiteral("„%1“: součet plateb je příliš velký.").arg(Katalog::kEnergie)};
         return std::nullopt;
     }
     n = std::max<qint64>(n, 1); // an empty range counts one reading of zeros
