@@ -130,6 +130,29 @@ private Q_SLOTS:
                  (QStringList{"2.2.2004|80|Nájem", "1.2.2004|90|Nájem", "1.2.2004|-80|Dotace peněženky"}));
     }
 
+    // An edit changes the first of two records of the same values, and a
+    // value the field refuses changes nothing.
+    void upravaPrvniShodyAOdmitnutaHodnota()
+    {
+        QTemporaryDir dir;
+        const Cil cil{QStringLiteral("1230800.dbf"), Katalog::poleUctu()};
+        DataError e;
+        QVERIFY(DbfTable::create(dir.filePath(cil.soubor), cil.pole, &e));
+        QVERIFY(zapis(dir.path(), cil.soubor, cil.pole, kPohyb, {"1.2.2004|80|První", "1.2.2004|80|Druhý"}));
+        const Hodnoty klic{{"DATUM", QDate(2004, 2, 1)}, {"CASTKA", QVariant::fromValue(*Castka::cti(u"80"))}};
+        QCOMPARE(uprav(dir.path(), cil, klic, {{"POPIS", QStringLiteral("Upravený")}}, {}), Vysledek::Upraveno);
+        const QStringList pred{"1.2.2004|80|Upravený", "1.2.2004|80|Druhý"};
+        QCOMPARE(obsah(dir.path(), cil.soubor, kPohyb), pred);
+
+        const QString dlouhy(51, u'x'); // POPIS holds 50 characters
+        QCOMPARE(uprav(dir.path(), cil, klic, {{"CASTKA", QVariant::fromValue(*Castka::cti(u"90"))}, {"POPIS", dlouhy}},
+                       {}, &e),
+                 Vysledek::Chyba);
+        QVERIFY(!pridej(dir.path(), cil, {{"DATUM", QDate(2004, 3, 1)}, {"POPIS", dlouhy}}, &e));
+        QCOMPARE(e.code, DataError::ValueTooWide);
+        QCOMPARE(obsah(dir.path(), cil.soubor, kPohyb), pred);
+    }
+
     // The same operations serve the links that point into the wallet.
     void pohybUctuDoPenezenky()
     {
