@@ -35,6 +35,7 @@ class TestPlnyDisk : public QObject
 private Q_SLOTS:
     void nastaveniZustanou();
     void zaznamNaPlnyDiskRekneProc();
+    void opravaNicNezapise_data();
     void opravaNicNezapise();
     void tabulkaZeSablonyNevznikne();
 };
@@ -89,19 +90,30 @@ void TestPlnyDisk::zaznamNaPlnyDiskRekneProc()
     QVERIFY(!t->damage().isError());
 }
 
+void TestPlnyDisk::opravaNicNezapise_data()
+{
+    QTest::addColumn<int>("zaznamu");
+    QTest::addColumn<int>("mez");
+    QTest::newRow("larger than the write buffer") << 200 << 4096;
+    // Written into the buffer whole: only the flush before the rename fails.
+    QTest::newRow("smaller than the write buffer") << 10 << 1024;
+}
+
 void TestPlnyDisk::opravaNicNezapise()
 {
+    QFETCH(int, zaznamu);
+    QFETCH(int, mez);
     QTemporaryDir dir;
     const QString soubor = QStringLiteral("Penezenka.dbf");
     QStringList radky;
-    for (int i = 1; i <= 200; ++i)
+    for (int i = 1; i <= zaznamu; ++i)
         radky.append(QStringLiteral("1.1.2004|Nákup %1|-%1").arg(i));
     QVERIFY(TestTabulky::zaloz(dir.path(), soubor, Katalog::polePenezenky(), {"DATUM", "POPIS", "CASTKA"}, radky));
     const QString cil = dir.filePath(QStringLiteral("opravena.dbf"));
     const QStringList pred = soubory(dir.path());
 
     const int vysledek = PlnyDisk::spustProgram(
-        4096, KVDBF_PATH, {"repair", QFile::encodeName(dir.filePath(soubor)), QFile::encodeName(cil)});
+        mez, KVDBF_PATH, {"repair", QFile::encodeName(dir.filePath(soubor)), QFile::encodeName(cil)});
     QVERIFY(vysledek != 0);
     QVERIFY(!QFileInfo::exists(cil));
     QCOMPARE(soubory(dir.path()), pred);
