@@ -529,7 +529,6 @@ bool DbfTable::writeAt(qint64 pos, const char* data, qint64 size, DataError* err
 
 bool DbfTable::sync(DataError* error)
 {
-    auto* file = qobject_cast<QFileDevice*>(m_device);
     if (!m_durable)
         return true;
     if (m_batch > 0) {
@@ -537,6 +536,7 @@ bool DbfTable::sync(DataError* error)
         return true;
     }
     m_unsynced = false;
+    auto* file = qobject_cast<QFileDevice*>(m_device);
     if (!file || file->handle() < 0 || synchronizuj(file->handle()))
         return true;
     return fail(error, DataError::WriteFailed,
@@ -547,14 +547,23 @@ bool DbfTable::endBatch(DataError* error)
 {
     if (m_batch > 0)
         --m_batch;
-    return m_batch > 0 || !m_unsynced || sync(error);
+    if (m_batch > 0)
+        return true;
+    m_checkedInBatch = false;
+    return !m_unsynced || sync(error);
 }
 
 DataError DbfTable::checkFile()
 {
+    if (m_damage.code == DataError::Changed)
+        return m_damage;
+    // A batch is one change made at once: the file is looked at once, at its first write.
+    if (m_batch > 0 && m_checkedInBatch)
+        return {};
     auto* file = qobject_cast<QFileDevice*>(m_device);
-    if (m_path.isEmpty() || !file || file->handle() < 0 || m_damage.code == DataError::Changed)
-        return m_damage.code == DataError::Changed ? m_damage : DataError();
+    if (m_path.isEmpty() || !file || file->handle() < 0)
+        return {};
+    m_checkedInBatch = m_batch > 0;
     const int fd = file->handle();
     QString what;
     struct stat open;

@@ -128,8 +128,9 @@ public:
     DataError checkFile();
 
     // Writes between beginBatch() and endBatch() reach the disk together at
-    // endBatch(), for a change of many records at once; a single post syncs
-    // on its own.
+    // endBatch(), for a change of many records at once, and the file is
+    // checked (checkFile()) once, at the first of them; a single post syncs
+    // and checks on its own.
     void beginBatch() { ++m_batch; }
     bool endBatch(DataError* error);
     // A scratch table, empty between uses, need not reach the disk at all.
@@ -189,6 +190,7 @@ private:
     quint64 m_fileInode = 0;
     int m_batch = 0;
     bool m_unsynced = false;
+    bool m_checkedInBatch = false;
     bool m_durable = true;
     quint64 m_version = 1;
     int m_lastAppendRow = -1;
