@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIODevice>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -43,11 +42,6 @@ QString duvodChyby(int errnum)
     if (errnum == 0)
         return QStringLiteral("zápis se nedokončil");
     return QString::fromLocal8Bit(std::strerror(errnum));
-}
-
-QString duvodZapisu(const QIODevice& zarizeni)
-{
-    return errno ? duvodChyby(errno) : zarizeni.errorString();
 }
 
 bool synchronizuj(int fd)

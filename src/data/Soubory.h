@@ -13,9 +13,6 @@ QString najdiSoubor(const QString& folder, const QString& name);
 // says so and what to do, instead of the system's bare text.
 QString duvodChyby(int errnum);
 bool jePlnyDisk(int errnum);
-// The same for a device whose write just failed: from errno when the system
-// set it, else the device's own text.
-QString duvodZapisu(const class QIODevice& zarizeni);
 
 // Brings a file's data to the disk (fdatasync). False with errno set.
 bool synchronizuj(int fd);
