@@ -227,8 +227,12 @@ bool ArchivCteni::sekvence(QIODevice* cil, const QString& nazevCile, QByteArray*
         if (const auto crc = b.raw ? std::nullopt : ArchivFormat::crcKontroly(b.in, b.inSize)) {
             if (!crcSuroveho || *crc != *crcSuroveho) {
                 workers.clear();
-                return neplatny(QStringLiteral("uložený blok souboru %1 nesouhlasí se svým kontrolním součtem")
-                                    .arg(ChybaZalohy::nazev(nazevCile.isEmpty() ? m_nazev : nazevCile)));
+                m_chyba = {ChybaZalohy::NeplatnyArchiv,
+                           QStringLiteral("%1: archiv je poškozený, uložený blok souboru %2 nesouhlasí se svým "
+                                          "kontrolním součtem.")
+                               .arg(ChybaZalohy::nazev(m_nazev),
+                                    ChybaZalohy::nazev(nazevCile.isEmpty() ? m_nazev : nazevCile))};
+                return false;
             }
         }
         crcSuroveho =

@@ -242,7 +242,7 @@ bool TBackupFile::closeVolume(ChybaZalohy& error)
         // On the disk before the volume is renamed into place.
         errno = 0;
         ok = m_archiveFile.flush() && synchronizuj(m_archiveFile.handle());
-        const QString reason = ok ? QString() : duvodZapisu(m_archiveFile);
+        const QString reason = ok ? QString() : ChybaZalohy::duvodZapisu(m_archiveFile);
         m_archiveFile.close();
         ok = ok && m_archiveFile.error() == QFileDevice::NoError;
         if (!ok)
