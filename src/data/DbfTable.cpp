@@ -576,7 +576,8 @@ DataError DbfTable::checkFile()
         what = QStringLiteral("soubor byl nahrazen jiným nebo odstraněn");
     else if (open.st_size < records)
         what = QStringLiteral("soubor se zkrátil");
-    else if (::pread(fd, count, 4, 4) != 4 || le32(reinterpret_cast<const char*>(count)) != quint32(m_count))
+    else if (!m_damage.isError() && // a damaged table's header counts more than it holds
+             (::pread(fd, count, 4, 4) != 4 || le32(reinterpret_cast<const char*>(count)) != quint32(m_count)))
         what = QStringLiteral("počet záznamů v záhlaví se změnil");
     if (what.isEmpty())
         return {};
