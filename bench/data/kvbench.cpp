@@ -148,6 +148,7 @@ qint64 makeWallet(const QString& path)
         die(e.message);
     std::mt19937 rng(2004);
     qint64 total = 0;
+    t->beginBatch(); // one sync to disk for the whole made table
     for (int i = 0; i < kWalletRecords; ++i) {
         QByteArray rec = t->blankRecord();
         // Mostly small expenses, now and then a salary.
@@ -161,6 +162,8 @@ qint64 makeWallet(const QString& path)
         if (t->append(rec, &e) < 0)
             die(e.message);
     }
+    if (!t->endBatch(&e))
+        die(e.message);
     return total;
 }
 
@@ -176,6 +179,7 @@ void makeLogbook(const QString& path)
     std::mt19937 rng(1998);
     Castka odometer = cents(1200000);
     QDate day(1995, 3, 1);
+    t->beginBatch();
     for (int i = 0; i < kLogbookRecords; ++i) {
         QByteArray rec = t->blankRecord();
         const Castka km = cents(rng() % 40000);
@@ -196,6 +200,8 @@ void makeLogbook(const QString& path)
         if (t->append(rec, &e) < 0)
             die(e.message);
     }
+    if (!t->endBatch(&e))
+        die(e.message);
 }
 
 // --- measurements --------------------------------------------------------------
@@ -505,7 +511,8 @@ int main(int argc, char** argv)
             die(QStringLiteral("appended records are not all visible"));
         out() << "append + post: first after opening " << QString::number(times.front(), 'f', 3) << " ms, slowest "
               << QString::number(*std::max_element(times.begin(), times.end()), 'f', 3) << " ms" << Qt::endl;
-        report(QStringLiteral("append + post of one record (grid in DATUM order)"), times, 1);
+        // Each post reaches the disk (fdatasync) before it returns.
+        report(QStringLiteral("append + post of one record (grid in DATUM order)"), times, 5);
     }
     grid.close();
 
@@ -522,6 +529,8 @@ int main(int argc, char** argv)
                    DataError e;
                    // Each run moves the odometer by a cent so every post changes the record.
                    const Castka shift = (run++ % 2) ? cents(1) : cents(-1);
+                   // The whole chain is one change: it reaches the disk once, at its end.
+                   a1.table()->beginBatch();
                    for (int i = 0, n = a1.recordCount(); i < n; ++i, a1.next()) {
                        const Castka odometer = *a1.castka("TACHOMETR").plus(shift);
                        const Castka km = i == 0 ? a1.castka("KM") : *odometer.minus(previous);
@@ -530,6 +539,8 @@ int main(int argc, char** argv)
                            die(e.message);
                        previous = odometer;
                    }
+                   if (!a1.table()->endBatch(&e))
+                       die(e.message);
                }));
         if (a1.recordCount() != kLogbookRecords)
             die(QStringLiteral("the logbook lost records"));

@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     const QStringList druhy{QStringLiteral("Elektřina"), QStringLiteral("Plyn"), QStringLiteral("Voda")};
     constexpr int kOdectu = 10000;
     const QDate pocatek(2000, 1, 1);
+    ee.table()->beginBatch(); // one sync to disk for the whole made table
     for (int i = 0; i < kOdectu; ++i) {
         const int druh = i % 3;
         ee.append();
@@ -75,11 +76,14 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (!ee.table()->endBatch(&e))
+        return 1;
     std::printf("%d readings of %d kinds, median of 9 runs\n", ee.recordCount(), int(druhy.size()));
 
     auto pridej = [&](int i, const QString& cena) {
-        const Energie::Odecet o{QStringLiteral("1.1.2030"), druhy[1], QString::number(100000 + i), cena,
-                                QStringLiteral("50"), QStringLiteral("1200")};
+        const Energie::Odecet o{QStringLiteral("1.1.2030"),  druhy[1],
+                                QString::number(100000 + i), cena,
+                                QStringLiteral("50"),        QStringLiteral("1200")};
         DataError chyba;
         return Energie::overOdecet(o).isEmpty() && ee.append(&chyba) && Energie::ulozOdecet(ee, e1, o, &chyba);
     };
@@ -91,8 +95,7 @@ int main(int argc, char** argv)
                 zmer(9, [&](int) { return Energie::mesicni(data, druhy[1], 6, 2010, &e).has_value(); }));
     std::printf("yearly statistic:                                               %.2f ms\n",
                 zmer(9, [&](int) { return Energie::rocni(data, druhy[1], 2010, &e).has_value(); }));
-    std::printf("period statistic (all readings of the kind):                    %.2f ms\n",
-                zmer(9, [&](int) {
+    std::printf("period statistic (all readings of the kind):                    %.2f ms\n", zmer(9, [&](int) {
                     return Energie::obdobi(data, druhy[1], QDate(2000, 1, 1), QDate(2030, 12, 31), &e).has_value();
                 }));
     return 0;

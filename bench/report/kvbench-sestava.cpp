@@ -57,10 +57,18 @@ double ms(const QElapsedTimer& t)
 }
 
 const QStringList kPopisy = {
-    QStringLiteral("Nákup potravin"), QStringLiteral("Výplata"),          QStringLiteral("Benzín Čerpací stanice"),
-    QStringLiteral("Chléb a rohlíky"), QStringLiteral("Dárek k narozeninám"), QStringLiteral("Oběd v restauraci"),
-    QStringLiteral("Lékárna"),         QStringLiteral("Kapesné"),          QStringLiteral("Zálohy na elektřinu"),
-    QStringLiteral("Časopisy a noviny"), QStringLiteral("Řezník - maso"),  QStringLiteral("Šaty a boty"),
+    QStringLiteral("Nákup potravin"),
+    QStringLiteral("Výplata"),
+    QStringLiteral("Benzín Čerpací stanice"),
+    QStringLiteral("Chléb a rohlíky"),
+    QStringLiteral("Dárek k narozeninám"),
+    QStringLiteral("Oběd v restauraci"),
+    QStringLiteral("Lékárna"),
+    QStringLiteral("Kapesné"),
+    QStringLiteral("Zálohy na elektřinu"),
+    QStringLiteral("Časopisy a noviny"),
+    QStringLiteral("Řezník - maso"),
+    QStringLiteral("Šaty a boty"),
 };
 const QStringList kOsoby = {QStringLiteral("Jana Nováková"), QStringLiteral("Petr Novák"),
                             QStringLiteral("Žofie Nováková"), QStringLiteral("Čeněk Novák")};
@@ -89,11 +97,12 @@ void vytvorPenezenku(const QString& cesta)
     const DbfField& datum = t->fields()[t->fieldIndex("DATUM")];
     const DbfField& castka = t->fields()[t->fieldIndex("CASTKA")];
     std::mt19937 rng(2004);
+    t->beginBatch(); // one sync to disk for the whole made table
     for (int i = 0; i < kZaznamu; ++i) {
         QByteArray rec = t->blankRecord();
         const qint64 halere = rng() % 10 == 0 ? qint64(rng() % 3000000) : -qint64(rng() % 500000);
-        if (!DbfTable::formatDate(kPrvniDen.addDays(rng() % kDnu), datum, rec.data() + datum.offset)
-            || !DbfTable::formatCastka(Castka::zDesetitisicin(halere * 100), castka, rec.data() + castka.offset))
+        if (!DbfTable::formatDate(kPrvniDen.addDays(rng() % kDnu), datum, rec.data() + datum.offset) ||
+            !DbfTable::formatCastka(Castka::zDesetitisicin(halere * 100), castka, rec.data() + castka.offset))
             konec(QStringLiteral("a value does not fit its field"));
         text(*t, rec, "POPIS", kPopisy[rng() % kPopisy.size()] + QStringLiteral(" %1").arg(rng() % 1000));
         text(*t, rec, "OSOBA", kOsoby[rng() % kOsoby.size()]);
@@ -101,6 +110,8 @@ void vytvorPenezenku(const QString& cesta)
         if (t->append(rec, &e) < 0)
             konec(e.message);
     }
+    if (!t->endBatch(&e))
+        konec(e.message);
 }
 
 } // namespace

@@ -58,6 +58,7 @@ int main(int argc, char** argv)
 
     constexpr int kZaruk = 10000;
     const QDate pocatek(2000, 1, 1);
+    z.table()->beginBatch(); // one sync to disk for the whole made table
     for (int i = 0; i < kZaruk; ++i) {
         Zaruky::Zaznam zaznam;
         zaznam.datum = pocatek.addDays(i).toString(QStringLiteral("d.M.yyyy"));
@@ -72,6 +73,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (!z.table()->endBatch(&e))
+        return 1;
     std::printf("%d warranties, median of 9 runs\n", z.recordCount());
 
     const QDate dnes(2020, 6, 15);

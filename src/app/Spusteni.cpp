@@ -9,6 +9,7 @@
 #include "Katalog.h"
 #include "Modul.h"
 #include "Nastaveni.h"
+#include "ObnovaTransakce.h"
 #include "Okna.h"
 #include "PenezenkaModul.h"
 #include "RodinaModul.h"
@@ -124,6 +125,10 @@ Vysledek spust(const Umisteni& umisteni, Splash& splash, const Pozorovatel& pozo
     splash.setText(QString::fromUtf8(kDatabaze));
 
     Vysledek v;
+    // A restore killed during its moves is finished (or undone) before any table opens.
+    if (const QString obnova = ObnovaTransakce::dokonciPrerusenou(Katalog::slozkaDat(umisteni.pracovni));
+        !obnova.isEmpty())
+        Zpravy::informace(obnova);
     // A new installation has no Data folder yet; make the empty tables.
     DataError chyba;
     // Without its data folder or a user who can log in the program cannot

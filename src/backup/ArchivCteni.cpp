@@ -1,11 +1,15 @@
 #include "ArchivCteni.h"
 
+#include <zlib.h>
+
 #include <QIODevice>
 #include <QtEndian>
 
 #include "ArchivFormat.h"
 #include "BlockWorkers.h"
+#include "Soubory.h"
 
+#include <cerrno>
 #include <cstring>
 #include <deque>
 
@@ -106,10 +110,11 @@ bool ArchivCteni::datum(qint32& datum)
 bool ArchivCteni::zapis(const char* data, qint64 n, QIODevice* cil, const QString& nazevCile, QByteArray* pamet)
 {
     if (cil) {
+        errno = 0;
         if (cil->write(data, n) != n) {
             m_chyba = {ChybaZalohy::CteniSouboru,
-                       QStringLiteral("%1: soubor nelze zapsat (%2). Uvolněte místo na disku a obnovu opakujte.")
-                           .arg(ChybaZalohy::nazev(nazevCile), ChybaZalohy::duvod(cil->errorString()))};
+                       QStringLiteral("%1: soubor nelze zapsat (%2).")
+                           .arg(ChybaZalohy::nazev(nazevCile), ChybaZalohy::duvodZapisu(*cil))};
             return false;
         }
     } else if (pamet) {
@@ -165,6 +170,7 @@ bool ArchivCteni::sekvence(QIODevice* cil, const QString& nazevCile, QByteArray*
     bool konec = false;
     bool doplnit = true;
     ChybaZalohy chybaVpredu;
+    std::optional<quint32> crcSuroveho; // of the raw block just before
     for (;;) {
         // Refilled only once at most half is in use, so that the threads wake
         // once per few blocks rather than once per block.
@@ -217,6 +223,21 @@ bool ArchivCteni::sekvence(QIODevice* cil, const QString& nazevCile, QByteArray*
             m_chyba = {ChybaZalohy::Komprese, ChybaZalohy::neniZaloha(m_nazev)};
             return false;
         }
+        // A raw block has no check of its own; the stream after it carries its CRC-32.
+        if (const auto crc = b.raw ? std::nullopt : ArchivFormat::crcKontroly(b.in, b.inSize)) {
+            if (!crcSuroveho || *crc != *crcSuroveho) {
+                workers.clear();
+                m_chyba = {ChybaZalohy::NeplatnyArchiv,
+                           QStringLiteral("%1: archiv je poškozený, uložený blok souboru %2 nesouhlasí se svým "
+                                          "kontrolním součtem.")
+                               .arg(ChybaZalohy::nazev(m_nazev),
+                                    ChybaZalohy::nazev(nazevCile.isEmpty() ? m_nazev : nazevCile))};
+                return false;
+            }
+        }
+        crcSuroveho =
+            b.raw ? std::optional<quint32>(quint32(::crc32(0, reinterpret_cast<const Bytef*>(b.in), uInt(b.inSize))))
+                  : std::nullopt;
         const bool ok =
             b.raw ? zapis(b.in, b.inSize, cil, nazevCile, pamet) : zapis(b.out, b.result, cil, nazevCile, pamet);
         const qint64 n = b.raw ? b.inSize : b.result;

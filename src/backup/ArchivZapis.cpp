@@ -1,10 +1,14 @@
 #include "ArchivZapis.h"
 
+#include <cerrno>
+#include <zlib.h>
+
 #include <QIODevice>
 #include <QtEndian>
 
 #include "ArchivFormat.h"
 #include "BlockWorkers.h"
+#include "Soubory.h"
 
 namespace {
 
@@ -80,10 +84,11 @@ void ArchivZapis::zastav()
 
 bool ArchivZapis::put(const char* data, qint64 size)
 {
+    errno = 0;
     if (m_io->write(data, size) != size) {
         selhani({ChybaZalohy::ZapisArchivu,
                  QStringLiteral("%1: do archivu nelze zapisovat (%2). Uvolněte místo nebo zvolte jiný disk.")
-                     .arg(ChybaZalohy::nazev(m_nazev), ChybaZalohy::duvod(m_io->errorString()))});
+                     .arg(ChybaZalohy::nazev(m_nazev), ChybaZalohy::duvodZapisu(*m_io))});
         return false;
     }
     m_pozice += size;
@@ -232,8 +237,15 @@ bool ArchivZapis::zapisBlok(qint64& vstup)
         return false;
     }
     vstup = b.inSize;
-    const bool ok = b.result > 0 ? putInt(b.result) && put(b.out, b.result)
-                                 : putInt(-b.inSize) && put(b.in, b.inSize); // did not fit: raw
+    bool ok;
+    if (b.result > 0) {
+        ok = putInt(b.result) && put(b.out, b.result);
+    } else { // did not fit: raw, with its check (a zlib stream has its own)
+        const QByteArray kontrola =
+            ArchivFormat::kontrolaBloku(quint32(::crc32(0, reinterpret_cast<const Bytef*>(b.in), uInt(b.inSize))));
+        ok = putInt(-b.inSize) && put(b.in, b.inSize) && putInt(qint32(kontrola.size())) &&
+             put(kontrola.constData(), kontrola.size());
+    }
     if (!ok)
         return false;
     m_workers->pop();

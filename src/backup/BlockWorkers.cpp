@@ -140,6 +140,8 @@ void BlockWorkers::work()
         m_jobs.pop_front();
         ++m_busy;
         lock.unlock();
+        if (predBlokem)
+            predBlokem();
         run(stream, m_blocks[slot]);
         lock.lock();
         --m_busy;

@@ -64,6 +64,10 @@ public:
     // The work on one block, with a stream of the caller's (deflateInit2 with
     // window 15 and memory level 8, or inflateInit).
     static void deflateBlock(void* zstream, Block& block);
+
+    // Called on a worker thread before it works on a block; a test slows some
+    // blocks down there so that later blocks are done first.
+    static inline void (*predBlokem)() = nullptr;
     static void inflateBlock(void* zstream, Block& block);
 
 private:

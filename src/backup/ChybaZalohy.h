@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QDir>
+#include <QIODevice>
 #include <QString>
+
+#include "Soubory.h"
+
+#include <cerrno>
 
 #include <utility>
 
@@ -32,6 +37,12 @@ struct ChybaZalohy
     static QString nazev(const QString& cesta) { return u'„' + QDir::toNativeSeparators(cesta) + u'“'; }
     // The system's reason for a failed file operation (QFileDevice::errorString,
     // the C library's English text) in Czech; an unknown one as it is.
+    // Why a write just failed: from errno when the system set it (a full disk
+    // then says so and what to do), else the device's text in Czech.
+    static QString duvodZapisu(const QIODevice& zarizeni)
+    {
+        return errno ? duvodChyby(errno) : duvod(zarizeni.errorString());
+    }
     static QString duvod(const QString& systemovy)
     {
         static const std::pair<const char*, const char*> kDuvody[] = {

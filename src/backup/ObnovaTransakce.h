@@ -34,14 +34,28 @@ public:
     // then the stored date, then close.
     bool ukonciCast(const std::function<void(QString& cil, QFile& soubor)>& poZapisu);
 
+    // Bytes written so far for cil (-1 when this restore does not write it).
+    qint64 velikost(const QString& cil) const;
     // True when this restore already wrote cil; *datum then is its stored date.
     bool zapsan(const QString& cil, qint32* datum) const;
 
     // Moves every file into place. Each replaced file is kept under a second
-    // name until all moves succeeded, so a failure on the way puts everything back.
+    // name until all moves succeeded, so a failure on the way puts everything
+    // back; a journal of the moves lets the next start do the same after a kill.
     bool potvrd();
     // Takes away every temporary file and made folder.
     void vrat();
+
+    // A restore killed during its moves left a journal in slozka (the folder
+    // of its first file): finishes those moves, or undoes them when they were
+    // being undone, and takes away the temporary files of a restore killed
+    // earlier. Run before any table of slozka is opened. Returns what was
+    // done, for the user; empty when there was nothing to do.
+    static QString dokonciPrerusenou(const QString& slozka);
+
+    // Called after each move of potvrd() with the number of moves done; a
+    // test ends the process there, as a kill or a power loss would.
+    static inline void (*poPresunu)(int presunuto) = nullptr;
 
     const ChybaZalohy& chyba() const { return m_chyba; }
 

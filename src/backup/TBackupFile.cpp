@@ -16,12 +16,14 @@
 #include "Cp1250.h"
 #include "DosDatum.h"
 #include "ObnovaTransakce.h"
+#include "Soubory.h"
 #include "VyberSouboru.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <zlib.h>
 
 namespace {
@@ -237,14 +239,17 @@ bool TBackupFile::closeVolume(ChybaZalohy& error)
         return true;
     bool ok = true;
     if (m_io == &m_archiveFile) {
-        ok = m_archiveFile.flush();
+        // On the disk before the volume is renamed into place.
+        errno = 0;
+        ok = m_archiveFile.flush() && synchronizuj(m_archiveFile.handle());
+        const QString reason = ok ? QString() : ChybaZalohy::duvodZapisu(m_archiveFile);
         m_archiveFile.close();
         ok = ok && m_archiveFile.error() == QFileDevice::NoError;
         if (!ok)
-            error = {
-                CannotWriteArchive,
-                QStringLiteral("%1: do archivu nelze zapisovat (%2). Uvolněte místo nebo zvolte jiný disk.")
-                    .arg(ChybaZalohy::nazev(m_volumes.last().target), ChybaZalohy::duvod(m_archiveFile.errorString()))};
+            error = {CannotWriteArchive,
+                     QStringLiteral("%1: do archivu nelze zapisovat (%2). Uvolněte místo nebo zvolte jiný disk.")
+                         .arg(ChybaZalohy::nazev(m_volumes.last().target),
+                              reason.isEmpty() ? ChybaZalohy::duvod(m_archiveFile.errorString()) : reason)};
     }
     m_io = nullptr;
     return ok;
@@ -270,6 +275,8 @@ bool TBackupFile::finishVolumes(bool complete)
     if (!ok)
         for (const Volume& v : std::as_const(m_volumes))
             QFile::remove(v.temporary);
+    else if (!m_volumes.isEmpty())
+        synchronizujSlozku(QFileInfo(m_volumes.first().target).absolutePath()); // the new names too
     m_volumes.clear();
     return ok;
 }
@@ -516,14 +523,45 @@ bool TBackupFile::Restore(const QString& archive, const QString& targetFolder)
     };
     ObnovaTransakce transaction;
     bool restoring = false; // the last entry's data goes to a file (and goes on there after a volume switch)
+    // The archive's own file list: the name and size of every entry, in order.
+    // A bit error in a name or in a file's length then cannot restore a wrong file.
+    QList<QPair<QByteArray, qint64>> listed;
+    bool hasList = false;
+    qsizetype entry = 0; // entries read so far, the list not counted
+    QString sizeTarget;  // the last restored file, its size checked once it is whole
+    qint64 sizeExpected = -1;
+    const auto damaged = [&](const QString& what) {
+        fail(InvalidArchive, QStringLiteral("%1: archiv je poškozený (%2); nic nebylo obnoveno.")
+                                 .arg(ChybaZalohy::nazev(archive), what));
+        return false;
+    };
+    const auto checkSize = [&]() {
+        if (sizeTarget.isEmpty())
+            return true;
+        const qint64 written = transaction.velikost(sizeTarget);
+        const QString target = std::exchange(sizeTarget, QString());
+        if (written == sizeExpected)
+            return true;
+        return damaged(QStringLiteral("soubor %1 má %2 bajtů, seznam souborů uvádí %3")
+                           .arg(ChybaZalohy::nazev(target))
+                           .arg(written)
+                           .arg(sizeExpected));
+    };
     while (m_running) {
         QByteArray name;
         if (!reader.jmeno(name)) {
             fail(reader.chyba());
             break;
         }
-        if (name.isEmpty())
+        if (!name.startsWith(ArchivFormat::dalsiDisk()) && !checkSize())
             break;
+        if (name.isEmpty()) {
+            if (hasList && entry != listed.size())
+                damaged(QStringLiteral("seznam souborů uvádí %1 souborů, archiv jich obsahuje %2")
+                            .arg(listed.size())
+                            .arg(entry));
+            break;
+        }
         if (name.startsWith(ArchivFormat::dalsiDisk())) {
             if (!switchVolumeIn(reader, transaction, name, restoring))
                 break;
@@ -536,6 +574,33 @@ bool TBackupFile::Restore(const QString& archive, const QString& targetFolder)
         }
         restoring = false;
         QString target;
+        if (name == ArchivFormat::seznamSouboru() && entry == 0 && !hasList) {
+            QByteArray text;
+            if (!reader.sekvence(nullptr, QString(), &text)) {
+                if (reader.chyba().jeChyba())
+                    fail(reader.chyba());
+                break;
+            }
+            hasList = true;
+            for (const QByteArray& line : text.split('\n')) {
+                const QByteArray l = line.endsWith('\r') ? line.chopped(1) : line;
+                const qsizetype tab = l.lastIndexOf('\t');
+                const qsizetype eq = l.lastIndexOf('=');
+                if (!l.isEmpty())
+                    listed.append({l.left(tab), tab >= 0 && eq > tab ? l.mid(eq + 1).toLongLong() : -1});
+            }
+            continue;
+        }
+        if (hasList && (entry >= listed.size() || listed.at(entry).first != name)) {
+            damaged(entry >= listed.size()
+                        ? QStringLiteral("soubor „%1“ v seznamu souborů chybí").arg(Cp1250::decode(name))
+                        : QStringLiteral("soubor č. %1 se v archivu jmenuje „%2“, seznam souborů uvádí „%3“")
+                              .arg(entry + 1)
+                              .arg(Cp1250::decode(name), Cp1250::decode(listed.at(entry).first)));
+            break;
+        }
+        const qint64 listedSize = hasList ? listed.at(entry).second : -1;
+        ++entry;
         if (name != ArchivFormat::seznamSouboru()) {
             QString reason;
             target = Cesty::cilObnovy(name, targetFolder, m_restoreFullPath, &reason);
@@ -580,6 +645,10 @@ bool TBackupFile::Restore(const QString& archive, const QString& targetFolder)
             if (!transaction.ukonciCast(fileRestored)) {
                 fail(transaction.chyba());
                 break;
+            }
+            if (listedSize >= 0) {
+                sizeTarget = transaction.cil();
+                sizeExpected = listedSize;
             }
         }
     }

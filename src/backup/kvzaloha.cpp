@@ -17,6 +17,7 @@
 
 #include "ChybaZalohy.h"
 #include "DosDatum.h"
+#include "ObnovaTransakce.h"
 #include "TBackupFile.h"
 #include "ZamekDat.h"
 
@@ -231,6 +232,13 @@ bool storedTargets(const QString& name, TBackupFile& archive, QStringList& targe
     return ok;
 }
 
+// A restore killed during its moves is finished before a new one begins.
+void finishInterrupted(const QString& folder)
+{
+    if (const QString done = ObnovaTransakce::dokonciPrerusenou(folder); !done.isEmpty())
+        print(stdout, QStringLiteral("kvzaloha: %1: %2\n").arg(QDir::toNativeSeparators(folder), done));
+}
+
 int runRestore(int argc, char** argv)
 {
     Options o;
@@ -269,6 +277,8 @@ int runRestore(int argc, char** argv)
         print(stderr, QStringLiteral("kvzaloha: %1\n").arg(busy));
         return 1;
     }
+    if (!storedPaths)
+        finishInterrupted(dir);
     archive.OnNeedDisk = [yes, name](TBackupFile*, quint16 disk, bool& cont) {
         const QString text = TBackupFile::diskRequestText(disk);
         if (yes && QFileInfo::exists(TBackupFile::volumeName(name, disk))) {
@@ -304,6 +314,8 @@ int runRestore(int argc, char** argv)
                 return 1;
             }
         }
+        for (const QString& folder : folders)
+            finishInterrupted(folder);
         if (!yes && !confirmTerminal(QStringLiteral("Obnovit tyto soubory na jejich uložená místa?"))) {
             print(stderr, QStringLiteral("kvzaloha: obnova byla odmítnuta, nic nebylo změněno.\n"));
             return 1;

@@ -22,6 +22,7 @@ struct DataError
         BadName,    // a derived table name would leave the data folder
         NotOpen,    // operation on a closed dataset or without a record
         OutOfRange, // a row or field number outside the table
+        Changed,    // another program changed or replaced the table file while it was open
     };
     Code code = None;
     QString message;

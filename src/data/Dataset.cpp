@@ -30,7 +30,8 @@ QHash<QString, std::weak_ptr<DbfTable>>& registry()
 std::shared_ptr<DbfTable> acquireTable(const QString& path, DataError* error)
 {
     auto& r = registry();
-    if (auto t = r.value(path).lock())
+    // A table that another program changed meanwhile is read anew.
+    if (auto t = r.value(path).lock(); t && !t->checkFile().isError())
         return t;
     auto t = DbfTable::openFile(path, error);
     if (t)
@@ -208,8 +209,11 @@ bool Dataset::failHere(DataError* error, DataError::Code code, const QString& me
 
 bool Dataset::open(DataError* error)
 {
-    if (m_table)
-        return true;
+    if (m_table) {
+        if (!m_table->checkFile().isError())
+            return true;
+        close(); // another program changed the file: it is read as it is now
+    }
     if (m_tableName.isEmpty())
         return failHere(error, DataError::NotOpen, QStringLiteral("Datová sada %1 nemá určenou tabulku.").arg(m_name));
     const QString path = najdiSoubor(m_folder, m_tableName);
@@ -432,6 +436,9 @@ bool Dataset::naKonci() const
 void Dataset::first()
 {
     cancel();
+    // A scan starts here: a file cut short by another program must not be read past its end.
+    if (m_table)
+        m_table->checkFile();
     const int n = recordCount();
     m_pos = n ? 0 : -1;
     m_currentRow = n ? m_rows[0] : -1;
@@ -442,6 +449,8 @@ void Dataset::first()
 void Dataset::last()
 {
     cancel();
+    if (m_table)
+        m_table->checkFile();
     const int n = recordCount();
     m_pos = n - 1;
     m_currentRow = n ? m_rows[m_pos] : -1;

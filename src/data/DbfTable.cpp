@@ -2,12 +2,17 @@
 
 #include "Cp1250.h"
 #include "Formaty.h"
+#include "Soubory.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +94,11 @@ std::shared_ptr<DbfTable> DbfTable::openFile(const QString& path, DataError* err
     }
     auto table = open(file.get(), name, error);
     if (table) {
+        struct stat st;
+        if (::fstat(file->handle(), &st) == 0) {
+            table->m_fileDevice = quint64(st.st_dev);
+            table->m_fileInode = quint64(st.st_ino);
+        }
         table->m_ownedDevice = std::move(file);
         table->m_path = path;
     }
@@ -243,13 +253,13 @@ bool DbfTable::create(const QString& path, const QList<DbfFieldDef>& fields, Dat
         return fail(error, file.exists() ? DataError::Exists : DataError::WriteFailed,
                     quoted(name) + QStringLiteral(": tabulku nelze vytvořit (%1).").arg(file.errorString()));
     const QByteArray bytes = emptyTableBytes(fields);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString duvod = file.errorString();
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() || !synchronizuj(file.handle())) {
+        const QString duvod = errno ? duvodChyby(errno) : file.errorString();
         // A half-written header would later read as a damaged table.
         file.remove();
         return fail(error, DataError::WriteFailed,
-                    quoted(name) +
-                        QStringLiteral(": tabulku nelze zapsat (%1). Zkontrolujte, že na disku je místo.").arg(duvod));
+                    quoted(name) + QStringLiteral(": tabulku nelze zapsat (%1).").arg(duvod));
     }
     return true;
 }
@@ -509,10 +519,83 @@ bool DbfTable::writeAt(qint64 pos, const char* data, qint64 size, DataError* err
         return fail(error, m_damage.code, m_damage.message);
     if (!m_device->isWritable())
         return fail(error, DataError::WriteFailed, errText(QStringLiteral("tabulku nelze zapisovat (jen pro čtení).")));
-    if (!m_device->seek(pos) || m_device->write(data, size) != size)
-        return fail(error, DataError::WriteFailed,
-                    errText(QStringLiteral("zápis se nezdařil (%1).").arg(m_device->errorString())));
+    errno = 0;
+    if (!m_device->seek(pos) || m_device->write(data, size) != size) {
+        const QString duvod = errno ? duvodChyby(errno) : m_device->errorString();
+        return fail(error, DataError::WriteFailed, errText(QStringLiteral("zápis se nezdařil (%1).").arg(duvod)));
+    }
     return true;
+}
+
+bool DbfTable::sync(DataError* error)
+{
+    if (!m_durable)
+        return true;
+    if (m_batch > 0) {
+        m_unsynced = true;
+        return true;
+    }
+    m_unsynced = false;
+    auto* file = qobject_cast<QFileDevice*>(m_device);
+    if (!file || file->handle() < 0 || synchronizuj(file->handle()))
+        return true;
+    return fail(error, DataError::WriteFailed,
+                errText(QStringLiteral("zápis se nepodařilo uložit na disk (%1).").arg(duvodChyby(errno))));
+}
+
+bool DbfTable::endBatch(DataError* error)
+{
+    if (m_batch > 0)
+        --m_batch;
+    if (m_batch > 0)
+        return true;
+    m_checkedInBatch = false;
+    return !m_unsynced || sync(error);
+}
+
+DataError DbfTable::checkFile()
+{
+    if (m_damage.code == DataError::Changed)
+        return m_damage;
+    // A batch is one change made at once: the file is looked at once, at its first write.
+    if (m_batch > 0 && m_checkedInBatch)
+        return {};
+    auto* file = qobject_cast<QFileDevice*>(m_device);
+    if (m_path.isEmpty() || !file || file->handle() < 0)
+        return {};
+    m_checkedInBatch = m_batch > 0;
+    const int fd = file->handle();
+    QString what;
+    struct stat open;
+    struct stat named;
+    const qint64 records = m_headerLength + qint64(m_count) * m_recordLength;
+    unsigned char count[4];
+    if (::fstat(fd, &open) != 0 || ::stat(QFile::encodeName(m_path).constData(), &named) != 0 ||
+        named.st_dev != open.st_dev || named.st_ino != open.st_ino || quint64(open.st_ino) != m_fileInode ||
+        quint64(open.st_dev) != m_fileDevice)
+        what = QStringLiteral("soubor byl nahrazen jiným nebo odstraněn");
+    else if (open.st_size < records)
+        what = QStringLiteral("soubor se zkrátil");
+    else if (!m_damage.isError() && // a damaged table's header counts more than it holds
+             (::pread(fd, count, 4, 4) != 4 || le32(reinterpret_cast<const char*>(count)) != quint32(m_count)))
+        what = QStringLiteral("počet záznamů v záhlaví se změnil");
+    if (what.isEmpty())
+        return {};
+    if (m_mapped && open.st_size < records) {
+        // Pages past the new end would end the program on the next read;
+        // blank memory takes their place.
+        const long page = ::sysconf(_SC_PAGESIZE);
+        const quintptr start = reinterpret_cast<quintptr>(m_mapped);
+        const quintptr aligned = start & ~quintptr(page - 1);
+        const size_t length = size_t(start - aligned) + size_t(qint64(m_mappedCount) * m_recordLength);
+        ::mmap(reinterpret_cast<void*>(aligned), length, PROT_READ, MAP_FIXED | MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    }
+    m_damage = DataError{DataError::Changed,
+                         errText(QStringLiteral("tabulku mezitím změnil jiný program (%1). Nic dalšího se do ní "
+                                                "nezapíše; otevřete ji znovu (přejděte na jinou stránku a zpět), "
+                                                "načte se taková, jaká je teď.")
+                                     .arg(what))};
+    return m_damage;
 }
 
 bool DbfTable::writeCount(int count, DataError* error)
@@ -533,6 +616,10 @@ bool DbfTable::writeCount(int count, DataError* error)
 
 int DbfTable::append(const QByteArray& recordBytes, DataError* error)
 {
+    if (const DataError changed = checkFile(); changed.isError()) {
+        fail(error, changed.code, changed.message);
+        return -1;
+    }
     if (recordBytes.size() != m_recordLength) {
         fail(error, DataError::BadRecord,
              errText(QStringLiteral("záznam má %1 bajtů, tabulka %2.").arg(recordBytes.size()).arg(m_recordLength)));
@@ -541,10 +628,12 @@ int DbfTable::append(const QByteArray& recordBytes, DataError* error)
     const qint64 pos = m_headerLength + qint64(m_count) * m_recordLength;
     QByteArray bytes = recordBytes;
     bytes.append(kFileEnd);
-    // Record first, count after: a kill in between leaves the old count.
-    if (!writeAt(pos, bytes.constData(), bytes.size(), error))
+    // Record first, count after: a kill in between leaves the old count. The
+    // record reaches the disk before the count does, so a power loss too
+    // never leaves a count that names a record that is not there.
+    if (!writeAt(pos, bytes.constData(), bytes.size(), error) || !sync(error))
         return -1;
-    if (!writeCount(m_count + 1, error))
+    if (!writeCount(m_count + 1, error) || !sync(error))
         return -1;
     m_records.append(recordBytes);
     ++m_count;
@@ -556,6 +645,8 @@ int DbfTable::append(const QByteArray& recordBytes, DataError* error)
 
 bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
 {
+    if (const DataError changed = checkFile(); changed.isError())
+        return fail(error, changed.code, changed.message);
     if (!record(row))
         return fail(error, DataError::OutOfRange,
                     errText(QStringLiteral("záznam %1 v tabulce není (%2 záznamů).").arg(row + 1).arg(m_count)));
@@ -565,7 +656,7 @@ bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
             errText(QStringLiteral("záznam má %1 bajtů, tabulka %2.").arg(recordBytes.size()).arg(m_recordLength)));
     if (!writeAt(m_headerLength + qint64(row) * m_recordLength, recordBytes.constData(), m_recordLength, error))
         return false;
-    if (!writeCount(m_count, error))
+    if (!writeCount(m_count, error) || !sync(error))
         return false;
     if (row >= m_mappedCount) // the mapping already shows what was written
         memcpy(m_records.data() + qsizetype(row - m_mappedCount) * m_recordLength, recordBytes.constData(),
@@ -576,13 +667,15 @@ bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
 
 bool DbfTable::markDeleted(int row, DataError* error)
 {
+    if (const DataError changed = checkFile(); changed.isError())
+        return fail(error, changed.code, changed.message);
     if (!record(row))
         return fail(error, DataError::OutOfRange,
                     errText(QStringLiteral("záznam %1 v tabulce není (%2 záznamů).").arg(row + 1).arg(m_count)));
     const char flag = '*';
     if (!writeAt(m_headerLength + qint64(row) * m_recordLength, &flag, 1, error))
         return false;
-    if (!writeCount(m_count, error))
+    if (!writeCount(m_count, error) || !sync(error))
         return false;
     if (row >= m_mappedCount)
         m_records[qsizetype(row - m_mappedCount) * m_recordLength] = flag;
@@ -592,6 +685,7 @@ bool DbfTable::markDeleted(int row, DataError* error)
 
 bool DbfTable::dropLast(DataError* error)
 {
+    checkFile();
     if (m_damage.isError())
         return fail(error, m_damage.code, m_damage.message);
     if (m_count == 0)

@@ -118,6 +118,24 @@ public:
     // Drops the last physical record from the file (the scratch table stays small).
     bool dropLast(DataError* error);
 
+    // Whether the file is still the table read at opening: the same file
+    // under its name (not replaced by a rename or removed), no shorter than
+    // its records, with the same record count in its header. A table changed
+    // by another program is never written again (every write fails with
+    // this error) and its records beyond the new end read as blank instead
+    // of ending the program; the caller opens it anew. Checked by every write
+    // and by the datasets before they read rows; a few microseconds.
+    DataError checkFile();
+
+    // Writes between beginBatch() and endBatch() reach the disk together at
+    // endBatch(), for a change of many records at once, and the file is
+    // checked (checkFile()) once, at the first of them; a single post syncs
+    // and checks on its own.
+    void beginBatch() { ++m_batch; }
+    bool endBatch(DataError* error);
+    // A scratch table, empty between uses, need not reach the disk at all.
+    void setDurable(bool durable) { m_durable = durable; }
+
     // Incremented by every change; datasets compare it to know when to re-sort.
     quint64 version() const { return m_version; }
     // Row of the last append and the version it made (for cheap re-sorting).
@@ -147,6 +165,7 @@ private:
     DbfTable() = default;
     bool writeAt(qint64 pos, const char* data, qint64 size, DataError* error);
     bool writeCount(int count, DataError* error);
+    bool sync(DataError* error); // the written bytes reach the disk
     QString errText(const QString& what) const;
 
     QIODevice* m_device = nullptr;
@@ -167,6 +186,12 @@ private:
     int m_headerLength = 0;
     int m_recordLength = 0;
     bool m_clearMdxFlag = false; // the old index file is not kept up to date
+    quint64 m_fileDevice = 0;    // identity of the file opened, to notice a replaced one
+    quint64 m_fileInode = 0;
+    int m_batch = 0;
+    bool m_unsynced = false;
+    bool m_checkedInBatch = false;
+    bool m_durable = true;
     quint64 m_version = 1;
     int m_lastAppendRow = -1;
     quint64 m_lastAppendVersion = 0;

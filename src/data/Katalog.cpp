@@ -211,10 +211,17 @@ bool kopirujTabulku(const QString& from, const QString& to, DataError* error)
     const QFileInfo target(to);
     if (QFileInfo::exists(najdiSoubor(target.absolutePath(), target.fileName())))
         return fail(error, DataError::Exists, QStringLiteral("Tabulka „%1“ již existuje.").arg(target.fileName()));
-    if (!QFile::copy(from, to))
-        return fail(error, DataError::WriteFailed,
-                    QStringLiteral("Tabulku „%1“ nelze vytvořit ze šablony %2.").arg(target.fileName(), from));
-    QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
+    // Written whole and synced: a full disk leaves no half table behind.
+    QFile sablona(from);
+    QString duvod;
+    if (!sablona.open(QIODevice::ReadOnly))
+        duvod = sablona.errorString();
+    if (duvod.isEmpty() && zapisCelySoubor(to, sablona.readAll(), &duvod, false))
+        QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
+    if (!duvod.isEmpty())
+        return fail(
+            error, DataError::WriteFailed,
+            QStringLiteral("Tabulku „%1“ nelze vytvořit ze šablony %2 (%3).").arg(target.fileName(), from, duvod));
     const QString mdx = mdxOf(from);
     if (QFileInfo::exists(mdx))
         QFile::copy(mdx, target.absolutePath() + QLatin1Char('/') + target.completeBaseName() + QStringLiteral(".mdx"));

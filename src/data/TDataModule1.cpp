@@ -78,6 +78,7 @@ std::optional<QString> TDataModule1::mezisoucet(const char* pole, Castka hodnota
     Pom.setFolder(m_dataFolder);
     if (!Pom.open(error))
         return std::nullopt;
+    Pom.table()->setDurable(false); // the record leaves the file again right away
     const int i = Pom.table()->fieldIndex(pole);
     const auto zaokrouhlena = hodnota.zaokrouhleno(i >= 0 ? Pom.table()->fields()[i].decimals : Castka::kMista);
     if (!zaokrouhlena) {

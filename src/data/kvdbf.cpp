@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -147,9 +146,9 @@ int repair(const QString& path, const QString& target, QFile& file, const DbfTab
         bytes.append(t->record(row), t->recordLength());
     bytes.append('\x1A');
 
-    QSaveFile save(target);
-    if (!save.open(QIODevice::WriteOnly) || save.write(bytes) != bytes.size() || !save.commit()) {
-        err << "kvdbf: " << target << ": " << save.errorString() << Qt::endl;
+    if (QString duvod; !zapisCelySoubor(target, bytes, &duvod, false)) {
+        err << "kvdbf: " << target << ": opravenou tabulku nelze zapsat (" << duvod << "); nic nebylo vytvořeno."
+            << Qt::endl;
         return 1;
     }
     const qint64 dropped = file.size() - t->headerLength() - qint64(n) * t->recordLength();

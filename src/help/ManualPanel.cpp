@@ -14,18 +14,45 @@
 #include <QVBoxLayout>
 
 #include "ManualObsah.h"
+#include "Soubory.h"
 #include "Vzhled.h"
 #include "Zpravy.h"
 
 namespace {
 
 const QString kNeniNainstalovan = QStringLiteral("Soubor s nápovědou není nainstalován!");
+const QString kMimoManual = QStringLiteral("Odkaz vede mimo složku manuálu nebo na soubor, který není stránkou "
+                                           "manuálu; program ho neotevře.");
+// The largest page or picture of the manual; a larger file is taken for no part of it.
+constexpr qint64 kNejvetsiSoubor = 16 << 20;
+
+// The manual is data: the viewer reads only regular files inside the manual
+// folder, each up to the limit, and never waits on a FIFO or device.
+class ManualProhlizec : public QTextBrowser
+{
+public:
+    ManualProhlizec(const QString* slozka, QWidget* parent) : QTextBrowser(parent), m_slozka(slozka) {}
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        Q_UNUSED(type);
+        // An empty value, not none: without one the document reads the file by itself.
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile())
+            return QVariant(QByteArray());
+        std::optional<QByteArray> data = ctiMalySoubor(url.toLocalFile(), *m_slozka, kNejvetsiSoubor, nullptr);
+        return QVariant(data.value_or(QByteArray()));
+    }
+
+private:
+    const QString* m_slozka;
+};
 
 // A picture of the manual at its full size; the panel itself is too narrow for one.
-void ukazObrazek(const QString& cesta, QWidget* rodic)
+void ukazObrazek(const QByteArray& data, QWidget* rodic)
 {
-    const QPixmap obrazek(cesta);
-    if (obrazek.isNull())
+    QPixmap obrazek;
+    if (!obrazek.loadFromData(data))
         return;
     auto* okno = new QDialog(rodic->window(), Qt::Dialog);
     okno->setAttribute(Qt::WA_DeleteOnClose);
@@ -93,7 +120,7 @@ ManualPanel::ManualPanel(QWidget* parent) : QFrame(parent)
         m_seznamy.insert(id, seznam);
     }
 
-    m_prohlizec = new QTextBrowser(this);
+    m_prohlizec = new ManualProhlizec(&m_slozka, this);
     m_prohlizec->setObjectName(QStringLiteral("prohlizec"));
     m_prohlizec->setFrameShape(QFrame::NoFrame);
     // Links are followed here: pages in the viewer, pictures in a window, web addresses in the browser.
@@ -152,12 +179,17 @@ void ManualPanel::odkaz(const QUrl& url)
     }
     const QUrl cil = m_prohlizec->source().resolved(url);
     const QString cesta = cil.toLocalFile();
-    if (QFileInfo(cesta).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0) {
-        ukazObrazek(cesta, this);
-        return;
-    }
     if (!QFileInfo(cesta).isFile()) {
         Zpravy::vystraha(kNeniNainstalovan);
+        return;
+    }
+    const std::optional<QByteArray> data = ctiMalySoubor(cesta, m_slozka, kNejvetsiSoubor, nullptr);
+    if (!data) {
+        Zpravy::vystraha(kMimoManual);
+        return;
+    }
+    if (QFileInfo(cesta).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0) {
+        ukazObrazek(*data, this);
         return;
     }
     m_prohlizec->setSource(cil);

@@ -1,5 +1,7 @@
 #include "Postava.h"
 
+#include "Soubory.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -52,11 +54,23 @@ private:
         m_chyba = {kod, uvozeny(m_nazev) + QStringLiteral(": ") + duvod};
         return false;
     }
-    bool poskozeny(const QString& duvod)
+    bool poskozeny(const QString& duvod) { return poskozenyNaRadku(int(m_xml.lineNumber()), duvod); }
+    bool poskozenyNaRadku(int radek, const QString& duvod)
     {
-        return chyba(
-            Postava::Chyba::Poskozeny,
-            QStringLiteral("soubor pomocníka je poškozený (řádek %1: %2).").arg(m_xml.lineNumber()).arg(duvod));
+        return chyba(Postava::Chyba::Poskozeny,
+                     QStringLiteral("soubor pomocníka je poškozený (řádek %1: %2).").arg(radek).arg(duvod));
+    }
+    // The XML reader's own texts are English; the user gets the kind of fault in Czech.
+    bool vadneXml()
+    {
+        switch (m_xml.error()) {
+        case QXmlStreamReader::PrematureEndOfDocumentError:
+            return poskozeny(QStringLiteral("soubor končí předčasně"));
+        case QXmlStreamReader::UnexpectedElementError:
+            return poskozeny(QStringLiteral("nečekaný prvek"));
+        default:
+            return poskozeny(QStringLiteral("není to správně utvořené XML, nebo rozvíjí příliš mnoho entit"));
+        }
     }
     bool ctiKoren();
     bool ctiObsah();
@@ -157,12 +171,12 @@ bool CteniPostavy::ctiObsah()
             return false;
     }
     if (m_xml.hasError())
-        return poskozeny(m_xml.errorString());
+        return vadneXml();
     // Nothing but comments and blanks may follow the root element.
     while (!m_xml.atEnd())
         m_xml.readNext();
     if (m_xml.hasError())
-        return poskozeny(m_xml.errorString());
+        return vadneXml();
     if (m_postava.m_jmeno.isEmpty())
         return poskozeny(QStringLiteral("chybí jméno pomocníka"));
     if (!m_postava.m_idSnimku.contains(kKlid))
@@ -177,7 +191,7 @@ bool CteniPostavy::ctiDil()
     if (id.isEmpty() || m_dily.contains(id))
         return poskozeny(QStringLiteral("díl bez jména nebo podruhé „%1“").arg(id));
     m_dily.insert(id, m_xml.readElementText());
-    return !m_xml.hasError() || poskozeny(m_xml.errorString());
+    return !m_xml.hasError() || vadneXml();
 }
 
 bool CteniPostavy::ctiSnimek()
@@ -197,20 +211,24 @@ bool CteniPostavy::ctiSnimek()
     const QString dily = a.value(QLatin1String("dily")).toString();
     const QString obsah = m_xml.readElementText();
     if (m_xml.hasError())
-        return poskozeny(m_xml.errorString());
+        return vadneXml();
 
     if (!dily.isEmpty()) {
         zdroj.dily = dily.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     } else if (!soubor.isEmpty()) {
         if (!jeHoleJmeno(soubor))
             return poskozeny(QStringLiteral("snímek „%1“ smí ležet jen vedle souboru pomocníka").arg(id));
-        QFile f(QDir(m_slozka).filePath(soubor));
-        if (!f.open(QIODevice::ReadOnly))
+        // A frame is data: a FIFO, a device or a link out of the folder is refused, never waited on.
+        QString duvod;
+        const std::optional<QByteArray> data =
+            ctiMalySoubor(QDir(m_slozka).filePath(soubor), m_slozka, Postava::kNejvetsiSoubor, &duvod);
+        if (!data && !QFileInfo::exists(QDir(m_slozka).filePath(soubor)))
             return chyba(Postava::Chyba::Nenalezen,
                          QStringLiteral("soubor snímku %1 nebyl nalezen.").arg(uvozeny(soubor)));
-        if (f.size() > Postava::kNejvetsiSoubor)
-            return poskozeny(QStringLiteral("soubor snímku „%1“ je příliš velký").arg(soubor));
-        s.data = f.readAll();
+        if (!data)
+            return chyba(Postava::Chyba::Nenalezen,
+                         QStringLiteral("soubor snímku %1 nelze načíst (%2).").arg(uvozeny(soubor), duvod));
+        s.data = *data;
         const QString pripona = QFileInfo(soubor).suffix().toLower();
         if (pripona == QLatin1String("png"))
             s.svg = false;
@@ -288,33 +306,21 @@ bool CteniPostavy::doplnSnimky()
         QString svg = hlava;
         for (const QString& d : z.dily) {
             if (!m_dily.contains(d))
-                return chyba(Postava::Chyba::Poskozeny,
-                             uvozeny(m_nazev) + QStringLiteral(": soubor pomocníka je poškozený (řádek %1: snímek "
-                                                               "„%2“ používá neznámý díl „%3“).")
-                                                    .arg(z.radek)
-                                                    .arg(z.id, d));
+                return poskozenyNaRadku(z.radek, QStringLiteral("snímek „%1“ používá neznámý díl „%2“").arg(z.id, d));
             svg += m_dily.value(d) + QLatin1Char('\n');
         }
         svg += QStringLiteral("</svg>\n");
         Postava::Snimek& s = m_postava.m_snimky[i];
         s.data = svg.toUtf8();
         if (!jeSvgPlatne(s.data))
-            return chyba(Postava::Chyba::Poskozeny,
-                         uvozeny(m_nazev) +
-                             QStringLiteral(": soubor pomocníka je poškozený (řádek %1: snímek „%2“ nelze vykreslit).")
-                                 .arg(z.radek)
-                                 .arg(z.id));
+            return poskozenyNaRadku(z.radek, QStringLiteral("snímek „%1“ nelze vykreslit").arg(z.id));
     }
     return true;
 }
 
 bool CteniPostavy::overAnimace()
 {
-    auto vadna = [this](int radek, const QString& duvod) {
-        return chyba(Postava::Chyba::Poskozeny,
-                     uvozeny(m_nazev) +
-                         QStringLiteral(": soubor pomocníka je poškozený (řádek %1: %2).").arg(radek).arg(duvod));
-    };
+    auto vadna = [this](int radek, const QString& duvod) { return poskozenyNaRadku(radek, duvod); };
     for (auto it = m_textyAnimaci.cbegin(); it != m_textyAnimaci.cend(); ++it) {
         const QStringList kroky = it.value().kroky.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (kroky.isEmpty() || kroky.size() > Postava::kNejviceKroku)
@@ -377,12 +383,18 @@ QList<int> Postava::skupinyProgramu()
 std::optional<Postava> Postava::nacti(const QString& path, Chyba* error)
 {
     const QFileInfo info(path);
-    QFile f(path);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
+    QString duvod;
+    std::optional<QByteArray> data = ctiMalySoubor(path, info.absolutePath(), kNejvetsiSoubor + 1, &duvod);
+    if (!data) {
         if (error)
-            *error = {Chyba::Nenalezen, uvozeny(info.fileName()) + QStringLiteral(": soubor pomocníka nebyl nalezen.")};
+            *error = {Chyba::Nenalezen,
+                      uvozeny(info.fileName()) +
+                          (QFileInfo::exists(path) ? QStringLiteral(": soubor pomocníka nelze načíst (%1).").arg(duvod)
+                                                   : QStringLiteral(": soubor pomocníka nebyl nalezen."))};
         return std::nullopt;
     }
+    QBuffer f(&*data);
+    f.open(QIODevice::ReadOnly);
     return nacti(&f, info.fileName(), info.absolutePath(), error);
 }
 

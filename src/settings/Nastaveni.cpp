@@ -1,10 +1,10 @@
 #include "Nastaveni.h"
 
 #include "Cp1250.h"
+#include "Soubory.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -215,14 +215,13 @@ bool zapisText(const QString& sekce, const QString& klic, const QString& hodnota
         lines.append(line);
     }
     // The whole file is written anew; a failed write leaves the old one.
-    QSaveFile f(g_file);
     const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     const bool readOnly = QFile::exists(g_file) && !(QFile::permissions(g_file) & QFile::WriteUser);
     QString duvod;
     if (readOnly)
         duvod = QStringLiteral("soubor je jen pro čtení");
-    else if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        duvod = f.errorString();
+    else
+        zapisCelySoubor(g_file, bytes, &duvod);
     if (!duvod.isEmpty())
         return fail(error, DataError::WriteFailed,
                     QStringLiteral("Nastavení nelze uložit do souboru „%1“ (%2). Zkontrolujte, že na disku je místo "

@@ -39,6 +39,18 @@ bool DatasetModel::obnov(bool vzdy)
     return true;
 }
 
+bool DatasetModel::zmenenaZvenku()
+{
+    return m_dataset && m_dataset->isOpen() && m_dataset->table()->checkFile().isError();
+}
+
+void DatasetModel::znovuOtevri()
+{
+    if (m_dataset && m_dataset->isOpen())
+        m_dataset->open();
+    obnov(true);
+}
+
 int DatasetModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_radky.size());

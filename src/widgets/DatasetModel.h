@@ -21,6 +21,11 @@ public:
 
     // Re-reads the rows if anything about them changed; true if it did.
     bool obnov(bool vzdy = false);
+    // Before the rows are painted: true when another program changed the
+    // table (its rows past a new end then read as blank); znovuOtevri() then
+    // reads it as it is now.
+    bool zmenenaZvenku();
+    void znovuOtevri();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

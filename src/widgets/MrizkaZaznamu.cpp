@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "DatasetModel.h"
 #include "Dataset.h"
@@ -121,6 +122,10 @@ bool MrizkaZaznamu::viewportEvent(QEvent* event)
     // The viewport also narrows when the vertical scroll bar appears.
     if (event->type() == QEvent::Resize && m_styl == Styl::Domov)
         dorovnejPosledniSloupec();
+    // A table copied over by hand is noticed before its rows are read; it is
+    // read anew right after this paint.
+    if (event->type() == QEvent::Paint && m_model->zmenenaZvenku())
+        QTimer::singleShot(0, this, [this] { m_model->znovuOtevri(); });
     return QTableView::viewportEvent(event);
 }
 

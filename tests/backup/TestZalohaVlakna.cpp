@@ -5,7 +5,11 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
+
+#include "BlockWorkers.h"
 #include "DosDatum.h"
 #include "TBackupFile.h"
 #include "ZalohaTest.h"
@@ -48,6 +52,14 @@ private:
 void TestZalohaVlakna::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // Every third block a worker takes is slow, so with two or more workers
+    // later blocks are done before earlier ones in every run: blocks written
+    // in the order they are done, not read, would change the bytes.
+    BlockWorkers::predBlokem = [] {
+        static std::atomic<int> pocet{0};
+        if (pocet.fetch_add(1) % 3 == 0)
+            QThread::msleep(3);
+    };
     // Tables, noise that goes raw, empty and tiny files, a file of whole blocks, a file of one byte more.
     const QDateTime when(QDate(2004, 5, 1), QTime(9, 0), Qt::LocalTime);
     QVERIFY(writeFile(path("Data/ucty.dbf"), tableBytes(300000), when));

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ArchivFormat.h"
 #include "ArchivniAtribut.h"
 #include "Cp1250.h"
 #include "DosDatum.h"
@@ -201,14 +202,14 @@ void TestZalohaZapis::blockStorage_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<QList<int>>("signs"); // per block: -1 raw, +1 zlib stream
+    QTest::addColumn<QList<int>>("signs"); // per block: -1 raw, 0 the raw block's check, +1 zlib stream
     QTest::addColumn<int>("zlibFlags");    // second header byte of the streams
 
     const QByteArray noise = randomBytes(16384 + 1000, 7);
     QTest::newRow("incompressible block raw, short tail still a stream")
-        << int(clFastest) << noise << QList<int>{-1, 1} << 0x01;
+        << int(clFastest) << noise << QList<int>{-1, 0, 1} << 0x01;
     QTest::newRow("clNone: full block raw, tail a level-0 stream")
-        << int(clNone) << tableBytes(16384 + 100) << QList<int>{-1, 1} << 0x01;
+        << int(clNone) << tableBytes(16384 + 100) << QList<int>{-1, 0, 1} << 0x01;
     QTest::newRow("clFastest") << int(clFastest) << tableBytes(40000) << QList<int>{1, 1, 1} << 0x01;
     QTest::newRow("clDefault") << int(clDefault) << tableBytes(20000) << QList<int>{1, 1} << 0x9C;
     QTest::newRow("clMax") << int(clMax) << tableBytes(20000) << QList<int>{1, 1} << 0xDA;
@@ -232,6 +233,10 @@ void TestZalohaZapis::blockStorage()
     QCOMPARE(e.data, data);
     QCOMPARE(e.blocks.size(), signs.size());
     for (int i = 0; i < signs.size(); ++i) {
+        if (signs[i] == 0) {
+            QCOMPARE(e.blocks[i], ArchivFormat::kDelkaKontroly);
+            continue;
+        }
         QCOMPARE(e.blocks[i] < 0 ? -1 : 1, signs[i]);
         QVERIFY(qAbs(e.blocks[i]) <= 16384);
         if (signs[i] < 0)

@@ -41,6 +41,14 @@ inline bool zapis(const QString& slozka, const QString& soubor, const QList<DbfF
     return true;
 }
 
+// A new table of that layout holding the records.
+inline bool zaloz(const QString& slozka, const QString& soubor, const QList<DbfFieldDef>& pole,
+                  const QList<QByteArray>& jmena, const QStringList& radky)
+{
+    DataError e;
+    return DbfTable::create(slozka + QLatin1Char('/') + soubor, pole, &e) && zapis(slozka, soubor, pole, jmena, radky);
+}
+
 // Every record in stored order as "value|value|...".
 inline QStringList obsah(const QString& slozka, const QString& soubor, const QList<QByteArray>& jmena)
 {

@@ -186,6 +186,9 @@ private Q_SLOTS:
         // PEVNA and ZALOHA belong to each reading and are not spread.
         i.pridej(QStringLiteral("1.4.2004|Plyn|250||7|8"));
         QCOMPARE(i.ceny(), (QStringList{"Plyn=", "plyn=3", "Plyn=", "Plyn=", "Plyn="}));
+        // A price of 0 is a price: the readings without one get it too.
+        i.pridej(QStringLiteral("1.5.2004|Plyn|300|0|7|8"));
+        QCOMPARE(i.ceny(), (QStringList{"Plyn=0", "plyn=3", "Plyn=0", "Plyn=0", "Plyn=0", "Plyn=0"}));
         i.e().setOrder(QString());
         i.e().first();
         QCOMPARE(i.e().text("PEVNA"), QStringLiteral("50"));

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void oProgramu();
     void manualBezSlozky();
     void manualModulyAStranky();
+    void manualCteJenSvouSlozku();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -318,6 +319,39 @@ void TestNapovedaOkna::manualModulyAStranky()
     QTest::mouseClick(panel.findChild<QWidget*>(QStringLiteral("skryt")), Qt::LeftButton);
     QVERIFY(!panel.isVisible());
     QCOMPARE(panel.stranka(), QStringLiteral("e1.htm"));
+}
+
+void TestNapovedaOkna::manualCteJenSvouSlozku()
+{
+    const QString slozka = m_dir->filePath(QStringLiteral("Manual"));
+    QVERIFY(QDir().mkpath(slozka));
+    zapis(m_dir->filePath(QStringLiteral("KV2004.ini")), "[Nastaveni]\r\nSifra=tajne\r\n");
+    zapis(slozka + QStringLiteral("/obrazek.png"), "neni to obrazek");
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), slozka + QStringLiteral("/nula.png")));
+    zapis(slozka + QStringLiteral("/index_e.htm"),
+          "<html><body><p>Energie</p><img src=\"/dev/zero\"><img src=\"nula.png\">"
+          "<a href=\"../KV2004.ini\">nastavení</a></body></html>");
+    ManualPanel panel(m_hlavni.get());
+    panel.setSlozka(slozka);
+    ZpravySkript skript;
+    panel.otevri(QStringLiteral("Energie"));
+    QCOMPARE(panel.stranka(), QStringLiteral("index_e.htm"));
+    QCOMPARE(skript.zpravy.size(), 0);
+
+    QTextBrowser* p = panel.prohlizec();
+    // Inside the folder: read; a link to a device or a file outside it: nothing.
+    const auto nacti = [p](int typ, const QUrl& url) { return p->loadResource(typ, url).toByteArray(); };
+    QCOMPARE(nacti(QTextDocument::ImageResource, QUrl(QStringLiteral("obrazek.png"))), QByteArray("neni to obrazek"));
+    QVERIFY(nacti(QTextDocument::ImageResource, QUrl::fromLocalFile(QStringLiteral("/dev/zero"))).isEmpty());
+    QVERIFY(nacti(QTextDocument::ImageResource, QUrl(QStringLiteral("nula.png"))).isEmpty());
+    QVERIFY(nacti(QTextDocument::HtmlResource, QUrl(QStringLiteral("../KV2004.ini"))).isEmpty());
+
+    // The link to the settings is refused with a message; the page stays.
+    Q_EMIT p->anchorClicked(QUrl(QStringLiteral("../KV2004.ini")));
+    QCOMPARE(skript.zpravy.size(), 1);
+    QVERIFY2(skript.zpravy[0].text.contains(QStringLiteral("mimo složku manuálu")), qPrintable(skript.zpravy[0].text));
+    QCOMPARE(panel.stranka(), QStringLiteral("index_e.htm"));
+    QVERIFY(!p->toPlainText().contains(QStringLiteral("Sifra")));
 }
 
 QTEST_MAIN(TestNapovedaOkna)

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "Postava.h"
 
 Q_DECLARE_METATYPE(Postava::Chyba::Kod)
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void chybnySoubor_data();
     void chybnySoubor();
     void chybejiciSoubor();
+    void snimekNeniObycejnySoubor_data();
+    void snimekNeniObycejnySoubor();
     void prilisVelkySoubor();
     void dodavaniPomocnici();
 };
@@ -139,6 +143,13 @@ void TestPostava::chybnySoubor_data()
         << postava(kKlid + "<animace jmeno=\"A\" kroky=\"klid\"/><skupina cislo=\"6\" animace=\"A B\"/>") << vadny
         << "neznámou animaci „B“";
     QTest::newRow("group without a number") << postava(kKlid + "<skupina animace=\"A\"/>") << vadny << "bez čísla";
+    // Qt's reader stops at its entity limit; its English text stays out of the message.
+    QTest::newRow("entities beyond the limit")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE kvpomocnik [<!ENTITY a \"xxxxxxxxxx\">"
+                      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                      "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>\n"
+                      "<kvpomocnik verze=\"1\" sirka=\"20\" vyska=\"20\"><jmeno>&d;</jmeno></kvpomocnik>\n")
+        << vadny << "příliš mnoho entit";
 }
 
 void TestPostava::chybnySoubor()
@@ -155,7 +166,35 @@ void TestPostava::chybnySoubor()
     QVERIFY(!p);
     QCOMPARE(chyba.kod, kod);
     QVERIFY2(chyba.zprava.startsWith(QStringLiteral("„Pepa.aal“: ")), qPrintable(chyba.zprava));
+    QVERIFY2(chyba.zprava.count(QStringLiteral("Pepa.aal")) == 1, qPrintable(chyba.zprava));
     QVERIFY2(chyba.zprava.contains(duvod), qPrintable(chyba.zprava));
+}
+
+void TestPostava::snimekNeniObycejnySoubor_data()
+{
+    QTest::addColumn<QString>("soubor");
+    QTest::addColumn<QString>("duvod");
+    QTest::newRow("FIFO") << QStringLiteral("fifo.png") << QStringLiteral("není to obyčejný soubor");
+    QTest::newRow("link to a device") << QStringLiteral("nula.png") << QStringLiteral("mimo složku");
+    QTest::newRow("link out of the folder") << QStringLiteral("venku.png") << QStringLiteral("mimo složku");
+}
+
+void TestPostava::snimekNeniObycejnySoubor()
+{
+    QFETCH(QString, soubor);
+    QFETCH(QString, duvod);
+    QTemporaryDir dir;
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.png"))).constData(), 0600) == 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("nula.png"))));
+    QVERIFY(QFile::link(data(QStringLiteral("zeleny.png")), dir.filePath(QStringLiteral("venku.png"))));
+    QByteArray obsah = postava(kKlid + "<snimek id=\"x\" soubor=\"" + soubor.toUtf8() + "\"/>");
+    QBuffer buffer(&obsah);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    Postava::Chyba chyba;
+    QVERIFY(!Postava::nacti(&buffer, QStringLiteral("Pepa.aal"), dir.path(), &chyba));
+    QVERIFY2(chyba.zprava.contains(duvod), qPrintable(chyba.zprava));
+    // The character file itself is read the same way.
+    QVERIFY(!Postava::nacti(dir.filePath(QStringLiteral("fifo.png")), &chyba));
 }
 
 void TestPostava::chybejiciSoubor()

@@ -399,14 +399,16 @@ private Q_SLOTS:
         Slozka s;
         QVERIFY(zapis(s.data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam,
                       {"29.2.2004|1,5|a", "1.2.2004|-1,5|b", "15.2.2004|0,5|c", "15.2.2004|-0,3|d", "1.3.2004|100|e",
-                       "31.1.2004|-7|f", "10.2.2004|0,01|g", "10.2.2004|2,5|h", "31.12.2003|5|i"}));
+                       "31.1.2004|-7|f", "10.2.2004|0,01|g", "10.2.2004|2,5|h", "31.12.2003|5|i", "31.12.2004|20|j",
+                       "1.1.2005|1000|k"}));
         auto m = modul(s.data);
         DataError e;
         const auto unor = mesicni(*m, 2, 2004, &e);
         QVERIFY2(unor, qPrintable(e.message));
         QCOMPARE(*unor, (Statistika{"4 Kč", "-1,5 Kč", "2,5 Kč"}));
         QCOMPARE(*mesicni(*m, 6, 2004), (Statistika{"0 Kč", "0 Kč", "0 Kč"}));
-        QCOMPARE(*rocni(*m, 2004), (Statistika{"104 Kč", "-8,5 Kč", "95,5 Kč"}));
+        // The last day of the year counts, the first of the next does not.
+        QCOMPARE(*rocni(*m, 2004), (Statistika{"124 Kč", "-8,5 Kč", "115,5 Kč"}));
         QVERIFY(obsah(s.data, Katalog::kPomocna, {"P_CELKEM"}).isEmpty());
     }
 };

@@ -132,6 +132,9 @@ bool rozprostriCenu(Dataset& e1, const QString& druh, const std::optional<Castka
             if (cena ? (prazdna || c != *cena) : !prazdna)
                 radky.append(row);
         });
+        // Many readings may change: they reach the disk together, once.
+        DbfTable& zapis = *e1.table();
+        zapis.beginBatch();
         for (int row : radky) {
             ok = e1.moveToRow(row) && e1.edit(error) &&
                  (cena ? e1.setCastka("CENA", *cena, error) : e1.clear("CENA", error)) && e1.post(error);
@@ -140,6 +143,7 @@ bool rozprostriCenu(Dataset& e1, const QString& druh, const std::optional<Castka
                 break;
             }
         }
+        ok = zapis.endBatch(ok ? error : nullptr) && ok;
     }
     e1.clearFilter();
     e1.close();

@@ -108,18 +108,26 @@ void TestDbfCrash::killedWriterKeepsPostedRecords()
     DataError e;
     QVERIFY2(DbfTable::create(path, Katalog::polePenezenky(), &e), qPrintable(e.message));
 
-    const quint32 seed = QRandomGenerator::global()->generate();
+    // A failure names its seed; KVELBOR_CRASH_SEED replays its kill points,
+    // KVELBOR_CRASH_DELAY_MS kills every round after that many milliseconds.
+    bool fixedSeed = false;
+    const quint32 envSeed = quint32(qEnvironmentVariableIntValue("KVELBOR_CRASH_SEED", &fixedSeed));
+    const quint32 seed = fixedSeed ? envSeed : QRandomGenerator::global()->generate();
+    bool fixedDelay = false;
+    const int delayMs = qEnvironmentVariableIntValue("KVELBOR_CRASH_DELAY_MS", &fixedDelay);
     QRandomGenerator rng(seed);
     int confirmed = 0; // records the writers were told are stored
     int killedWhilePosting = 0;
     for (int round = 0; round < kRounds; ++round) {
-        const QString where = QStringLiteral("round %1, seed %2").arg(round).arg(seed);
+        const int delay = fixedDelay ? delayMs : int(rng.bounded(maxDelayMs + 1));
+        const QString where =
+            QStringLiteral("round %1, KVELBOR_CRASH_SEED=%2 (killed after %3 ms)").arg(round).arg(seed).arg(delay);
         QProcess writer;
         writer.start(QStringLiteral(WRITER_PATH), {dir.path()});
         QVERIFY2(writer.waitForStarted(), qPrintable(where));
         if (waitForWrites)
             QVERIFY2(writer.waitForReadyRead(5000), qPrintable(where + QStringLiteral(": the writer posts nothing")));
-        QThread::msleep(rng.bounded(maxDelayMs + 1));
+        QThread::msleep(delay);
         writer.kill(); // SIGKILL: no chance to finish a write
         QVERIFY(writer.waitForFinished(5000));
         QVERIFY2(writer.exitStatus() == QProcess::CrashExit,
