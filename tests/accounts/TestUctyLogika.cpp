@@ -29,12 +29,17 @@ Ucty::VysledekPridani pridej(const QString& data, const QString& cislo)
     return Ucty::pridejUcet(registr, {cislo, QStringLiteral("Banka"), QString()}, data);
 }
 
-bool odstran(const QString& data, const QString& cislo, bool* smazana)
+bool odstran(const QString& data, const QString& cislo)
 {
     Dataset registr(QStringLiteral("Table1"), Katalog::kUcty);
     registr.setFolder(data);
     DataError e;
-    return registr.open() && registr.locate("CISLO", cislo) && Ucty::odstranUcet(registr, data, smazana, &e);
+    return registr.open() && registr.locate("CISLO", cislo) && Ucty::odstranUcet(registr, data, &e);
+}
+
+QString sablona(const QString& data)
+{
+    return Ucty::slozkaSablon(data) + QStringLiteral("/ucet.dbf");
 }
 
 QStringList cisla(const QString& data)
@@ -58,15 +63,21 @@ Ucty::Propojeni automobil(Zrcadla::Naklad naklad, const QString& spz = kAuto)
     return p;
 }
 
-// One change of a movement with its ticked links, as the dialogs make it.
-bool zmen(const Slozka& s, Ucty::Zmena zmena, const Ucty::Propojeni& p, const Ucty::Pohyb& stary,
-          const Ucty::Pohyb& novy)
+// One change of a movement with its ticked links, as the dialogs make it:
+// a new movement is appended, an old one found by its description.
+Spoje::Stav zmen(const Slozka& s, Spoje::Operace operace, const Ucty::Propojeni& p, const Ucty::Pohyb& stary,
+                 const Ucty::Pohyb& novy)
 {
-    Ucty::Cile c;
-    DataError e;
-    if (Ucty::overCile(s.data, p, &c, &e) != Ucty::Kontrola::Vse)
-        return false;
-    return Ucty::zapisZrcadla(s.data, zmena, p, c, kUcet, stary, novy, &e);
+    Dataset u(QStringLiteral("U"), kSouborUctu);
+    u.setFolder(s.data);
+    u.setLayout(Katalog::poleUctu());
+    if (!u.open())
+        return Spoje::Stav::Chyba;
+    if (operace == Spoje::Operace::Pridani ? !u.append() : !u.locate("POPIS", stary.popis))
+        return Spoje::Stav::Chyba;
+    if (operace == Spoje::Operace::Editace && !u.edit())
+        return Spoje::Stav::Chyba;
+    return Ucty::proved(s.data, operace, u, p, kUcet, stary, novy).stav;
 }
 
 } // namespace
@@ -109,7 +120,7 @@ private Q_SLOTS:
         }
         QCOMPARE(v.stav, Ucty::Pridani::Pridano);
         QCOMPARE(cisla(s.data), (QStringList{kUcet, cislo})); // as typed, with its "/"
-        QCOMPARE(bajty(s.data + u'/' + tabulka), bajty(Ucty::sablona(s.data)));
+        QCOMPARE(bajty(s.data + u'/' + tabulka), bajty(sablona(s.data)));
     }
 
     void kopieSelzeNadExistujiciTabulkou()
@@ -120,7 +131,7 @@ private Q_SLOTS:
         const QByteArray tabulka = bajty(s.data + QStringLiteral("/12345.dbf"));
 
         const Ucty::VysledekPridani v = pridej(s.data, QStringLiteral("12/345"));
-        QCOMPARE(v.stav, Ucty::Pridani::ChybaKopie);
+        QCOMPARE(v.stav, Ucty::Pridani::Sdili);
         QVERIFY2(v.zprava.startsWith(QStringLiteral("Při kopírování databáze ")), qPrintable(v.zprava));
         QVERIFY(v.zprava.contains(QStringLiteral("ucet.dbf do ")));
         QVERIFY(v.zprava.contains(QStringLiteral("12345.dbf, došlo  k chybě '")));
@@ -132,11 +143,12 @@ private Q_SLOTS:
     void chybejiciSablona()
     {
         Slozka s;
-        QVERIFY(QFile::remove(Ucty::sablona(s.data)));
+        QVERIFY(QFile::remove(sablona(s.data)));
         const Ucty::VysledekPridani v = pridej(s.data, QStringLiteral("55/0100"));
-        QCOMPARE(v.stav, Ucty::Pridani::ChybaKopie);
+        QCOMPARE(v.stav, Ucty::Pridani::Chyba);
         QVERIFY(v.zprava.contains(QStringLiteral(", došlo  k chybě '")));
         QVERIFY(!QFile::exists(s.data + QStringLiteral("/550100.dbf")));
+        QCOMPARE(cisla(s.data), QStringList{kUcet}); // nothing half done: no record without its table
     }
 
     // 12/345 and 123/45 both name 12345.dbf: removing one keeps the other's movements.
@@ -144,18 +156,15 @@ private Q_SLOTS:
     {
         Slozka s;
         QCOMPARE(pridej(s.data, QStringLiteral("123/45")).stav, Ucty::Pridani::Pridano);
-        QCOMPARE(pridej(s.data, QStringLiteral("12/345")).stav, Ucty::Pridani::ChybaKopie);
+        QCOMPARE(pridej(s.data, QStringLiteral("12/345")).stav, Ucty::Pridani::Sdili);
         QVERIFY(zapis(s.data, QStringLiteral("12345.dbf"), Katalog::poleUctu(), kPohyb, {"1.2.2004|80|Nájem"}));
         const QString cesta = s.data + QStringLiteral("/12345.dbf");
 
-        bool smazana = true;
-        QVERIFY(odstran(s.data, QStringLiteral("12/345"), &smazana));
-        QVERIFY(!smazana);
+        QVERIFY(odstran(s.data, QStringLiteral("12/345")));
         QCOMPARE(obsah(s.data, QStringLiteral("12345.dbf"), kPohyb), QStringList{"1.2.2004|80|Nájem"});
         QCOMPARE(cisla(s.data), (QStringList{kUcet, "123/45"}));
 
-        QVERIFY(odstran(s.data, QStringLiteral("123/45"), &smazana));
-        QVERIFY(smazana);
+        QVERIFY(odstran(s.data, QStringLiteral("123/45")));
         QVERIFY(!QFile::exists(cesta));
         QCOMPARE(cisla(s.data), QStringList{kUcet});
     }
@@ -165,9 +174,7 @@ private Q_SLOTS:
         Slozka s;
         QVERIFY(zapis(s.data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam,
                       {"1.2.2004|-500|Dotace účtu č. 123456/0800||"}));
-        bool smazana = false;
-        QVERIFY(odstran(s.data, kUcet, &smazana));
-        QVERIFY(smazana);
+        QVERIFY(odstran(s.data, kUcet));
         QVERIFY(!QFile::exists(s.data + u'/' + kSouborUctu));
         QCOMPARE(s.penezenka().size(), 1);
     }
@@ -236,23 +243,25 @@ private Q_SLOTS:
         Slozka s;
         const Ucty::Pohyb prijem{"1.2.2004", "500", "Výplata"};
         const Ucty::Pohyb vydaj{"2.2.2004", "-200", "Hotovost"};
-        QVERIFY(zmen(s, Ucty::Zmena::Pridani, penezenka(), {}, prijem));
-        QVERIFY(zmen(s, Ucty::Zmena::Pridani, penezenka(), {}, vydaj));
+        QCOMPARE(zmen(s, Spoje::Operace::Pridani, penezenka(), {}, prijem), Spoje::Stav::Hotovo);
+        QCOMPARE(zmen(s, Spoje::Operace::Pridani, penezenka(), {}, vydaj), Spoje::Stav::Hotovo);
         QCOMPARE(s.penezenka(), (QStringList{"1.2.2004|-500|Dotace účtu č. 123456/0800||",
                                              "2.2.2004|200|Vklad z účtu č. 123456/0800||"}));
 
         const Ucty::Pohyb vydaj2{"2.2.2004", "-250", "Hotovost"};
-        QVERIFY(zmen(s, Ucty::Zmena::Editace, penezenka(), vydaj, vydaj2));
+        QCOMPARE(zmen(s, Spoje::Operace::Editace, penezenka(), vydaj, vydaj2), Spoje::Stav::Hotovo);
         QCOMPARE(s.penezenka().value(1), QStringLiteral("2.2.2004|250|Vklad z účtu č. 123456/0800||"));
         const Ucty::Pohyb prijem2{"3.2.2004", "300", "Hotovost"};
-        QVERIFY(zmen(s, Ucty::Zmena::Editace, penezenka(), vydaj2, prijem2));
+        QCOMPARE(zmen(s, Spoje::Operace::Editace, penezenka(), vydaj2, prijem2), Spoje::Stav::Hotovo);
         QCOMPARE(s.penezenka().value(1), QStringLiteral("3.2.2004|-300|Dotace účtu č. 123456/0800||"));
 
         // Deleting takes the entry with the date and negated amount, whatever its description.
-        QVERIFY(zmen(s, Ucty::Zmena::Smazani, penezenka(), prijem, prijem));
+        QCOMPARE(zmen(s, Spoje::Operace::Smazani, penezenka(), prijem, prijem), Spoje::Stav::Hotovo);
         QCOMPARE(s.penezenka(), QStringList{"3.2.2004|-300|Dotace účtu č. 123456/0800||"});
         // Editing a movement whose mirror is gone writes a new one.
-        QVERIFY(zmen(s, Ucty::Zmena::Editace, penezenka(), prijem, Ucty::Pohyb{"4.2.2004", "-10", "x"}));
+        QCOMPARE(zmen(s, Spoje::Operace::Editace, penezenka(), Ucty::Pohyb{"9.9.2004", "77", "Hotovost"},
+                      Ucty::Pohyb{"4.2.2004", "-10", "x"}),
+                 Spoje::Stav::Hotovo);
         QCOMPARE(s.penezenka().value(1), QStringLiteral("4.2.2004|10|Vklad z účtu č. 123456/0800||"));
     }
 
@@ -261,31 +270,39 @@ private Q_SLOTS:
         Slozka s;
         const Ucty::Pohyb palivo{"5.3.2004", "-1200,50", "Benzina"};
         const Ucty::Pohyb servis{"6.3.2004", "-800", "Servis brzd"};
-        QVERIFY(zmen(s, Ucty::Zmena::Pridani, automobil(Zrcadla::Naklad::PohonneHmoty), {}, palivo));
-        QVERIFY(zmen(s, Ucty::Zmena::Pridani, automobil(Zrcadla::Naklad::Ostatni), {}, servis));
+        QCOMPARE(zmen(s, Spoje::Operace::Pridani, automobil(Zrcadla::Naklad::PohonneHmoty), {}, palivo), Spoje::Stav::Hotovo);
+        QCOMPARE(zmen(s, Spoje::Operace::Pridani, automobil(Zrcadla::Naklad::Ostatni), {}, servis), Spoje::Stav::Hotovo);
         QCOMPARE(s.jizdy(), (QStringList{"5.3.2004|5.3.2004|1200,5|NUTNO DOPLNIT - TANKOVÁNÍ||",
                                          "6.3.2004|6.3.2004||NUTNO DOPLNIT - OSTATNÍ NÁKLADY|Servis brzd|800"}));
 
         // An edit moves the date and the cost, the logbook's own fields stay.
         const Ucty::Pohyb servis2{"7.3.2004", "-900", "Servis spojky"};
-        QVERIFY(zmen(s, Ucty::Zmena::Editace, automobil(Zrcadla::Naklad::Ostatni), servis, servis2));
+        QCOMPARE(zmen(s, Spoje::Operace::Editace, automobil(Zrcadla::Naklad::Ostatni), servis, servis2), Spoje::Stav::Hotovo);
         QCOMPARE(s.jizdy().value(1),
                  QStringLiteral("7.3.2004|6.3.2004||NUTNO DOPLNIT - OSTATNÍ NÁKLADY|Servis spojky|900"));
-        // A logbook mirror that is gone is not written again.
-        QVERIFY(zmen(s, Ucty::Zmena::Editace, automobil(Zrcadla::Naklad::Ostatni), servis, servis2));
+        // A logbook mirror that is not found is not written anew.
+        QCOMPARE(zmen(s, Spoje::Operace::Editace, automobil(Zrcadla::Naklad::Ostatni),
+                      Ucty::Pohyb{"6.3.2004", "-800", "Servis spojky"}, servis2),
+                 Spoje::Stav::Hotovo);
         QCOMPARE(s.jizdy().size(), 2);
 
-        QVERIFY(zmen(s, Ucty::Zmena::Smazani, automobil(Zrcadla::Naklad::PohonneHmoty), palivo, palivo));
+        QCOMPARE(zmen(s, Spoje::Operace::Smazani, automobil(Zrcadla::Naklad::PohonneHmoty), palivo, palivo), Spoje::Stav::Hotovo);
         QCOMPARE(s.jizdy().size(), 1);
     }
 
+    // A car that is not registered: adding stores the movement alone, editing
+    // and deleting change nothing; no mirror is written anywhere.
     void chybejiciAutoNezapiseNic()
     {
         Slozka s;
         Ucty::Propojeni p = automobil(Zrcadla::Naklad::PohonneHmoty, QStringLiteral("9Z9 9999"));
         p.penezenka = true;
-        DataError e;
-        QCOMPARE(Ucty::overCile(s.data, p, nullptr, &e), Ucty::Kontrola::ChybiAuto);
+        const Ucty::Pohyb pohyb{"1.2.2004", "-100", "Benzina"};
+        QCOMPARE(zmen(s, Spoje::Operace::Pridani, p, {}, pohyb), Spoje::Stav::ChybiCil);
+        QCOMPARE(s.pohyby(), QStringList{"1.2.2004|-100|Benzina"});
+        QCOMPARE(zmen(s, Spoje::Operace::Editace, p, pohyb, {"2.2.2004", "-5", "Benzina"}), Spoje::Stav::ChybiCil);
+        QCOMPARE(zmen(s, Spoje::Operace::Smazani, p, pohyb, pohyb), Spoje::Stav::ChybiCil);
+        QCOMPARE(s.pohyby(), QStringList{"1.2.2004|-100|Benzina"});
         QVERIFY(s.penezenka().isEmpty());
         QVERIFY(s.jizdy().isEmpty());
     }

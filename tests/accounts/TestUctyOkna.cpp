@@ -195,6 +195,7 @@ private Q_SLOTS:
         d->banka()->setText(QStringLiteral("Jiná"));
         QTest::mouseClick(d->pridat(), Qt::LeftButton);
         QCOMPARE(skript.zpravy.size(), 1);
+        QCOMPARE(skript.zpravy[0].druh, Zpravy::Druh::Zadny);
         QVERIFY(skript.zpravy[0].text.contains(QStringLiteral(", došlo  k chybě '")));
         QVERIFY(d->isVisible());
         QCOMPARE(obsah(p.data, Katalog::kUcty, {"CISLO"}).size(), 3);
@@ -256,7 +257,8 @@ private Q_SLOTS:
         z->propojeni()->spz()->setEditText(QStringLiteral("XXX"));
         QTest::mouseClick(z->akce(), Qt::LeftButton);
         QCOMPARE(skript.zpravy.size(), 1);
-        QCOMPARE(skript.zpravy[0].text, QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!"));
+        QVERIFY(skript.zpravy[0].text.startsWith(QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!")));
+        QVERIFY(skript.zpravy[0].text.contains(QStringLiteral("uložen bez propojení")));
         QVERIFY(z->isVisible());
         QCOMPARE(p.pohyby(), (QStringList{"1.1.2004|1000|Výplata", "5.1.2004|-200|Výběr"}));
         QVERIFY(p.penezenka().isEmpty());

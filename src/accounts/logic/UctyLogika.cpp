@@ -154,13 +154,13 @@ QString overPohyb(const Pohyb& p)
     return {};
 }
 
-bool ulozPohyb(Dataset& u, const Pohyb& p, DataError* error)
+bool vyplnPohyb(Dataset& u, const Pohyb& p, DataError* error)
 {
     const std::optional<Castka> c = Castka::cti(p.castka);
-    return p.datum.isEmpty() || !c ? fail(error, DataError::BadValue, overPohyb(p))
-                                   : u.setDate("DATUM", ctiDatum(p.datum.trimmed()), error) &&
-                                         u.setCastka("CASTKA", *c, error) && u.setText("POPIS", p.popis, error) &&
-                                         u.post(error);
+    if (!c || p.datum.trimmed().isEmpty())
+        return fail(error, DataError::BadValue, overPohyb(p));
+    return u.setDate("DATUM", ctiDatum(p.datum.trimmed()), error) && u.setCastka("CASTKA", *c, error) &&
+           u.setText("POPIS", p.popis, error);
 }
 
 Pohyb nactiPohyb(const Dataset& u)
@@ -168,29 +168,17 @@ Pohyb nactiPohyb(const Dataset& u)
     return {u.text("DATUM"), u.text("CASTKA"), u.text("POPIS")};
 }
 
-Kontrola overCile(const QString& slozkaDat, const Propojeni& p, Cile* cile, DataError* error)
+QString varovani(Spoje::Operace operace)
 {
-    Cile c;
-    if (p.penezenka) {
-        c.penezenka = Zrcadla::penezenka();
-        if (!QFileInfo::exists(najdiSoubor(slozkaDat, c.penezenka->soubor))) {
-            fail(error, DataError::NotFound, QStringLiteral("Tabulka peněženky „%1“ chybí.").arg(c.penezenka->soubor));
-            return Kontrola::Chyba;
-        }
+    switch (operace) {
+    case Spoje::Operace::Pridani:
+        return kAutoChybi + u'\n' + kUlozenBezPropojeni;
+    case Spoje::Operace::Editace:
+        return kAutoChybi + u'\n' + kZmenyNeulozeny;
+    case Spoje::Operace::Smazani:
+        break;
     }
-    if (p.automobil) {
-        switch (Zrcadla::overAuto(slozkaDat, p.spz, &c.automobil, error)) {
-        case Zrcadla::Stav::Chybi:
-            return Kontrola::ChybiAuto;
-        case Zrcadla::Stav::Chyba:
-            return Kontrola::Chyba;
-        case Zrcadla::Stav::Existuje:
-            break;
-        }
-    }
-    if (cile)
-        *cile = c;
-    return Kontrola::Vse;
+    return kAutoChybi + u'\n' + kNeodstranen;
 }
 
 namespace {
@@ -199,59 +187,30 @@ Zrcadla::Zdroj zdroj(const Pohyb& p, const Propojeni& s, const QString& cislo)
 {
     Zrcadla::Zdroj z;
     z.datum = ctiDatum(p.datum.trimmed());
-    // A stored movement without an amount is looked for as 0.
-    z.castka = p.castka.trimmed().isEmpty() ? QStringLiteral("0") : p.castka;
+    z.castka = Castka::cti(p.castka).value_or(Castka()); // a movement stored without an amount is looked for as 0
     z.popis = p.popis;
     z.naklad = s.naklad;
     z.cisloUctu = cislo;
     return z;
 }
 
-bool neniCastka(DataError* error, const QString& text)
-{
-    return fail(error, DataError::BadValue, QStringLiteral("Částka „%1“ není číslo.").arg(text));
-}
-
-bool jeden(const QString& slozkaDat, Zmena zmena, Zrcadla::Spoj spoj, const Zrcadla::Cil& cil,
-           const Zrcadla::Zdroj& stary, const Zrcadla::Zdroj& novy, DataError* error)
-{
-    switch (zmena) {
-    case Zmena::Pridani: {
-        const auto h = Zrcadla::nove(spoj, novy);
-        return h ? Zrcadla::pridej(slozkaDat, cil, *h, error) : neniCastka(error, novy.castka);
-    }
-    case Zmena::Editace: {
-        const auto klic = Zrcadla::hledani(spoj, stary);
-        const auto zmeny = Zrcadla::zmeny(spoj, novy);
-        const auto nove = Zrcadla::nove(spoj, novy);
-        if (!klic || !zmeny || !nove)
-            return neniCastka(error, !klic ? stary.castka : novy.castka);
-        // Only the wallet gets a new mirror when the old one is gone.
-        const Zrcadla::Hodnoty kdyzChybi = spoj == Zrcadla::Spoj::UcetPenezenka ? *nove : Zrcadla::Hodnoty();
-        return Zrcadla::uprav(slozkaDat, cil, *klic, *zmeny, kdyzChybi, error) != Zrcadla::Vysledek::Chyba;
-    }
-    case Zmena::Smazani: {
-        const auto klic = Zrcadla::hledani(spoj, stary);
-        if (!klic)
-            return neniCastka(error, stary.castka);
-        return Zrcadla::smaz(slozkaDat, cil, *klic, error) != Zrcadla::Vysledek::Chyba;
-    }
-    }
-    return false;
-}
-
 } // namespace
 
-bool zapisZrcadla(const QString& slozkaDat, Zmena zmena, const Propojeni& p, const Cile& c, const QString& cislo,
-                  const Pohyb& stary, const Pohyb& novy, DataError* error)
+Spoje::Vysledek proved(const QString& slozkaDat, Spoje::Operace operace, Dataset& u, const Propojeni& p,
+                       const QString& cislo, const Pohyb& stary, const Pohyb& novy)
 {
     const Zrcadla::Zdroj s = zdroj(stary, p, cislo);
     const Zrcadla::Zdroj n = zdroj(novy, p, cislo);
-    if (p.penezenka && c.penezenka && !jeden(slozkaDat, zmena, Zrcadla::Spoj::UcetPenezenka, *c.penezenka, s, n, error))
-        return false;
-    if (p.automobil && c.automobil && !jeden(slozkaDat, zmena, Zrcadla::Spoj::UcetAuto, *c.automobil, s, n, error))
-        return false;
-    return true;
+    Spoje::Zadani z;
+    z.operace = operace;
+    z.zaznam = &u;
+    if (operace != Spoje::Operace::Smazani)
+        z.vypln = [novy](Dataset& d, DataError* e) { return vyplnPohyb(d, novy, e); };
+    if (p.penezenka)
+        z.odkazy << Spoje::odkaz(Zrcadla::Spoj::UcetPenezenka, {}, operace, s, n);
+    if (p.automobil)
+        z.odkazy << Spoje::odkaz(Zrcadla::Spoj::UcetAuto, p.spz, operace, s, n);
+    return Spoje::proved(slozkaDat, z);
 }
 
 bool lzeVybrat(const Kriteria& k)

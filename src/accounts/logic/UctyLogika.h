@@ -6,6 +6,7 @@
 #include "Obdobi.h"
 #include "Porovnani.h"
 #include "Puvod.h"
+#include "Spoje.h"
 #include "Zrcadla.h"
 
 #include <QDate>
@@ -65,11 +66,19 @@ bool lzeUlozit(const Pohyb& p);
 QString znamenko(const QString& castka);
 // Why the movement cannot be stored, or empty.
 QString overPohyb(const Pohyb& p);
-// Writes p into u's current record (append or edit state) and posts it.
-bool ulozPohyb(Dataset& u, const Pohyb& p, DataError* error = nullptr);
+// Writes p into u's current record (append or edit state), not posted.
+bool vyplnPohyb(Dataset& u, const Pohyb& p, DataError* error = nullptr);
 Pohyb nactiPohyb(const Dataset& u);
 
 // --- Links ---
+
+// The warning of a car that is not in the register, and what happened to the movement.
+inline const QString kUlozenBezPropojeni =
+    QStringLiteral("Pohyb byl uložen bez propojení. Opravte SPZ a potvrďte okno znovu, propojení se zapíše jednou; "
+                   "pohyb nepřidávejte podruhé.");
+inline const QString kZmenyNeulozeny = QStringLiteral("Změny nebyly uloženy.");
+inline const QString kNeodstranen = QStringLiteral("Pohyb nebyl odstraněn.");
+QString varovani(Spoje::Operace operace);
 
 struct Propojeni
 {
@@ -79,30 +88,14 @@ struct Propojeni
     Zrcadla::Naklad naklad = Zrcadla::Naklad::PohonneHmoty;
 };
 
-// The ticked targets, looked up before anything is written.
-struct Cile
-{
-    std::optional<Zrcadla::Cil> penezenka, automobil;
-};
-enum class Kontrola
-{
-    Vse,
-    ChybiAuto,
-    Chyba, // a table error, in *error
-};
-Kontrola overCile(const QString& slozkaDat, const Propojeni& p, Cile* cile, DataError* error = nullptr);
-
-// The mirror writes of a new movement, an edit (a missing wallet mirror is
-// written anew, a missing logbook mirror is not) and a deletion; the
-// targets come from overCile(). cislo is the account's number.
-enum class Zmena
-{
-    Pridani,
-    Editace,
-    Smazani,
-};
-bool zapisZrcadla(const QString& slozkaDat, Zmena zmena, const Propojeni& p, const Cile& c, const QString& cislo,
-                  const Pohyb& stary, const Pohyb& novy, DataError* error = nullptr);
+// Writes a change of the movement at u's current record (appended, in edit
+// state, or to be deleted) with the mirrors of the ticked links, as one
+// checked operation: a missing car writes no mirror (adding still stores
+// the movement), a failing write leaves every table as it was. cislo is
+// the account's number for the wallet mirror's description; stary are the
+// values the mirrors carry now, novy the values typed.
+Spoje::Vysledek proved(const QString& slozkaDat, Spoje::Operace operace, Dataset& u, const Propojeni& p,
+                       const QString& cislo, const Pohyb& stary, const Pohyb& novy);
 
 // --- Filter ---
 

@@ -79,7 +79,7 @@ void TUctyNDialog::pridej()
         return;
     if (m_registr->state() == Dataset::State::Browse) {
         // After a failed copy the record is saved; confirming again stores
-        // the form into that same record and tries the copy once more.
+        // the form into that same record rather than adding a second one.
         DataError chyba;
         if (!m_registr->edit(&chyba)) {
             Zpravy::obecnaChyba(chyba.message);
@@ -96,7 +96,7 @@ void TUctyNDialog::pridej()
     case Ucty::Pridani::Odmitnuto:
         Zpravy::vystraha(v.zprava);
         return;
-    case Ucty::Pridani::ChybaKopie:
+    case Ucty::Pridani::Sdili:
         Q_EMIT zmeneno();
         Zpravy::obecnaChyba(v.zprava);
         return;

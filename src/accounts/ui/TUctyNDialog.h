@@ -7,8 +7,10 @@ class QLineEdit;
 class QPushButton;
 
 // Adding an account to the register ("Přidání účtu"), on the home list's
-// new record. "Přidat" posts it and copies the movement table's template;
-// a number that names no plain file is refused before anything is stored.
+// new record. "Přidat" copies the movement table's template and posts the
+// record; a number that names no plain file is refused before anything is
+// stored, and a table of that name that exists already is shared, not
+// overwritten.
 class TUctyNDialog : public ZaznamDialog
 {
     Q_OBJECT

@@ -50,7 +50,7 @@ void TUctyODDialog::odstran()
     // The page's cursors must not stay pointed at a table about to go.
     Ucty::zavriUcet(*data);
     DataError chyba;
-    const bool ok = Ucty::odstranUcet(*m_registr, data->dataFolder(), nullptr, &chyba);
+    const bool ok = Ucty::odstranUcet(*m_registr, data->dataFolder(), &chyba);
     Q_EMIT zmeneno();
     if (!ok) {
         Zpravy::obecnaChyba(chyba.message);

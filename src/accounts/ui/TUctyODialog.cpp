@@ -50,19 +50,13 @@ void TUctyODialog::otevri(Dataset* u, Puvod puvod)
 
 void TUctyODialog::odstran()
 {
-    TDataModule1* data = Okna::data();
-    if (!m_u || !data || !Zpravy::dotaz(Ucty::kOtazka))
+    if (!m_u || !Okna::data() || m_u->isEmpty() || !Zpravy::dotaz(Ucty::kOtazka))
         return;
-    Ucty::Cile cile;
-    if (!m_propojeni->overCile(&cile) ||
-        !m_propojeni->zapis(Ucty::Zmena::Smazani, cile, m_cislo, m_pohyb, m_pohyb))
+    bool zmena = false;
+    const bool hotovo = m_propojeni->proved(Spoje::Operace::Smazani, *m_u, m_cislo, m_pohyb, m_pohyb, &zmena);
+    if (zmena)
+        Q_EMIT zmeneno();
+    if (!hotovo)
         return;
-    DataError chyba;
-    const bool ok = m_u->isEmpty() || m_u->remove(&chyba);
-    Q_EMIT zmeneno();
-    if (!ok) {
-        Zpravy::obecnaChyba(chyba.message);
-        return;
-    }
     accept();
 }

@@ -16,7 +16,9 @@
 #include "VyberovySeznam.h"
 #include "Zpravy.h"
 
-UctyPohybDialog::UctyPohybDialog(const QString& titulek, const QString& akce, QWidget* parent) : ZaznamDialog(parent)
+UctyPohybDialog::UctyPohybDialog(Spoje::Operace operace, const QString& titulek, const QString& akce,
+                                 QWidget* parent)
+    : ZaznamDialog(parent), m_operace(operace)
 {
     setWindowTitle(titulek);
     m_datum = new DatumEdit(this);
@@ -86,4 +88,22 @@ void UctyPohybDialog::aktualizuj()
     const Castka c = Castka::cti(p.castka).value_or(Castka());
     const char* barva = c.jeNula() ? "black" : (c.jeZaporna() ? "red" : "green");
     m_znamenko->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(barva)));
+}
+
+void UctyPohybDialog::proved()
+{
+    const Ucty::Pohyb p = pohyb();
+    const QString odmitnuti = Ucty::overPohyb(p);
+    if (!odmitnuti.isEmpty()) {
+        Zpravy::vystraha(odmitnuti);
+        return;
+    }
+    bool zmena = false;
+    const bool hotovo = m_propojeni->proved(m_operace, *m_u, m_cislo, m_stary, p, &zmena);
+    if (zmena)
+        Q_EMIT zmeneno();
+    if (!hotovo)
+        return;
+    m_stary = p; // the mirrors now carry the new values
+    accept();
 }

@@ -13,8 +13,8 @@ class QPushButton;
 // What the add and edit dialogs of a movement share: date, amount with its
 // sign indicator, description, the links, and the action button enabled
 // while the date holds text and the amount is neither empty nor "-" (Enter
-// presses it then). Every ticked target is looked up before a mirror is
-// written.
+// presses it then). The action writes the movement with its mirrors as one
+// checked operation; after a missing car the dialog stays open.
 class UctyPohybDialog : public ZaznamDialog
 {
     Q_OBJECT
@@ -31,15 +31,15 @@ public:
     Ucty::Pohyb pohyb() const;
 
 protected:
-    UctyPohybDialog(const QString& titulek, const QString& akce, QWidget* parent);
+    UctyPohybDialog(Spoje::Operace operace, const QString& titulek, const QString& akce, QWidget* parent);
     // Fills the form and the lists, binds the dataset and shows. False when
     // a table could not be read (the error is shown, nothing opens).
     bool zobraz(Dataset* u, const Ucty::Pohyb& p);
-    virtual void proved() = 0;
-    Dataset* dataset() const { return m_u; }
-    QString cisloUctu() const { return m_cislo; }
+    // The values the mirrors carry now: none for a new movement.
+    Ucty::Pohyb m_stary;
 private:
     void aktualizuj();
+    void proved();
 
     DatumEdit* m_datum;
     QLineEdit* m_castka;
@@ -47,6 +47,7 @@ private:
     QComboBox* m_popis;
     UctyPropojeni* m_propojeni;
     QPushButton* m_akce;
+    Spoje::Operace m_operace;
     Dataset* m_u = nullptr;
     QString m_cislo;
 };

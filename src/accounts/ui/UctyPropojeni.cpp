@@ -64,29 +64,22 @@ Ucty::Propojeni UctyPropojeni::propojeni() const
     return p;
 }
 
-bool UctyPropojeni::overCile(Ucty::Cile* cile) const
+bool UctyPropojeni::proved(Spoje::Operace operace, Dataset& u, const QString& cisloUctu, const Ucty::Pohyb& stary,
+                           const Ucty::Pohyb& novy, bool* zmeneno) const
 {
-    DataError chyba;
-    switch (Ucty::overCile(Okna::data()->dataFolder(), propojeni(), cile, &chyba)) {
-    case Ucty::Kontrola::Vse:
-        return true;
-    case Ucty::Kontrola::ChybiAuto:
-        Zpravy::vystraha(Ucty::kAutoChybi);
+    const Spoje::Vysledek v = Ucty::proved(Okna::data()->dataFolder(), operace, u, propojeni(), cisloUctu, stary, novy);
+    // Only a missing car before a new movement is stored leaves the tables
+    // as they were; otherwise the page shows what they now hold.
+    *zmeneno = v.stav != Spoje::Stav::ChybiCil || v.zaznamUlozen;
+    switch (v.stav) {
+    case Spoje::Stav::Chyba:
+        Zpravy::obecnaChyba(v.chyba.message);
         return false;
-    case Ucty::Kontrola::Chyba:
-        Zpravy::obecnaChyba(chyba.message);
+    case Spoje::Stav::ChybiCil:
+        Zpravy::vystraha(Ucty::varovani(operace));
         return false;
-    }
-    return false;
-}
-
-bool UctyPropojeni::zapis(Ucty::Zmena zmena, const Ucty::Cile& cile, const QString& cisloUctu,
-                          const Ucty::Pohyb& stary, const Ucty::Pohyb& novy) const
-{
-    DataError chyba;
-    if (!Ucty::zapisZrcadla(Okna::data()->dataFolder(), zmena, propojeni(), cile, cisloUctu, stary, novy, &chyba)) {
-        Zpravy::obecnaChyba(chyba.message);
-        return false;
+    case Spoje::Stav::Hotovo:
+        break;
     }
     // A settings file that cannot be written only loses a value nothing reads.
     if (m_automobil->isChecked())

@@ -22,12 +22,12 @@ public:
     // shown) when the register cannot be read.
     bool priprav();
     Ucty::Propojeni propojeni() const;
-    // Looks the ticked targets up; false after the warning or error was shown.
-    bool overCile(Ucty::Cile* cile) const;
-    // Writes the mirrors of a change of the movement and then remembers the
-    // car in Ucty/Auto; false after the error was shown.
-    bool zapis(Ucty::Zmena zmena, const Ucty::Cile& cile, const QString& cisloUctu, const Ucty::Pohyb& stary,
-               const Ucty::Pohyb& novy) const;
+    // Writes the change of the movement with the ticked links (Ucty::proved)
+    // and shows the warning of a missing car or the error; after a car link
+    // its plate goes to Ucty/Auto. True when all is written; *zmeneno tells
+    // whether the tables changed, so the page redraws.
+    bool proved(Spoje::Operace operace, Dataset& u, const QString& cisloUctu, const Ucty::Pohyb& stary,
+                const Ucty::Pohyb& novy, bool* zmeneno) const;
 
     QCheckBox* penezenka() const { return m_penezenka; }
     QCheckBox* automobil() const { return m_automobil; }
