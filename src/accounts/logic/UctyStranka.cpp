@@ -14,9 +14,12 @@ StrankaPopis uctyStranka()
                  {QString(), QString()},
                  {QStringLiteral("Textový popis"), QStringLiteral("POPIS"), 280},
                  {QStringLiteral("Částka"), QStringLiteral("CASTKA"), 90, true}};
-    p.razeni = {{{}, {}, {}, QStringLiteral("Řadit dle datumu")},
-                {{}, {}, {}, QStringLiteral("Řadit dle částky")},
-                {{}, {}, {}, QStringLiteral("Řadit dle textu")}};
+    p.razeni = {{QStringLiteral("1"), QStringLiteral("DATUM"), QStringLiteral("řazeno dle datumu"),
+                 QStringLiteral("Řadit dle datumu")},
+                {QStringLiteral("2"), QStringLiteral("CASTKA"), QStringLiteral("řazeno dle částky"),
+                 QStringLiteral("Řadit dle částky")},
+                {QStringLiteral("3"), QStringLiteral("POPIS"), QStringLiteral("řazeno dle textu"),
+                 QStringLiteral("Řadit dle textu")}};
     p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"), QStringLiteral("Řadit dle částky"),
                         QStringLiteral("Řadit dle textu"), Stranka::kZrusitVyber, Stranka::kProvestVyber};
     p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");

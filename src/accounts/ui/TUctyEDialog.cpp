@@ -1,15 +1,25 @@
 #include "TUctyEDialog.h"
 
-TUctyEDialog::TUctyEDialog(QWidget* parent) : ZaznamDialog(parent)
+#include "Dataset.h"
+#include "Zpravy.h"
+
+TUctyEDialog::TUctyEDialog(QWidget* parent)
+    : UctyPohybDialog(Spoje::Operace::Editace, QStringLiteral("Editace záznamu"), QStringLiteral("Editovat"), parent)
 {
     setObjectName(QStringLiteral("TUctyEDialog"));
-    setWindowTitle(QStringLiteral("Editace záznamu"));
 }
 
-void TUctyEDialog::otevri(Dataset* dataset, Puvod puvod)
+void TUctyEDialog::otevri(Dataset* u, Puvod puvod)
 {
-    // The form comes with the module; until then the dialog only shows.
-    Q_UNUSED(dataset);
     Q_UNUSED(puvod);
-    ukaz();
+    if (!u->isOpen() || u->isEmpty())
+        return;
+    m_stary = Ucty::nactiPohyb(*u);
+    DataError chyba;
+    if (!u->edit(&chyba)) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    if (!zobraz(u, m_stary))
+        u->cancel();
 }

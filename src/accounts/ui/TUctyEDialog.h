@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ZaznamDialog.h"
+#include "UctyPohybDialog.h"
 
-// Editing an account movement. Shown over the main window; its form is not built yet.
-class TUctyEDialog : public ZaznamDialog
+// Editing a movement ("Editace záznamu"). A car that is not registered
+// saves nothing and keeps the dialog open with what was typed, so a mirror
+// never keeps old values beside an edited movement.
+class TUctyEDialog : public UctyPohybDialog
 {
     Q_OBJECT
 public:
     explicit TUctyEDialog(QWidget* parent = nullptr);
-    void otevri(Dataset* dataset, Puvod puvod) override;
+    void otevri(Dataset* u, Puvod puvod) override;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "UctyStatistikaDialog.h"
 
-// Monthly statistics of an account. Shown over the main window; its form is not built yet.
-class TUctySDialog : public KvDialog
+// Income, expenses and net result of one month with the balance at its end.
+class TUctySDialog : public UctyStatistikaDialog
 {
     Q_OBJECT
 public:
-    explicit TUctySDialog(QWidget* parent = nullptr);
+    explicit TUctySDialog(QWidget* parent = nullptr)
+        : UctyStatistikaDialog(QStringLiteral("TUctySDialog"), true, parent)
+    {
+    }
 };

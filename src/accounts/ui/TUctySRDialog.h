@@ -1,11 +1,14 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "UctyStatistikaDialog.h"
 
-// Yearly statistics of an account. Shown over the main window; its form is not built yet.
-class TUctySRDialog : public KvDialog
+// Income, expenses and net result of one calendar year.
+class TUctySRDialog : public UctyStatistikaDialog
 {
     Q_OBJECT
 public:
-    explicit TUctySRDialog(QWidget* parent = nullptr);
+    explicit TUctySRDialog(QWidget* parent = nullptr)
+        : UctyStatistikaDialog(QStringLiteral("TUctySRDialog"), false, parent)
+    {
+    }
 };

@@ -1,15 +1,23 @@
 #include "TUctyZDialog.h"
 
-TUctyZDialog::TUctyZDialog(QWidget* parent) : ZaznamDialog(parent)
+#include "Dataset.h"
+#include "Zpravy.h"
+
+TUctyZDialog::TUctyZDialog(QWidget* parent)
+    : UctyPohybDialog(Spoje::Operace::Pridani, QStringLiteral("Přidání záznamu"), QStringLiteral("Přidat"), parent)
 {
     setObjectName(QStringLiteral("TUctyZDialog"));
-    setWindowTitle(QStringLiteral("Přidání záznamu"));
 }
 
-void TUctyZDialog::otevri(Dataset* dataset, Puvod puvod)
+void TUctyZDialog::otevri(Dataset* u, Puvod puvod)
 {
-    // The form comes with the module; until then the dialog only shows.
-    Q_UNUSED(dataset);
     Q_UNUSED(puvod);
-    ukaz();
+    DataError chyba;
+    if (!u->open(&chyba) || !u->append(&chyba)) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    m_stary = {};
+    if (!zobraz(u, {}))
+        u->cancel();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ZaznamDialog.h"
+#include "UctyPohybDialog.h"
 
-// Adding an account movement. Shown over the main window; its form is not built yet.
-class TUctyZDialog : public ZaznamDialog
+// Adding a movement ("Přidání záznamu"). A car that is not registered is
+// reported with the movement saved and no mirror written, so the next
+// "Přidat" writes each mirror once.
+class TUctyZDialog : public UctyPohybDialog
 {
     Q_OBJECT
 public:
     explicit TUctyZDialog(QWidget* parent = nullptr);
-    void otevri(Dataset* dataset, Puvod puvod) override;
+    void otevri(Dataset* u, Puvod puvod) override;
 };

@@ -3,6 +3,7 @@
 #include "UctyPanel.h"
 #include "UctyStranka.h"
 #include "Katalog.h"
+#include "Okna.h"
 #include "TDataModule1.h"
 #include "TUctyEDialog.h"
 #include "TUctyKDialog.h"
@@ -38,6 +39,16 @@ const Modul& modul()
                                QStringLiteral("Počet evidovaných účtů"),
                                QStringLiteral("Přidat účet"),
                                QStringLiteral("Odstranit účet")};
+        // The home list's buttons open the register dialogs on the home cursor.
+        m.domov->naPodrobnosti = [](Dataset& seznam, const QString&) {
+            Okna::dej<TUctyPDialog>()->otevri(&seznam, Puvod::Domov);
+        };
+        m.domov->naPridat = [](Dataset& seznam, const QString&) {
+            Okna::dej<TUctyNDialog>()->otevri(&seznam, Puvod::Domov);
+        };
+        m.domov->naOdstranit = [](Dataset& seznam, const QString&) {
+            Okna::dej<TUctyODDialog>()->otevri(&seznam, Puvod::Domov);
+        };
         m.zavritPriVstupu = {QStringLiteral("U"), QStringLiteral("U1")};
         m.zavritDomu = {QStringLiteral("U"), QStringLiteral("U1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new UctyPanel(data, parent); };

@@ -1,7 +1,17 @@
 #include "UctyPanel.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Dataset.h"
+#include "KlavesovyFiltr.h"
+#include "Katalog.h"
+#include "Nastaveni.h"
 #include "Okna.h"
-#include "UctyStranka.h"
+#include "TDataModule1.h"
 #include "TUctyEDialog.h"
 #include "TUctyKDialog.h"
 #include "TUctyODialog.h"
@@ -9,38 +19,228 @@
 #include "TUctySRDialog.h"
 #include "TUctyTDialog.h"
 #include "TUctyZDialog.h"
+#include "UctyLogika.h"
+#include "UctyRegistr.h"
+#include "UctyStranka.h"
+#include "Zpravy.h"
 
-UctyPanel::UctyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(uctyStranka(), data, parent) {}
+UctyPanel::UctyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(uctyStranka(), data, parent)
+{
+    setTextRazeni(QStringLiteral("řazeno dle datumu"));
+    m_seznam = new QComboBox(this);
+    m_seznam->setObjectName(QStringLiteral("seznamUctu"));
+    m_seznam->setEditable(true);
+    m_seznam->setInsertPolicy(QComboBox::NoInsert);
+    m_seznam->setCompleter(nullptr);
+    m_seznam->setMinimumWidth(180);
+    // An account is chosen from the list only.
+    KlavesovyFiltr::zakazPsani(m_seznam);
+    m_vybrat = new QPushButton(QStringLiteral("Vybrat"), this);
+    auto* vyber = new QHBoxLayout;
+    vyber->addWidget(new QLabel(QStringLiteral("Vybrat účet :"), this));
+    vyber->addWidget(m_seznam);
+    vyber->addWidget(m_vybrat);
+    vyber->addStretch(1);
+    horniOblast()->addLayout(vyber);
+    connect(m_vybrat, &QPushButton::clicked, this, &UctyPanel::vyberUcet);
+
+    auto* radky = new QGridLayout;
+    const QString popisky[3] = {QStringLiteral("Číslo účtu :"), QStringLiteral("Název bankovního ústavu :"),
+                                QStringLiteral("Majitel účtu :")};
+    for (int i = 0; i < 3; ++i) {
+        m_info[i] = new QLabel(this);
+        radky->addWidget(new QLabel(popisky[i], this), i, 0);
+        radky->addWidget(m_info[i], i, 1, 1, 2);
+    }
+    m_zustatek = new QLabel(this);
+    m_zustatek->setObjectName(QStringLiteral("zustatek"));
+    m_soucet = new QLabel(this);
+    m_soucet->setObjectName(QStringLiteral("soucetVyberu"));
+    radky->addWidget(new QLabel(QStringLiteral("Zústatek na účtu :"), this), 3, 0);
+    radky->addWidget(m_zustatek, 3, 1);
+    radky->addWidget(new QLabel(QStringLiteral("Kč"), this), 3, 2);
+    radky->addWidget(new QLabel(QStringLiteral("Částka za použitý výběr :"), this), 4, 0);
+    radky->addWidget(m_soucet, 4, 1);
+    radky->addWidget(new QLabel(QStringLiteral("Kč"), this), 4, 2);
+    radky->setColumnStretch(3, 1);
+    podMrizkou()->addLayout(radky);
+}
+
+QString UctyPanel::cislo() const
+{
+    return jeKryta() ? QString() : m_info[0]->text();
+}
+
+QString UctyPanel::banka() const
+{
+    return m_info[1]->text();
+}
+
+QString UctyPanel::majitel() const
+{
+    return m_info[2]->text();
+}
+
+QString UctyPanel::zustatek() const
+{
+    return m_zustatek->text();
+}
+
+QString UctyPanel::soucetVyberu() const
+{
+    return m_soucet->text();
+}
+
+QString UctyPanel::poleRazeni() const
+{
+    const RazeniVolba* r = Stranka::najdiRazeni(popis(), Nastaveni::text(Nastaveni::Klic::UctyRazeni));
+    return r ? r->pole : QStringLiteral("DATUM");
+}
+
+void UctyPanel::vstupModulu()
+{
+    setKryta(true);
+    m_seznam->clear();
+    m_soucet->clear();
+    DataError chyba;
+    const QStringList cisla = Zrcadla::cislaUctu(data()->dataFolder(), &chyba);
+    if (chyba.isError()) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    m_seznam->addItems(cisla);
+    m_seznam->setCurrentIndex(-1);
+    m_seznam->setEditText(QString());
+    const QString vychozi = Nastaveni::text(Nastaveni::Klic::UctyDefault);
+    // The account of the last visit; a table gone since then leaves the cover up without a word.
+    if (vychozi.isEmpty() || !ukazUcet(vychozi, false)) {
+        Ucty::zavriUcet(*data());
+        m_seznam->setEditText(QString());
+        obnovMrizku();
+        return;
+    }
+    m_seznam->setEditText(vychozi);
+}
+
+bool UctyPanel::ukazUcet(const QString& cislo, bool hlasitChybejici)
+{
+    DataError chyba;
+    const std::optional<Ucty::Ucet> ucet = Ucty::najdiUcet(data()->dataFolder(), cislo, &chyba);
+    const Ucty::Otevreni o = Ucty::otevriUcet(*data(), cislo, poleRazeni(), &chyba);
+    if (o != Ucty::Otevreni::Otevreno) {
+        if (o == Ucty::Otevreni::Chyba || hlasitChybejici)
+            Zpravy::obecnaChyba(chyba.message);
+        Ucty::zavriUcet(*data());
+        return false;
+    }
+    for (const RazeniVolba& r : popis().razeni) {
+        if (r.pole == mrizkaDataset()->order())
+            setTextRazeni(r.text);
+    }
+    vynulujVyber();
+    m_soucet->clear();
+    m_info[0]->setText(cislo);
+    m_info[1]->setText(ucet ? ucet->banka : QString());
+    m_info[2]->setText(ucet ? ucet->majitel : QString());
+    obnovZustatek();
+    setKryta(false);
+    obnovMrizku();
+    return true;
+}
+
+void UctyPanel::vyberUcet()
+{
+    const QString cislo = m_seznam->currentText();
+    DataError chyba;
+    if (!Ucty::najdiUcet(data()->dataFolder(), cislo, &chyba)) {
+        if (chyba.isError())
+            Zpravy::obecnaChyba(chyba.message);
+        else
+            Zpravy::vystraha(Ucty::kUcetNeexistuje);
+        return;
+    }
+    setKryta(true);
+    if (!Nastaveni::nastav(Nastaveni::Klic::UctyDefault, cislo, &chyba))
+        Zpravy::obecnaChyba(chyba.message);
+    if (ukazUcet(cislo, true))
+        m_seznam->setEditText(QString());
+    else
+        obnovMrizku();
+}
+
+void UctyPanel::obnovZustatek()
+{
+    DataError chyba;
+    const std::optional<QString> z = Ucty::zustatek(*data(), &chyba);
+    if (!z) {
+        m_zustatek->clear();
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    m_zustatek->setText(*z);
+}
+
+void UctyPanel::poVyberu()
+{
+    if (!mrizkaDataset()->isFiltered()) {
+        m_soucet->clear();
+        return;
+    }
+    DataError chyba;
+    const std::optional<QString> s = Ucty::soucetVyberu(*data(), mrizkaDataset()->filter(), &chyba);
+    if (!s) {
+        m_soucet->clear();
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    m_soucet->setText(*s);
+}
+
+template <class D> D* UctyPanel::sledovany()
+{
+    D* d = Okna::dej<D>();
+    if (!d || jeKryta())
+        return nullptr;
+    d->nastavUcet(cislo());
+    connect(d, &ZaznamDialog::zmeneno, this, &UctyPanel::obnovZustatek, Qt::UniqueConnection);
+    return d;
+}
 
 ZaznamDialog* UctyPanel::dialogNovy()
 {
-    return Okna::dej<TUctyZDialog>();
+    return sledovany<TUctyZDialog>();
 }
 
 ZaznamDialog* UctyPanel::dialogEditace()
 {
-    return Okna::dej<TUctyEDialog>();
+    return sledovany<TUctyEDialog>();
 }
 
 ZaznamDialog* UctyPanel::dialogOdstraneni()
 {
-    return Okna::dej<TUctyODialog>();
+    return sledovany<TUctyODialog>();
 }
 
 VyberDialog* UctyPanel::dialogVyberu()
 {
-    return Okna::dej<TUctyKDialog>();
+    return jeKryta() ? nullptr : Okna::dej<TUctyKDialog>();
 }
 
 KvDialog* UctyPanel::dialogCtvrty(const QString& prikaz)
 {
+    if (jeKryta())
+        return nullptr;
     if (prikaz == QStringLiteral("Měsíční pohyby"))
         return Okna::dej<TUctySDialog>();
     if (prikaz == QStringLiteral("Roční pohyby"))
         return Okna::dej<TUctySRDialog>();
-    if (prikaz == QStringLiteral("Náhled"))
-        return Okna::dej<TUctyTDialog>();
-    if (prikaz == QLatin1String("Tisk"))
-        return Okna::dej<TUctyTDialog>();
+    if (prikaz == QStringLiteral("Náhled") || prikaz == QLatin1String("Tisk")) {
+        TUctyTDialog* dialog = Okna::dej<TUctyTDialog>();
+        if (dialog) {
+            dialog->nastavPrikaz(prikaz);
+            dialog->nastavUcet(mrizkaDataset()->tableName(), cislo(), banka());
+        }
+        return dialog;
+    }
     return nullptr;
 }

@@ -1,0 +1,430 @@
+#include "UctyLogika.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+#include "Dataset.h"
+#include "Formaty.h"
+#include "Katalog.h"
+#include "Soubory.h"
+#include "TDataModule1.h"
+
+namespace Ucty {
+
+namespace {
+
+const QString kPrijem = QStringLiteral("Příjem");
+const QString kVydaj = QStringLiteral("Výdaj");
+const QString kNezadana = QStringLiteral("Není zadána částka");
+
+bool pretekl(DataError* error)
+{
+    return fail(error, DataError::ValueTooWide, QStringLiteral("Součet pohybů účtu přesahuje rozsah částky."));
+}
+
+// CASTKA of every row of d that passes filtr (all rows without one); an empty amount adds nothing.
+std::optional<Castka> secti(const Dataset& d, const Filter& filtr, DataError* error)
+{
+    const DbfTable& t = *d.table();
+    const int pole = t.fieldIndex("CASTKA");
+    const Filter::Compiled podminka = filtr.compile(t, error);
+    if (pole < 0 || (error && error->isError()))
+        return std::nullopt;
+    Castka soucet;
+    bool ok = true;
+    d.forEachRow([&](int row) {
+        if (ok && (podminka.isEmpty() || podminka.passes(t, row)))
+            ok = soucet.pricti(t.castka(row, pole));
+    });
+    if (!ok) {
+        pretekl(error);
+        return std::nullopt;
+    }
+    return soucet;
+}
+
+Dataset* pracovni(TDataModule1& data, DataError* error)
+{
+    Dataset& u1 = data.sada(QStringLiteral("U1"));
+    if (u1.isOpen())
+        return &u1;
+    if (u1.tableName().isEmpty()) {
+        fail(error, DataError::NotFound, QStringLiteral("Není vybrán žádný účet."));
+        return nullptr;
+    }
+    u1.setFolder(data.dataFolder());
+    return u1.open(error) ? &u1 : nullptr;
+}
+
+} // namespace
+
+Otevreni otevriUcet(TDataModule1& data, const QString& cislo, const QString& razeni, DataError* error)
+{
+    DataError chyba;
+    const std::optional<QString> tabulka = Katalog::tabulkaUctu(cislo, &chyba);
+    if (!tabulka) {
+        fail(error, chyba.code,
+             QStringLiteral("Účet %1 nelze otevřít: %2").arg(cislo, chyba.message));
+        return Otevreni::Chyba;
+    }
+    if (!QFileInfo::exists(najdiSoubor(data.dataFolder(), *tabulka))) {
+        fail(error, DataError::NotFound,
+             QStringLiteral("Pohyby účtu %1 nelze zobrazit: jejich tabulka (soubor %2 ve složce dat) chybí. "
+                            "Obnovte data ze zálohy, nebo účet odstraňte a založte znovu.")
+                 .arg(cislo, *tabulka));
+        return Otevreni::ChybiTabulka;
+    }
+    Dataset& u = data.sada(QStringLiteral("U"));
+    Dataset& u1 = data.sada(QStringLiteral("U1"));
+    u.close();
+    u1.close();
+    data.nasmeruj({QStringLiteral("U"), QStringLiteral("U1")}, *tabulka, Katalog::poleUctu());
+    u.setOrder(razeni);
+    u.clearFilter();
+    u1.clearFilter();
+    bool ok = true;
+    for (Dataset* d : {&u, &u1}) {
+        d->setFolder(data.dataFolder());
+        if (ok && !d->open(&chyba))
+            ok = false;
+    }
+    if (!ok) {
+        u.close();
+        u1.close();
+        fail(error, chyba.code,
+             QStringLiteral("Pohyby účtu %1 nelze přečíst, jejich tabulka je poškozená (%2). "
+                            "Obnovte data ze zálohy.")
+                 .arg(cislo, chyba.message));
+        return Otevreni::Chyba;
+    }
+    u.last();
+    u1.last();
+    return Otevreni::Otevreno;
+}
+
+void zavriUcet(TDataModule1& data)
+{
+    for (const QString& jmeno : {QStringLiteral("U"), QStringLiteral("U1")}) {
+        Dataset& d = data.sada(jmeno);
+        d.close();
+        d.clearFilter();
+        d.setTableName(QString());
+    }
+}
+
+std::optional<QString> zustatek(TDataModule1& data, DataError* error)
+{
+    return soucetVyberu(data, Filter(), error);
+}
+
+std::optional<QString> soucetVyberu(TDataModule1& data, const Filter& filtr, DataError* error)
+{
+    Dataset* u1 = pracovni(data, error);
+    if (!u1)
+        return std::nullopt;
+    const std::optional<Castka> soucet = secti(*u1, filtr, error);
+    if (!soucet)
+        return std::nullopt;
+    return data.mezisoucet("U_CELKEM", *soucet, error);
+}
+
+bool lzeUlozit(const Pohyb& p)
+{
+    const QString c = p.castka.trimmed();
+    return !p.datum.trimmed().isEmpty() && !c.isEmpty() && c != QLatin1String("-");
+}
+
+QString znamenko(const QString& castka)
+{
+    const std::optional<Castka> c = Castka::cti(castka);
+    if (!c || c->jeNula())
+        return kNezadana;
+    return c->jeZaporna() ? kVydaj : kPrijem;
+}
+
+QString overPohyb(const Pohyb& p)
+{
+    QString chyba;
+    if (!ctiDatum(p.datum.trimmed(), &chyba).isValid())
+        return chyba.isEmpty() ? QStringLiteral("Pole „Datum“ není vyplněno.") : chyba;
+    if (!Castka::cti(p.castka, &chyba))
+        return chyba;
+    return {};
+}
+
+bool vyplnPohyb(Dataset& u, const Pohyb& p, DataError* error)
+{
+    const std::optional<Castka> c = Castka::cti(p.castka);
+    if (!c || p.datum.trimmed().isEmpty())
+        return fail(error, DataError::BadValue, overPohyb(p));
+    return u.setDate("DATUM", ctiDatum(p.datum.trimmed()), error) && u.setCastka("CASTKA", *c, error) &&
+           u.setText("POPIS", p.popis, error);
+}
+
+Pohyb nactiPohyb(const Dataset& u)
+{
+    return {u.text("DATUM"), u.text("CASTKA"), u.text("POPIS")};
+}
+
+QString varovani(Spoje::Operace operace)
+{
+    switch (operace) {
+    case Spoje::Operace::Pridani:
+        return kAutoChybi + u'\n' + kUlozenBezPropojeni;
+    case Spoje::Operace::Editace:
+        return kAutoChybi + u'\n' + kZmenyNeulozeny;
+    case Spoje::Operace::Smazani:
+        break;
+    }
+    return kAutoChybi + u'\n' + kNeodstranen;
+}
+
+namespace {
+
+Zrcadla::Zdroj zdroj(const Pohyb& p, const Propojeni& s, const QString& cislo)
+{
+    Zrcadla::Zdroj z;
+    z.datum = ctiDatum(p.datum.trimmed());
+    z.castka = Castka::cti(p.castka).value_or(Castka()); // a movement stored without an amount is looked for as 0
+    z.popis = p.popis;
+    z.naklad = s.naklad;
+    z.cisloUctu = cislo;
+    return z;
+}
+
+} // namespace
+
+Spoje::Vysledek proved(const QString& slozkaDat, Spoje::Operace operace, Dataset& u, const Propojeni& p,
+                       const QString& cislo, const Pohyb& stary, const Pohyb& novy)
+{
+    const Zrcadla::Zdroj s = zdroj(stary, p, cislo);
+    const Zrcadla::Zdroj n = zdroj(novy, p, cislo);
+    Spoje::Zadani z;
+    z.operace = operace;
+    z.zaznam = &u;
+    if (operace != Spoje::Operace::Smazani)
+        z.vypln = [novy](Dataset& d, DataError* e) { return vyplnPohyb(d, novy, e); };
+    if (p.penezenka)
+        z.odkazy << Spoje::odkaz(Zrcadla::Spoj::UcetPenezenka, {}, operace, s, n);
+    if (p.automobil)
+        z.odkazy << Spoje::odkaz(Zrcadla::Spoj::UcetAuto, p.spz, operace, s, n);
+    return Spoje::proved(slozkaDat, z);
+}
+
+bool lzeVybrat(const Kriteria& k)
+{
+    if (!k.podleData && !k.podleCastky && !k.podleTextu)
+        return false;
+    if (k.podleData) {
+        switch (k.volba) {
+        case Kriteria::Datum::Rok:
+            if (k.rok.trimmed().isEmpty())
+                return false;
+            break;
+        case Kriteria::Datum::Den:
+            if (k.den.trimmed().isEmpty())
+                return false;
+            break;
+        case Kriteria::Datum::Rozmezi: {
+            if (k.od.trimmed().isEmpty() || k.do_.trimmed().isEmpty())
+                return false;
+            const Kriterium::Obdobi o = Kriterium::zTextu(k);
+            if (o.od.isValid() && o.do_.isValid() && o.od > o.do_)
+                return false;
+            break;
+        }
+        }
+    }
+    return Kriterium::jeUplne(Kriterium::Porovnani{k.podleCastky, k.op, k.castka}) &&
+           (!k.podleTextu || !k.text.isEmpty());
+}
+
+std::optional<Vyber> sestavVyber(const Kriteria& k, QString* chyba)
+{
+    if (!lzeVybrat(k))
+        return std::nullopt;
+    auto odmitni = [chyba](const QString& text) -> std::optional<Vyber> {
+        if (chyba)
+            *chyba = text;
+        return std::nullopt;
+    };
+    QList<Filter> casti;
+    Vyber v;
+    v.popis = QStringList(3, QStringLiteral("bez výběru"));
+    if (k.podleData) {
+        const Kriterium::Obdobi o = Kriterium::zTextu(k);
+        QString proc;
+        switch (k.volba) {
+        case Kriteria::Datum::Rok:
+            if (!rokZTextu(k.rok))
+                return odmitni(QStringLiteral("Rok „%1“ není rok o čtyřech číslicích.").arg(k.rok.trimmed()));
+            break;
+        case Kriteria::Datum::Den:
+            if (!ctiDatum(k.den.trimmed(), &proc).isValid())
+                return odmitni(proc);
+            break;
+        case Kriteria::Datum::Rozmezi:
+            if (!ctiDatum(k.od.trimmed(), &proc).isValid() || !ctiDatum(k.do_.trimmed(), &proc).isValid())
+                return odmitni(proc);
+            break;
+        }
+        casti << Kriterium::filtr(o, "DATUM");
+        v.popis[0] = Kriterium::popisVyberu(k);
+    }
+    if (k.podleCastky) {
+        const Kriterium::Porovnani p{true, k.op, k.castka};
+        const std::optional<Filter> f = Kriterium::filtr(p, "CASTKA");
+        if (!f)
+            return odmitni(QStringLiteral("Částka „%1“ není číslo.").arg(k.castka.trimmed()));
+        casti << *f;
+        v.popis[1] = Kriterium::popis(p, QStringLiteral("Kč"));
+    }
+    if (k.podleTextu) {
+        casti << Filter::equal("POPIS", k.text);
+        v.popis[2] = k.text;
+    }
+    v.filtr = Filter::all(casti);
+    return v;
+}
+
+std::optional<Seznamy> seznamy(const Dataset& u1, DataError* error)
+{
+    // A dataset of its own, so the work cursor keeps its order and position.
+    Dataset d(QStringLiteral("seznamy"), u1.tableName());
+    d.setFolder(u1.folder());
+    d.setLayout(Katalog::poleUctu());
+    if (!d.open(error))
+        return std::nullopt;
+    Seznamy s;
+    DataError e;
+    s.castky = d.ruzneHodnoty("CASTKA", &e);
+    if (!e.isError())
+        s.popisy = d.ruzneHodnoty("POPIS", &e);
+    d.close();
+    if (e.isError()) {
+        if (error)
+            *error = e;
+        return std::nullopt;
+    }
+    return s;
+}
+
+QStringList nazvyMesicu()
+{
+    // The nominative month names of the Czech locale, capitalised as the lists show them.
+    const QLocale cs(QLocale::Czech, QLocale::CzechRepublic);
+    QStringList out;
+    for (int m = 1; m <= 12; ++m) {
+        QString n = cs.standaloneMonthName(m, QLocale::LongFormat);
+        if (!n.isEmpty())
+            n[0] = n[0].toUpper();
+        out << n;
+    }
+    return out;
+}
+
+int mesicZNazvu(const QString& nazev)
+{
+    return int(nazvyMesicu().indexOf(nazev)) + 1;
+}
+
+std::optional<int> rokZTextu(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() != 4 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    return t.toInt();
+}
+
+int trida(Castka a)
+{
+    // Rounding to whole crowns with halves to even makes exactly the values
+    // above 0,5 income and those below -0,5 expenses.
+    static const Castka pul = Castka::zDesetitisicin(Castka::kJednotka / 2);
+    return a > pul ? 1 : (a < -pul ? -1 : 0);
+}
+
+std::optional<Souhrn> souhrn(const Dataset& u1, const QDate& od, const QDate& do_, DataError* error)
+{
+    const DbfTable& t = *u1.table();
+    const int datum = t.fieldIndex("DATUM");
+    const int castka = t.fieldIndex("CASTKA");
+    if (datum < 0 || castka < 0) {
+        fail(error, DataError::BadField, QStringLiteral("Tabulka pohybů účtu nemá pole DATUM a CASTKA."));
+        return std::nullopt;
+    }
+    Souhrn s;
+    bool ok = true;
+    u1.forEachRow([&](int row) {
+        const QDate d = t.date(row, datum);
+        if (!ok || !d.isValid() || d > do_)
+            return;
+        const Castka a = t.castka(row, castka);
+        ok = s.zustatek.pricti(a);
+        if (d < od)
+            return;
+        const int tr = trida(a);
+        if (tr > 0)
+            ok = ok && s.prijmy.pricti(a);
+        else if (tr < 0)
+            ok = ok && s.vydaje.pricti(a);
+    });
+    const std::optional<Castka> bilance = ok ? s.prijmy.plus(s.vydaje) : std::nullopt;
+    if (!bilance) {
+        pretekl(error);
+        return std::nullopt;
+    }
+    s.bilance = *bilance;
+    return s;
+}
+
+namespace {
+
+std::optional<Statistika> statistika(TDataModule1& data, const QDate& od, const QDate& do_, bool rocni,
+                                     DataError* error)
+{
+    Dataset* u1 = pracovni(data, error);
+    if (!u1)
+        return std::nullopt;
+    const std::optional<Souhrn> s = souhrn(*u1, od, do_, error);
+    if (!s)
+        return std::nullopt;
+    const char* pole[3] = {"P_PLUS", "P_MINUS", "P_CELKEM"};
+    if (rocni) {
+        pole[0] = "U_PLUS";
+        pole[1] = "U_MINUS";
+        pole[2] = "U_CELKEM";
+    }
+    const Castka hodnoty[3] = {s->prijmy, s->vydaje, s->bilance};
+    QString texty[4];
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<QString> t = data.mezisoucet(pole[i], hodnoty[i], error);
+        if (!t)
+            return std::nullopt;
+        texty[i] = *t + QStringLiteral(" Kč");
+    }
+    if (!rocni) {
+        const std::optional<QString> t = data.mezisoucet("P_CELKEM", s->zustatek, error);
+        if (!t)
+            return std::nullopt;
+        texty[3] = *t + QStringLiteral(" Kč");
+    }
+    return Statistika{texty[0], texty[1], texty[2], texty[3]};
+}
+
+} // namespace
+
+std::optional<Statistika> mesicni(TDataModule1& data, int mesic, int rok, DataError* error)
+{
+    const QDate prvni(rok, mesic, 1);
+    return statistika(data, prvni, QDate(rok, mesic, prvni.daysInMonth()), false, error);
+}
+
+std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error)
+{
+    return statistika(data, QDate(rok, 1, 1), QDate(rok, 12, 31), true, error);
+}
+
+} // namespace Ucty
