@@ -1,0 +1,657 @@
+#include "AutaLogika.h"
+
+#include <QDir>
+
+#include "Dataset.h"
+#include "Formaty.h"
+#include "Katalog.h"
+#include "Nastaveni.h"
+#include "TDataModule1.h"
+
+namespace Auta {
+
+namespace {
+
+QString sekce()
+{
+    return QString::fromLatin1(Nastaveni::popis(Nastaveni::Klic::AutomobilRazeni).sekce);
+}
+
+// The value in tens of thousandths rounded to whole units of 10^(4-mista).
+std::optional<Castka> zaokrouhliPodil(__int128 citatel, __int128 jmenovatel, int mista)
+{
+    if (jmenovatel == 0)
+        return std::nullopt;
+    __int128 krok = 1;
+    for (int i = mista; i < Castka::kMista; ++i)
+        krok *= 10;
+    // citatel / jmenovatel in ten-thousandths, rounded to a multiple of krok.
+    const bool zaporny = (citatel < 0) != (jmenovatel < 0);
+    const __int128 a = citatel < 0 ? -citatel : citatel;
+    const __int128 b = (jmenovatel < 0 ? -jmenovatel : jmenovatel) * krok;
+    __int128 q = a / b;
+    if ((a % b) * 2 >= b)
+        ++q;
+    q *= krok;
+    if (q > Castka::kMax)
+        return std::nullopt;
+    return Castka::zDesetitisicin(qint64(zaporny ? -q : q));
+}
+
+bool prazdne(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+} // namespace
+
+// --- Register ---
+
+std::optional<QString> souborKnihy(const QString& spz, DataError* error)
+{
+    return Katalog::tabulkaAuta(spz, error);
+}
+
+bool zalozKnihu(const QString& slozkaDat, const QString& spz, DataError* error)
+{
+    const std::optional<QString> soubor = souborKnihy(spz, error);
+    if (!soubor)
+        return false;
+    const QString sablona = QDir(slozkaDat).filePath(QStringLiteral("Zaloha/") + Katalog::kSablonaAuta);
+    const QString cil = QDir(slozkaDat).filePath(*soubor);
+    DataError e;
+    if (Katalog::kopirujTabulku(sablona, cil, &e))
+        return true;
+    return fail(error, e.code,
+                 QStringLiteral("Při kopírování databáze ") + QDir::toNativeSeparators(sablona) +
+                     QStringLiteral(" do ") + QDir::toNativeSeparators(cil) + QStringLiteral(", došlo ") +
+                     QStringLiteral(" k chybě '") + e.message + QStringLiteral("'"));
+}
+
+bool odeberAuto(Dataset& registr, const QString& slozkaDat, DataError* error)
+{
+    const QString spz = registr.text("SPZ");
+    const int radek = registr.currentRow();
+    bool dalsi = false;
+    const DbfTable& t = *registr.table();
+    const int pole = t.fieldIndex("SPZ");
+    for (int r = 0; r < t.physicalCount() && !dalsi; ++r)
+        dalsi = r != radek && !t.isDeleted(r) && t.text(r, pole) == spz;
+    if (!registr.remove(error))
+        return false;
+    if (dalsi)
+        return true;
+    if (const std::optional<QString> soubor = souborKnihy(spz)) {
+        // Files that cannot be deleted are passed over, as the program always did.
+        Katalog::smazTabulku(QDir(slozkaDat).filePath(*soubor), nullptr);
+    }
+    return true;
+}
+
+std::optional<Podrobnosti> podrobnosti(const QString& slozkaDat, const QString& spz, DataError* error)
+{
+    const std::optional<QString> soubor = souborKnihy(spz, error);
+    if (!soubor)
+        return std::nullopt;
+    Dataset a(QStringLiteral("AutaPodrobnosti"), *soubor);
+    a.setFolder(slozkaDat);
+    a.setLayout(Katalog::poleKnihyJizd());
+    const std::optional<QString> km = celkemKm(a, error);
+    if (!km)
+        return std::nullopt;
+    Podrobnosti p{*km, {}};
+    QDate posledni;
+    const DbfTable& t = *a.table();
+    const int datum = t.fieldIndex("DATUM");
+    a.forEachRow([&](int r) {
+        const QDate d = t.date(r, datum);
+        if (d.isValid() && (!posledni.isValid() || d > posledni))
+            posledni = d;
+    });
+    p.posledniJizda = kratkeDatum(posledni);
+    a.close();
+    return p;
+}
+
+// --- Odometer chain ---
+
+QList<std::optional<qint64>> kmRetezu(const QList<std::optional<Castka>>& tachometry)
+{
+    QList<std::optional<qint64>> out;
+    out.reserve(tachometry.size());
+    qint64 predchozi = 0;
+    for (const std::optional<Castka>& t : tachometry) {
+        if (!t) {
+            out.append(std::nullopt);
+            continue;
+        }
+        const qint64 cely = t->zaokrouhleno(0).value_or(*t).desetitisiciny() / Castka::kJednotka;
+        if (cely == 0 && t->jeNula()) {
+            out.append(0);
+            continue;
+        }
+        out.append(cely - predchozi);
+        predchozi = cely;
+    }
+    return out;
+}
+
+bool prepocitejKm(Dataset& a1, DataError* error)
+{
+    a1.clearFilter();
+    if (!a1.setOrder(QStringLiteral("DATUM"), error) || !a1.open(error))
+        return false;
+    const DbfTable& t = *a1.table();
+    const int tach = t.fieldIndex("TACHOMETR"), km = t.fieldIndex("KM");
+    QList<int> radky;
+    QList<std::optional<Castka>> cteni;
+    a1.forEachRow([&](int r) {
+        bool prazdny = false;
+        const Castka c = t.castka(r, tach, &prazdny);
+        radky.append(r);
+        cteni.append(prazdny ? std::nullopt : std::optional<Castka>(c));
+    });
+    const QList<std::optional<qint64>> nove = kmRetezu(cteni);
+    for (int i = 0; i < radky.size(); ++i) {
+        if (!nove[i])
+            continue;
+        bool prazdny = false;
+        const Castka stare = t.castka(radky[i], km, &prazdny);
+        if (!prazdny && stare == *Castka::zKorun(*nove[i]))
+            continue; // only what changed is written
+        if (!a1.moveToRow(radky[i]) || !a1.edit(error) || !a1.setInteger("KM", *nove[i], error) || !a1.post(error)) {
+            a1.cancel();
+            a1.close();
+            return false;
+        }
+    }
+    a1.close();
+    return true;
+}
+
+std::optional<QString> celkemKm(Dataset& a1, DataError* error)
+{
+    a1.clearFilter();
+    if (!a1.open(error))
+        return std::nullopt;
+    const DbfTable& t = *a1.table();
+    const int km = t.fieldIndex("KM");
+    Castka soucet;
+    bool pretekl = false;
+    a1.forEachRow([&](int r) {
+        bool prazdny = false;
+        const Castka c = t.castka(r, km, &prazdny);
+        if (!prazdny && !soucet.pricti(c))
+            pretekl = true;
+    });
+    if (pretekl) {
+        fail(error, DataError::BadValue, QStringLiteral("Součet ujetých km je příliš velký."));
+        return std::nullopt;
+    }
+    return soucet.text();
+}
+
+std::optional<QString> porovnavaciHodnota(Dataset& a1, const QDate& datum, const QString& popis, const QString& km,
+                                          DataError* error)
+{
+    const std::optional<Castka> vlastni = Castka::cti(km);
+    if (prazdne(km) || !vlastni || vlastni->jeNula())
+        return QStringLiteral("0");
+    a1.clearFilter();
+    if (!a1.setOrder(QStringLiteral("DATUM"), error) || !a1.open(error))
+        return std::nullopt;
+    const DbfTable& t = *a1.table();
+    const int fDatum = t.fieldIndex("DATUM"), fPopis = t.fieldIndex("POPIS"), fKm = t.fieldIndex("KM");
+    Castka soucet;
+    bool nalezen = false;
+    a1.forEachRow([&](int r) {
+        if (nalezen)
+            return;
+        soucet.pricti(t.castka(r, fKm));
+        nalezen = t.date(r, fDatum) == datum && t.text(r, fPopis) == popis.trimmed();
+    });
+    return soucet.text();
+}
+
+// --- Entries ---
+
+bool lzeUlozit(const Zaznam& z)
+{
+    return !prazdne(z.datum) && !prazdne(z.popis);
+}
+
+QString overZaznam(const Zaznam& z)
+{
+    QString proc;
+    if (!ctiDatum(z.datum.trimmed(), &proc).isValid())
+        return proc.isEmpty() ? QStringLiteral("Zadejte datum.") : proc;
+    if (!prazdne(z.datumDo) && !ctiDatum(z.datumDo.trimmed(), &proc).isValid())
+        return proc;
+    const QList<QPair<QString, QString>> cisla = {{QStringLiteral("Stav tachometru"), z.tachometr},
+                                                  {QStringLiteral("Tankování"), z.tankovani},
+                                                  {QStringLiteral("Cena tankování"), z.cena},
+                                                  {QStringLiteral("Cena ostatních nákladů"), z.ostatniC}};
+    for (const auto& [co, text] : cisla) {
+        if (!prazdne(text) && !Castka::cti(text))
+            return QStringLiteral("%1 „%2“ není číslo.").arg(co, text.trimmed());
+    }
+    return {};
+}
+
+Zaznam doplneny(Zaznam z)
+{
+    if (prazdne(z.datumDo))
+        z.datumDo = z.datum;
+    const std::optional<Castka> t = Castka::cti(z.tachometr);
+    if (prazdne(z.tachometr) || (t && t->jeNula()))
+        z.tachometr = QStringLiteral("0");
+    return z;
+}
+
+bool ulozZaznam(Dataset& a, const Zaznam& vstup, DataError* error)
+{
+    const Zaznam z = doplneny(vstup);
+    const auto cislo = [&](const char* pole, const QString& text) {
+        if (prazdne(text))
+            return a.clear(pole, error);
+        return a.setCastka(pole, *Castka::cti(text), error);
+    };
+    const bool ok = a.setDate("DATUM", ctiDatum(z.datum.trimmed()), error) &&
+                    a.setDate("DATUM_DO", ctiDatum(z.datumDo.trimmed()), error) &&
+                    a.setText("CAS", z.cas, error) && a.setText("CAS_DO", z.casDo, error) &&
+                    a.setText("POPIS", z.popis, error) && a.setText("OSOBA", z.osoba, error) &&
+                    a.setText("OSTATNI", z.ostatni, error) && cislo("TACHOMETR", z.tachometr) &&
+                    cislo("TANKOVANI", z.tankovani) && cislo("CENA", z.cena) && cislo("OSTATNI_C", z.ostatniC) &&
+                    (!Castka::cti(z.tachometr)->jeNula() || a.setInteger("KM", 0, error));
+    return ok && a.post(error);
+}
+
+Zaznam nactiZaznam(const Dataset& a, QString* km)
+{
+    Zaznam z;
+    z.datum = a.text("DATUM");
+    z.datumDo = a.text("DATUM_DO");
+    z.cas = a.text("CAS");
+    z.casDo = a.text("CAS_DO");
+    z.popis = a.text("POPIS");
+    z.tachometr = a.text("TACHOMETR");
+    z.osoba = a.text("OSOBA");
+    z.tankovani = a.text("TANKOVANI");
+    z.cena = a.text("CENA");
+    z.ostatni = a.text("OSTATNI");
+    z.ostatniC = a.text("OSTATNI_C");
+    if (km)
+        *km = a.text("KM");
+    return z;
+}
+
+std::optional<QString> castkaZaznamu(const QString& cena, const QString& ostatniC)
+{
+    const bool jeCena = !prazdne(cena), jeOstatni = !prazdne(ostatniC);
+    const std::optional<Castka> c = Castka::cti(cena), o = Castka::cti(ostatniC);
+    if (jeCena && !jeOstatni)
+        return c ? std::optional<QString>(cena.trimmed()) : std::nullopt;
+    if (!jeCena && jeOstatni)
+        return o ? std::optional<QString>(ostatniC.trimmed()) : std::nullopt;
+    if (!jeCena || !c || !o)
+        return std::nullopt;
+    const std::optional<Castka> s = c->plus(*o);
+    return s ? std::optional<QString>(s->text()) : std::nullopt;
+}
+
+// --- Links ---
+
+Zrcadla::Zdroj zdroj(const Zaznam& z, const QString& spz)
+{
+    Zrcadla::Zdroj d;
+    d.datum = ctiDatum(z.datum.trimmed());
+    d.castka = castkaZaznamu(z.cena, z.ostatniC).value_or(QString());
+    d.popis = z.popis;
+    d.osoba = z.osoba;
+    d.spz = spz;
+    return d;
+}
+
+namespace {
+Zrcadla::Spoj spoj(Kam druh)
+{
+    return druh == Kam::Penezenka ? Zrcadla::Spoj::AutoPenezenka : Zrcadla::Spoj::AutoUcet;
+}
+bool zapsano(Zrcadla::Vysledek v)
+{
+    return v != Zrcadla::Vysledek::Chyba;
+}
+} // namespace
+
+Zrcadla::Stav overUcet(const QString& slozkaDat, const QString& cislo, std::optional<Zrcadla::Cil>* cil,
+                       DataError* error)
+{
+    return Zrcadla::overUcet(slozkaDat, cislo, cil, error);
+}
+
+bool pridejZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& z,
+                   DataError* error)
+{
+    if (z.castka.isEmpty())
+        return true;
+    const std::optional<Zrcadla::Hodnoty> h = Zrcadla::nove(spoj(druh), z);
+    return !h || Zrcadla::pridej(slozkaDat, cil, *h, error);
+}
+
+bool prepisZrcadloPenezenky(const QString& slozkaDat, const Zrcadla::Zdroj& stary, const Zrcadla::Zdroj& novy,
+                            DataError* error)
+{
+    const std::optional<Zrcadla::Hodnoty> h = Zrcadla::nove(Zrcadla::Spoj::AutoPenezenka, novy);
+    if (!h)
+        return true;
+    const Zrcadla::Hodnoty klic{{"DATUM", stary.datum}, {"POPIS", QString(Zrcadla::kAutomobil + stary.spz)}};
+    return zapsano(Zrcadla::uprav(slozkaDat, Zrcadla::penezenka(), klic, *h, *h, error));
+}
+
+bool upravZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& stary,
+                  const Zrcadla::Zdroj& novy, DataError* error)
+{
+    if (stary.castka.isEmpty())
+        return true;
+    const std::optional<Zrcadla::Hodnoty> klic = Zrcadla::hledani(spoj(druh), stary);
+    if (!klic)
+        return true;
+    Zrcadla::Hodnoty zmeny{{"DATUM", novy.datum}};
+    if (!novy.castka.isEmpty()) {
+        if (const std::optional<Zrcadla::Hodnoty> z = Zrcadla::zmeny(spoj(druh), novy))
+            zmeny = *z;
+    }
+    return zapsano(Zrcadla::uprav(slozkaDat, cil, *klic, zmeny, {}, error));
+}
+
+bool smazZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& z,
+                 DataError* error)
+{
+    if (z.castka.isEmpty())
+        return true;
+    const std::optional<Zrcadla::Hodnoty> klic = Zrcadla::hledani(spoj(druh), z);
+    return !klic || zapsano(Zrcadla::smaz(slozkaDat, cil, *klic, error));
+}
+
+// --- Confirming the entry dialogs ---
+
+namespace {
+
+// Looks the ticked account up; Hotovo also when no account is ticked.
+Krok najdiUcet(const Potvrzeni& p, std::optional<Zrcadla::Cil>* cil, DataError* error)
+{
+    if (!p.ucet)
+        return Krok::Hotovo;
+    switch (Auta::overUcet(p.slozkaDat, p.cislo, cil, error)) {
+    case Zrcadla::Stav::Existuje:
+        return Krok::Hotovo;
+    case Zrcadla::Stav::Chybi:
+        return Krok::ChybiUcet;
+    case Zrcadla::Stav::Chyba:
+        break;
+    }
+    return Krok::Chyba;
+}
+
+bool zapamatujUcet(const Potvrzeni& p, DataError* error)
+{
+    return Nastaveni::nastav(Nastaveni::Klic::AutomobilUcet, p.cislo, error);
+}
+
+// An entry the table could not hold is refused before any mirror is written.
+bool overitelny(const Zaznam& z, DataError* error)
+{
+    const QString proc = overZaznam(z);
+    return proc.isEmpty() || fail(error, DataError::BadValue, proc);
+}
+
+// The save step: initial reading, the entry, the odometer chain.
+bool uloz(Dataset& a, Dataset& a1, const Potvrzeni& p, const Zaznam& z, DataError* error)
+{
+    if (p.pocatecni && !nastavPocatek(p.spz, z.tachometr, error))
+        return false;
+    return ulozZaznam(a, z, error) && prepocitejKm(a1, error);
+}
+
+Krok krok(bool ok)
+{
+    return ok ? Krok::Hotovo : Krok::Chyba;
+}
+
+} // namespace
+
+Krok pridejZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, const Zaznam& z, DataError* error)
+{
+    if (!overitelny(z, error))
+        return Krok::Chyba;
+    std::optional<Zrcadla::Cil> ucet;
+    if (const Krok k = najdiUcet(p, &ucet, error); k != Krok::Hotovo)
+        return k;
+    const Zrcadla::Zdroj zd = zdroj(z, p.spz);
+    if (p.penezenka && !pridejZrcadlo(p.slozkaDat, Zrcadla::penezenka(), Kam::Penezenka, zd, error))
+        return Krok::Chyba;
+    if (p.ucet && (!zapamatujUcet(p, error) || !pridejZrcadlo(p.slozkaDat, *ucet, Kam::Ucet, zd, error)))
+        return Krok::Chyba;
+    return krok(uloz(a, a1, p, z, error));
+}
+
+Krok upravZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, Cesta cesta, const Zaznam& stary, const Zaznam& novy,
+                 DataError* error)
+{
+    if (!overitelny(novy, error))
+        return Krok::Chyba;
+    const Zrcadla::Zdroj zs = zdroj(stary, p.spz), zn = zdroj(novy, p.spz);
+    if (cesta == Cesta::Enter) {
+        if (!uloz(a, a1, p, novy, error))
+            return Krok::Chyba;
+        if (p.penezenka && !upravZrcadlo(p.slozkaDat, Zrcadla::penezenka(), Kam::Penezenka, zs, zn, error))
+            return Krok::Chyba;
+        return krokUctu(p, stary, novy, error);
+    }
+    std::optional<Zrcadla::Cil> ucet;
+    if (const Krok k = najdiUcet(p, &ucet, error); k != Krok::Hotovo)
+        return k;
+    if (p.penezenka && !zn.castka.isEmpty() && !prepisZrcadloPenezenky(p.slozkaDat, zs, zn, error))
+        return Krok::Chyba;
+    if (p.ucet && (!zapamatujUcet(p, error) || !upravZrcadlo(p.slozkaDat, *ucet, Kam::Ucet, zs, zn, error)))
+        return Krok::Chyba;
+    return krok(uloz(a, a1, p, novy, error));
+}
+
+Krok odeberZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, DataError* error)
+{
+    QString km;
+    const Zaznam z = nactiZaznam(a, &km);
+    const std::optional<QString> porovnani = porovnavaciHodnota(a1, ctiDatum(z.datum), z.popis, km, error);
+    if (!porovnani)
+        return Krok::Chyba;
+    if (pocatek(p.spz) == *porovnani && !nastavPocatek(p.spz, QStringLiteral("0"), error))
+        return Krok::Chyba;
+    if (!a.remove(error) || !prepocitejKm(a1, error))
+        return Krok::Chyba;
+    if (p.penezenka && !smazZrcadlo(p.slozkaDat, Zrcadla::penezenka(), Kam::Penezenka, zdroj(z, p.spz), error))
+        return Krok::Chyba;
+    return krokUctu(p, z, std::nullopt, error);
+}
+
+Krok krokUctu(const Potvrzeni& p, const Zaznam& stary, const std::optional<Zaznam>& novy, DataError* error)
+{
+    std::optional<Zrcadla::Cil> ucet;
+    if (const Krok k = najdiUcet(p, &ucet, error); k != Krok::Hotovo || !p.ucet)
+        return k;
+    if (!zapamatujUcet(p, error))
+        return Krok::Chyba;
+    const Zrcadla::Zdroj zs = zdroj(stary, p.spz);
+    if (novy)
+        return krok(upravZrcadlo(p.slozkaDat, *ucet, Kam::Ucet, zs, zdroj(*novy, p.spz), error));
+    return krok(smazZrcadlo(p.slozkaDat, *ucet, Kam::Ucet, zs, error));
+}
+
+// --- Filter ---
+
+bool lzeVybrat(const Kriteria& k)
+{
+    if (!k.podleData && !k.podleTextu && !k.podleRidice)
+        return false;
+    if (k.podleData && !Kriterium::jeUplne(Kriterium::zTextu(k)))
+        return false;
+    return (!k.podleTextu || !k.text.isEmpty()) && (!k.podleRidice || !k.ridic.isEmpty());
+}
+
+std::optional<VyberKnihy> sestavVyber(const Kriteria& k, QString* chyba)
+{
+    if (!lzeVybrat(k))
+        return std::nullopt;
+    const QString bez = QStringLiteral("bez výběru");
+    VyberKnihy v;
+    v.popis = {bez, bez, bez}; // "datum", "řidič", "popis"
+    QList<Filter> casti;
+    if (k.podleData) {
+        const Kriterium::Obdobi o = Kriterium::zTextu(k);
+        if (o.volba == Kriterium::Obdobi::Volba::Rok && !Kriterium::rokZeSeznamu(o)) {
+            if (chyba)
+                *chyba = QStringLiteral("Rok „%1“ není rok o čtyřech číslicích.").arg(k.rok.trimmed());
+            return std::nullopt;
+        }
+        casti << Kriterium::filtr(o, "DATUM");
+        v.popis[0] = Kriterium::popisVyberu(k);
+    }
+    if (k.podleRidice) {
+        casti << Filter::equal("OSOBA", k.ridic);
+        v.popis[1] = k.ridic;
+    }
+    if (k.podleTextu) {
+        casti << Filter::equal("POPIS", k.text);
+        v.popis[2] = k.text;
+    }
+    v.filtr = Filter::all(casti);
+    return v;
+}
+
+// --- Statistics ---
+
+QStringList nazvyMesicu()
+{
+    return {QStringLiteral("Leden"),    QStringLiteral("Únor"),     QStringLiteral("Březen"),
+            QStringLiteral("Duben"),    QStringLiteral("Květen"),   QStringLiteral("Červen"),
+            QStringLiteral("Červenec"), QStringLiteral("Srpen"),    QStringLiteral("Září"),
+            QStringLiteral("Říjen"),    QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
+}
+
+int mesicZNazvu(const QString& nazev)
+{
+    return int(nazvyMesicu().indexOf(nazev)) + 1;
+}
+
+int posledniDen(int mesic, int rok)
+{
+    return QDate(rok, mesic, 1).daysInMonth();
+}
+
+std::optional<Soucty> soucty(Dataset& a1, const QDate& od, const QDate& do_, const QString& pocatek,
+                             DataError* error)
+{
+    const bool bylOtevreny = a1.isOpen();
+    a1.clearFilter();
+    if (!a1.open(error))
+        return std::nullopt;
+    const DbfTable& t = *a1.table();
+    const int fDatum = t.fieldIndex("DATUM"), fTank = t.fieldIndex("TANKOVANI"), fCena = t.fieldIndex("CENA"),
+              fKm = t.fieldIndex("KM");
+    Soucty s;
+    bool pretekl = false;
+    const QString s0 = pocatek.trimmed();
+    a1.forEachRow([&](int r) {
+        if (od.isValid() || do_.isValid()) {
+            const QDate d = t.date(r, fDatum);
+            if (!d.isValid() || (od.isValid() && d < od) || (do_.isValid() && d > do_))
+                return;
+        }
+        ++s.zaznamu;
+        const auto pridej = [&](Castka& kam, int pole, bool bezPocatku) {
+            bool prazdny = false;
+            const Castka c = t.castka(r, pole, &prazdny);
+            if (prazdny || (bezPocatku && c.text() == s0))
+                return;
+            if (!kam.pricti(c))
+                pretekl = true;
+        };
+        pridej(s.litry, fTank, false);
+        pridej(s.penize, fCena, false);
+        pridej(s.km, fKm, true);
+    });
+    if (!bylOtevreny)
+        a1.close();
+    if (pretekl) {
+        fail(error, DataError::BadValue, QStringLiteral("Součet knihy jízd je příliš velký."));
+        return std::nullopt;
+    }
+    return s;
+}
+
+std::optional<Castka> podil(Castka a, Castka b, int mista)
+{
+    return zaokrouhliPodil(__int128(a.desetitisiciny()) * Castka::kJednotka, b.desetitisiciny(), mista);
+}
+
+std::optional<Castka> spotreba(Castka litry, Castka km)
+{
+    if (litry <= Castka() || km <= Castka())
+        return std::nullopt;
+    return zaokrouhliPodil(__int128(litry.desetitisiciny()) * 100 * Castka::kJednotka, km.desetitisiciny(), 2);
+}
+
+Castka cenaZaLitr(Castka penize, Castka litry)
+{
+    if (penize.jeNula() || litry.jeNula())
+        return Castka();
+    return podil(penize, litry).value_or(Castka());
+}
+
+std::optional<Tankovani> tankovani(TDataModule1& data, const QDate& od, const QDate& do_, DataError* error)
+{
+    const std::optional<Soucty> s = soucty(data.sada(QStringLiteral("A1")), od, do_, QString(), error);
+    if (!s)
+        return std::nullopt;
+    if (s->zaznamu == 0)
+        return Tankovani{};
+    const std::optional<QString> litry = data.mezisoucet("A_CELKEM", s->litry, error);
+    const std::optional<QString> penize = litry ? data.mezisoucet("A_CENA", s->penize, error) : std::nullopt;
+    const std::optional<QString> cena =
+        penize ? data.mezisoucet("A_CELKEM", cenaZaLitr(s->penize, s->litry), error) : std::nullopt;
+    if (!cena)
+        return std::nullopt;
+    return Tankovani{*litry + QStringLiteral(" litrů za ") + *penize + QStringLiteral(" Kč"),
+                     *cena + QStringLiteral(" Kč")};
+}
+
+std::optional<QString> textSpotreby(TDataModule1& data, const Soucty& s, DataError* error)
+{
+    const std::optional<Castka> c = spotreba(s.litry, s.km);
+    if (!c)
+        return kNelzeSpocitat;
+    const std::optional<QString> t = data.mezisoucet("A_CELKEM", *c, error);
+    if (!t)
+        return std::nullopt;
+    return *t + QStringLiteral(" litrů na 100 km");
+}
+
+std::optional<QString> prumernaSpotreba(TDataModule1& data, const QString& spz, DataError* error)
+{
+    const std::optional<Soucty> s = soucty(data.sada(QStringLiteral("A1")), {}, {}, pocatek(spz), error);
+    if (!s)
+        return std::nullopt;
+    return textSpotreby(data, *s, error);
+}
+
+QString pocatek(const QString& spz)
+{
+    return Nastaveni::ctiText(sekce(), spz, QString());
+}
+
+bool nastavPocatek(const QString& spz, const QString& hodnota, DataError* error)
+{
+    return Nastaveni::zapisText(sekce(), spz, hodnota, error);
+}
+
+} // namespace Auta
