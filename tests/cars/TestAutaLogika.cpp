@@ -15,10 +15,10 @@
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
-using TestTabulky::obsah;
-using TestTabulky::zapis;
 using Auta::Cesta;
 using Auta::Krok;
+using TestTabulky::obsah;
+using TestTabulky::zapis;
 
 Q_DECLARE_METATYPE(QList<std::optional<Castka>>)
 Q_DECLARE_METATYPE(QList<std::optional<qint64>>)
@@ -104,7 +104,8 @@ private Q_SLOTS:
     {
         QVERIFY(m_app.isValid());
         DataError e;
-        const QString app = m_app.path() + QStringLiteral("/") + QString::number(QRandomGenerator::global()->generate());
+        const QString app =
+            m_app.path() + QStringLiteral("/") + QString::number(QRandomGenerator::global()->generate());
         QVERIFY(QDir().mkpath(app));
         QVERIFY2(Katalog::zalozInstalaci(app, &e), qPrintable(e.message));
         m_data = Katalog::slozkaDat(app);
@@ -133,11 +134,11 @@ private Q_SLOTS:
         using K = QList<std::optional<qint64>>;
         QTest::newRow("readings, one left empty as 0") << T{c("1000"), c("0"), c("1300")} << K{1000, 0, 300};
         QTest::newRow("first reading counts whole") << T{c("15000")} << K{15000};
-        QTest::newRow("mirror entries without a reading stay") << T{c("1000"), std::nullopt, c("1200")}
-                                                                << K{1000, std::nullopt, 200};
+        QTest::newRow("mirror entries without a reading stay")
+            << T{c("1000"), std::nullopt, c("1200")} << K{1000, std::nullopt, 200};
         QTest::newRow("lower reading gives negative km") << T{c("1000"), c("900")} << K{1000, -100};
-        QTest::newRow("decimal readings add up to the last, rounded") << T{c("1000,4"), c("1300,6"), c("1400,5")}
-                                                                       << K{1000, 301, 100};
+        QTest::newRow("decimal readings add up to the last, rounded")
+            << T{c("1000,4"), c("1300,6"), c("1400,5")} << K{1000, 301, 100};
         QTest::newRow("empty logbook") << T{} << K{};
     }
     void retez()
@@ -154,8 +155,8 @@ private Q_SLOTS:
         pridej(zaznam(u"10.1.2004"_s, u"A"_s, u"1000"_s), potvrzeni(false, false));
         pridej(zaznam(u"15.1.2004"_s, u"B"_s, QString()), potvrzeni(false, false));
         pridej(zaznam(u"20.1.2004"_s, u"C"_s, u"1300"_s), potvrzeni(false, false));
-        QCOMPARE(kniha(), (QStringList{u"10.1.2004|A|1000|1000|||"_s, u"15.1.2004|B|0|0|||"_s,
-                                       u"20.1.2004|C|1300|300|||"_s}));
+        QCOMPARE(kniha(),
+                 (QStringList{u"10.1.2004|A|1000|1000|||"_s, u"15.1.2004|B|0|0|||"_s, u"20.1.2004|C|1300|300|||"_s}));
         QCOMPARE(*Auta::celkemKm(a1()), u"1300"_s);
 
         pridej(zaznam(u"5.1.2004"_s, u"D"_s, u"900"_s), potvrzeni(false, false));
@@ -166,8 +167,7 @@ private Q_SLOTS:
         QVERIFY(Auta::prepocitejKm(a1(), &e));
         QCOMPARE(kniha(), (QStringList{u"10.1.2004|A|1000|100|||"_s, u"15.1.2004|B|0|0|||"_s,
                                        u"20.1.2004|C|1300|300|||"_s, u"5.1.2004|D|900|900|||"_s,
-                                       u"20.1.2004|E|1350|50|||"_s,
-                                       u"12.1.2004|NUTNO DOPLNIT - TANKOVÁNÍ||||900|"_s}));
+                                       u"20.1.2004|E|1350|50|||"_s, u"12.1.2004|NUTNO DOPLNIT - TANKOVÁNÍ||||900|"_s}));
         QCOMPARE(*Auta::celkemKm(a1()), u"1350"_s);
     }
 
@@ -426,11 +426,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cena");
         QTest::newRow("leap February") << QDate(2004, 2, 1) << QDate(2004, 2, 29) << u"40,5 litrů za 1215 Kč"_s
                                        << u"30 Kč"_s;
-        QTest::newRow("December 31 in its month") << QDate(2003, 12, 1) << QDate(2003, 12, 31)
-                                                  << u"30 litrů za 0 Kč"_s << u"0 Kč"_s;
+        QTest::newRow("December 31 in its month")
+            << QDate(2003, 12, 1) << QDate(2003, 12, 31) << u"30 litrů za 0 Kč"_s << u"0 Kč"_s;
         QTest::newRow("a month without entries") << QDate(2004, 3, 1) << QDate(2004, 3, 31) << QString() << QString();
-        QTest::newRow("price per litre rounded exactly") << QDate(2004, 1, 1) << QDate(2004, 1, 31)
-                                                         << u"3 litrů za 100 Kč"_s << u"33,33 Kč"_s;
+        QTest::newRow("price per litre rounded exactly")
+            << QDate(2004, 1, 1) << QDate(2004, 1, 31) << u"3 litrů za 100 Kč"_s << u"33,33 Kč"_s;
     }
     void tankovani()
     {

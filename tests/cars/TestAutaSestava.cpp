@@ -106,7 +106,8 @@ private Q_SLOTS:
         v = {true, true, true, true};
         r = radky(Auta::cestovniDenik(nacti(rok(u"2004"_s)), v, kRadek, kDnes, *m_m));
         QCOMPARE(r.value(7), u"- | od | 3.2.2004 | do | 4.2.2004 | Brno a zpět | 400 | km | Petr"_s);
-        QCOMPARE(r.value(8), u"Čas : | od | 08:00 | hod. | do | 17:30 | hod. | Tankování : | 30 | litrů za | 900 | Kč"_s);
+        QCOMPARE(r.value(8),
+                 u"Čas : | od | 08:00 | hod. | do | 17:30 | hod. | Tankování : | 30 | litrů za | 900 | Kč"_s);
         QCOMPARE(r.value(9), u"Ostatní náklady : | Kč"_s);
         QCOMPARE(r.value(15), u"Ostatní náklady : | Výměna oleje | 1450,5 | Kč"_s);
     }
@@ -120,9 +121,9 @@ private Q_SLOTS:
         QVERIFY2(s, qPrintable(e.message));
         const QStringList r = radky(Auta::vydajeNaPhm(nacti(rok(u"2004"_s)), *s, kRadek, kDnes, *m_m));
         QCOMPARE(r.value(3), u"Datum tankování | Počet litrů | Cena"_s);
-        QCOMPARE(r.mid(4, 3), (QStringList{u"- | 1.2.2004 | 40 | litrů | 1200 | Kč"_s,
-                                           u"- | 3.2.2004 | 30 | litrů | 900 | Kč"_s,
-                                           u"- | 5.2.2004 | litrů | 500 | Kč"_s}));
+        QCOMPARE(r.mid(4, 3),
+                 (QStringList{u"- | 1.2.2004 | 40 | litrů | 1200 | Kč"_s, u"- | 3.2.2004 | 30 | litrů | 900 | Kč"_s,
+                              u"- | 5.2.2004 | litrů | 500 | Kč"_s}));
         QCOMPARE(r.mid(7, 5),
                  (QStringList{u"Statistika"_s, u"Zvolené období | rok 2004"_s,
                               u"Celkový počet natankovaných pohonných hmot za vybrané období | 70 litrů za 2600 Kč"_s,
@@ -150,20 +151,21 @@ private Q_SLOTS:
     {
         const QStringList r = radky(Auta::ostatniVydaje(nacti(), kRadek, kDnes, *m_m));
         QCOMPARE(r.value(3), u"Datum | Popis | Cena"_s);
-        QCOMPARE(r.mid(4), (QStringList{u"- | 6.2.2004 | Výměna oleje | 1450,5 | Kč"_s,
-                                        u"Stránka číslo : 1 | Orvanta"_s}));
+        QCOMPARE(r.mid(4),
+                 (QStringList{u"- | 6.2.2004 | Výměna oleje | 1450,5 | Kč"_s, u"Stránka číslo : 1 | Orvanta"_s}));
     }
 
     // Many entries run onto further pages, each with header and footer.
     void strankovani()
     {
         QList<Auta::ZaznamSestavy> z;
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 200; ++i) {
             Auta::ZaznamSestavy zaznam;
             zaznam.datum = QDate(2004, 1, 1).addDays(i);
             zaznam.popis = u"Cesta %1"_s.arg(i);
             zaznam.km = u"10"_s;
             z.append(zaznam);
+        }
         const Sestava::Dokument d = Auta::cestovniDenik(z, {}, kRadek, kDnes, *m_m);
         QVERIFY(d.stranky.size() > 2);
         QCOMPARE(Sestava::radky(d.stranky.last()).first(), u"Cestovní deník"_s);

@@ -63,9 +63,9 @@ bool zalozKnihu(const QString& slozkaDat, const QString& spz, DataError* error)
     if (Katalog::kopirujTabulku(sablona, cil, &e))
         return true;
     return fail(error, e.code,
-                 QStringLiteral("Při kopírování databáze ") + QDir::toNativeSeparators(sablona) +
-                     QStringLiteral(" do ") + QDir::toNativeSeparators(cil) + QStringLiteral(", došlo ") +
-                     QStringLiteral(" k chybě '") + e.message + QStringLiteral("'"));
+                QStringLiteral("Při kopírování databáze ") + QDir::toNativeSeparators(sablona) +
+                    QStringLiteral(" do ") + QDir::toNativeSeparators(cil) + QStringLiteral(", došlo ") +
+                    QStringLiteral(" k chybě '") + e.message + QStringLiteral("'"));
 }
 
 bool odeberAuto(Dataset& registr, const QString& slozkaDat, DataError* error)
@@ -257,11 +257,11 @@ bool ulozZaznam(Dataset& a, const Zaznam& vstup, DataError* error)
         return a.setCastka(pole, *Castka::cti(text), error);
     };
     const bool ok = a.setDate("DATUM", ctiDatum(z.datum.trimmed()), error) &&
-                    a.setDate("DATUM_DO", ctiDatum(z.datumDo.trimmed()), error) &&
-                    a.setText("CAS", z.cas, error) && a.setText("CAS_DO", z.casDo, error) &&
-                    a.setText("POPIS", z.popis, error) && a.setText("OSOBA", z.osoba, error) &&
-                    a.setText("OSTATNI", z.ostatni, error) && cislo("TACHOMETR", z.tachometr) &&
-                    cislo("TANKOVANI", z.tankovani) && cislo("CENA", z.cena) && cislo("OSTATNI_C", z.ostatniC) &&
+                    a.setDate("DATUM_DO", ctiDatum(z.datumDo.trimmed()), error) && a.setText("CAS", z.cas, error) &&
+                    a.setText("CAS_DO", z.casDo, error) && a.setText("POPIS", z.popis, error) &&
+                    a.setText("OSOBA", z.osoba, error) && a.setText("OSTATNI", z.ostatni, error) &&
+                    cislo("TACHOMETR", z.tachometr) && cislo("TANKOVANI", z.tankovani) && cislo("CENA", z.cena) &&
+                    cislo("OSTATNI_C", z.ostatniC) &&
                     (!Castka::cti(z.tachometr)->jeNula() || a.setInteger("KM", 0, error));
     return ok && a.post(error);
 }
@@ -364,8 +364,7 @@ bool upravZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, c
     return zapsano(Zrcadla::uprav(slozkaDat, cil, *klic, zmeny, {}, error));
 }
 
-bool smazZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& z,
-                 DataError* error)
+bool smazZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& z, DataError* error)
 {
     if (z.castka.isEmpty())
         return true;
@@ -530,26 +529,12 @@ std::optional<VyberKnihy> sestavVyber(const Kriteria& k, QString* chyba)
 
 // --- Statistics ---
 
-QStringList nazvyMesicu()
-{
-    return {QStringLiteral("Leden"),    QStringLiteral("Únor"),     QStringLiteral("Březen"),
-            QStringLiteral("Duben"),    QStringLiteral("Květen"),   QStringLiteral("Červen"),
-            QStringLiteral("Červenec"), QStringLiteral("Srpen"),    QStringLiteral("Září"),
-            QStringLiteral("Říjen"),    QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
-}
-
-int mesicZNazvu(const QString& nazev)
-{
-    return int(nazvyMesicu().indexOf(nazev)) + 1;
-}
-
 int posledniDen(int mesic, int rok)
 {
     return QDate(rok, mesic, 1).daysInMonth();
 }
 
-std::optional<Soucty> soucty(Dataset& a1, const QDate& od, const QDate& do_, const QString& pocatek,
-                             DataError* error)
+std::optional<Soucty> soucty(Dataset& a1, const QDate& od, const QDate& do_, const QString& pocatek, DataError* error)
 {
     const bool bylOtevreny = a1.isOpen();
     a1.clearFilter();

@@ -44,7 +44,7 @@ bool odeberAuto(Dataset& registr, const QString& slozkaDat, DataError* error = n
 // The detail dialog's values of one car: total kilometres and last trip.
 struct Podrobnosti
 {
-    QString km;           // "0" for an empty logbook
+    QString km;            // "0" for an empty logbook
     QString posledniJizda; // d.M.yyyy, empty without entries
 };
 std::optional<Podrobnosti> podrobnosti(const QString& slozkaDat, const QString& spz, DataError* error = nullptr);
@@ -198,8 +198,6 @@ std::optional<VyberKnihy> sestavVyber(const Kriteria& k, QString* chyba = nullpt
 
 // --- Statistics ---
 
-QStringList nazvyMesicu();
-int mesicZNazvu(const QString& nazev); // 1..12, 0 for any other text
 int posledniDen(int mesic, int rok);
 
 // Sums of the refuellings of a period (null dates: every entry). Empty

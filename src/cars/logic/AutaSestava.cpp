@@ -23,8 +23,8 @@ struct Titulek
 };
 
 // Page header and footer common to the three reports.
-Sestava::Rozvrh rozvrh(const QString& nazev, const QList<Titulek>& titulky, const QString& radekAuta,
-                       const QDate& dnes, Sestava::Metriky& m)
+Sestava::Rozvrh rozvrh(const QString& nazev, const QList<Titulek>& titulky, const QString& radekAuta, const QDate& dnes,
+                       Sestava::Metriky& m)
 {
     const double radek = m.vyskaRadku(Pismo::Normalni);
     const double tucny = m.vyskaRadku(Pismo::Tucne);

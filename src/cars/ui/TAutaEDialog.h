@@ -1,17 +1,23 @@
 #pragma once
 
-#include "ZaznamDialog.h"
-#include "Sluzby.h"
+#include "JizdaDialog.h"
 
-// Editing a logbook entry. Shown over the main window; its form is not built yet.
-class TAutaEDialog : public ZaznamDialog
+// Editing a logbook entry ("Editace záznamu"). The button runs the wallet
+// step, the account step and then saves; Enter saves first. After a missing
+// account on the Enter path the entry is saved already: a further
+// confirmation only runs the account step again.
+class TAutaEDialog : public JizdaDialog
 {
     Q_OBJECT
 public:
-    // The person picker of the services fills its driver field.
     explicit TAutaEDialog(const Sluzby& sluzby, QWidget* parent = nullptr);
+    // Remembers the entry's old values, puts it into editing and shows it.
     void otevri(Dataset* dataset, Puvod puvod) override;
 
+protected:
+    void potvrd(Auta::Cesta cesta) override;
+
 private:
-    const Sluzby& m_sluzby;
+    Auta::Zaznam m_stary;
+    std::optional<Auta::Zaznam> m_ulozeny; // set once the Enter path stored the entry
 };
