@@ -227,13 +227,15 @@ int main(int argc, char** argv)
     const double pridani = zmer(behu, [&](int i) {
         const Penezenka::Zaznam z{QStringLiteral("1.2.2004"), QStringLiteral("-%1").arg(100 + i),
                                   QStringLiteral("Benzin"), QStringLiteral("Jana"), QString()};
-        Penezenka::Cile c;
         DataError chyba;
-        const bool ok = pp.append(&chyba) && Penezenka::ulozZaznam(pp, z, &chyba) &&
-                        Penezenka::overCile(slozkaDat, spoj, &c, &chyba) == Penezenka::Kontrola::Vse &&
-                        Penezenka::zrcadlaPridani(slozkaDat, spoj, c, Penezenka::zdroj(z, spoj.naklad), &chyba);
-        if (!ok)
+        if (!pp.append(&chyba))
             konec(chyba.message);
+        const Spoje::Vysledek v =
+            Spoje::proved(slozkaDat, {Spoje::Operace::Pridani, &pp,
+                                      [&](Dataset& d, DataError* e) { return Penezenka::vyplnZaznam(d, z, e); },
+                                      Penezenka::odkazy(spoj, Spoje::Operace::Pridani, {}, z)});
+        if (v.stav != Spoje::Stav::Hotovo)
+            konec(v.chyba.message);
     });
     std::printf("adding one entry with both mirrors:                     %8.2f ms  (budget 5 ms)\n", pridani);
     for (const QString& soubor : QStringList{QStringLiteral("1230800.dbf"), kAuto + QStringLiteral(".dbf")}) {

@@ -14,6 +14,7 @@
 #include "RodinaModul.h"
 #include "Sluzby.h"
 #include "Splash.h"
+#include "Spoje.h"
 #include "TDataModule1.h"
 #include "THlavniDialog.h"
 #include "TLidiDialog.h"
@@ -132,6 +133,11 @@ Vysledek spust(const Umisteni& umisteni, Splash& splash, const Pozorovatel& pozo
         Zpravy::obecnaChyba(chyba.message);
         return v;
     }
+    // An entry and its mirrors that a killed process left half written are
+    // put back before anyone works with them; a table that refuses keeps
+    // the journal for the next start.
+    if (!Spoje::dokonciPrerusene(Katalog::slozkaDat(umisteni.pracovni), &chyba))
+        Zpravy::obecnaChyba(chyba.message);
     v.data = std::make_unique<TDataModule1>(Katalog::slozkaDat(umisteni.pracovni));
     Moduly::deklarujDatasety(*v.data);
     Okna::nastavData(v.data.get());

@@ -46,33 +46,30 @@ bool ArchivCteni::kratky()
 {
     if (!m_chyba.jeChyba())
         m_chyba = {ChybaZalohy::CteniArchivu,
-                   QStringLiteral("%1: archiv končí předčasně (bajt %2). Je neúplný nebo poškozený; použijte jinou "
+                   QStringLiteral("Soubor %1 končí předčasně: záloha je neúplná nebo poškozená. Použijte jinou "
                                   "zálohu.")
-                       .arg(ChybaZalohy::nazev(m_nazev))
-                       .arg(m_io ? m_io->pos() : 0)};
+                       .arg(ChybaZalohy::nazev(m_nazev))};
     return false;
 }
 
-bool ArchivCteni::neplatny(const QString& co)
+bool ArchivCteni::neplatny()
 {
     if (!m_chyba.jeChyba())
-        m_chyba = {ChybaZalohy::NeplatnyArchiv,
-                   QStringLiteral("%1: není archiv zálohy nebo je poškozený (%2 u bajtu %3).")
-                       .arg(ChybaZalohy::nazev(m_nazev), co)
-                       .arg(m_io ? m_io->pos() : 0)};
+        m_chyba = {ChybaZalohy::NeplatnyArchiv, ChybaZalohy::neniZaloha(m_nazev)};
     return false;
 }
 
 bool ArchivCteni::hlavicka(QByteArray& titul, qint32& celkem, qint32& pocet)
 {
     qint32 delka;
+    // A file too short for a header is no archive.
     if (!getInt(delka))
-        return kratky();
+        return neplatny();
     if (delka < 0 || delka > ArchivFormat::kMaxDelkaJmena || !zbyva(delka))
-        return neplatny(QStringLiteral("délka názvu %1").arg(delka));
+        return neplatny();
     titul.resize(delka);
     if (!get(titul.data(), delka) || !getInt(celkem) || !getInt(pocet))
-        return kratky();
+        return neplatny();
     return true;
 }
 
@@ -84,7 +81,7 @@ bool ArchivCteni::cislo(qint32& cislo)
 bool ArchivCteni::jmenoDelky(qint32 delka, QByteArray& jmeno)
 {
     if (delka <= 0 || delka > ArchivFormat::kMaxDelkaJmena || !zbyva(delka))
-        return neplatny(QStringLiteral("délka jména %1").arg(delka));
+        return neplatny();
     jmeno.resize(delka);
     return get(jmeno.data(), delka) || kratky();
 }
@@ -112,12 +109,12 @@ bool ArchivCteni::zapis(const char* data, qint64 n, QIODevice* cil, const QStrin
         if (cil->write(data, n) != n) {
             m_chyba = {ChybaZalohy::CteniSouboru,
                        QStringLiteral("%1: soubor nelze zapsat (%2). Uvolněte místo na disku a obnovu opakujte.")
-                           .arg(ChybaZalohy::nazev(nazevCile), cil->errorString())};
+                           .arg(ChybaZalohy::nazev(nazevCile), ChybaZalohy::duvod(cil->errorString()))};
             return false;
         }
     } else if (pamet) {
         if (pamet->size() + n > ArchivFormat::kMaxSeznamSouboru)
-            return neplatny(QStringLiteral("seznam souborů delší než %1 bajtů").arg(ArchivFormat::kMaxSeznamSouboru));
+            return neplatny();
         pamet->append(data, n);
     }
     return true;
@@ -133,7 +130,7 @@ bool ArchivCteni::sekvencePres()
             return true;
         const qint64 velikost = delka < 0 ? -qint64(delka) : qint64(delka);
         if (velikost > ArchivFormat::kBlok)
-            return neplatny(QStringLiteral("délka bloku %1").arg(delka));
+            return neplatny();
         if (m_io->isSequential()) {
             m_prazdny.resize(ArchivFormat::kBlok);
             if (!get(m_prazdny.data(), velikost))
@@ -154,7 +151,7 @@ bool ArchivCteni::sekvence(QIODevice* cil, const QString& nazevCile, QByteArray*
     if (!get(znacka, 4))
         return kratky();
     if (std::memcmp(znacka, ArchivFormat::kZnacka, 4) != 0)
-        return neplatny(QStringLiteral("chybí značka bloků"));
+        return neplatny();
     if (!cil && !pamet)
         return sekvencePres();
 
@@ -189,7 +186,7 @@ bool ArchivCteni::sekvence(QIODevice* cil, const QString& nazevCile, QByteArray*
                 const qint64 velikost = delka < 0 ? -qint64(delka) : qint64(delka);
                 BlockWorkers::Block& b = workers.add();
                 if (velikost > ArchivFormat::kBlok) {
-                    neplatny(QStringLiteral("délka bloku %1").arg(delka));
+                    neplatny();
                     konec = true;
                 } else if (!get(b.in, velikost)) {
                     kratky();
@@ -217,9 +214,7 @@ bool ArchivCteni::sekvence(QIODevice* cil, const QString& nazevCile, QByteArray*
         const BlockWorkers::Block& b = workers.oldest();
         if (b.error) {
             workers.clear();
-            m_chyba = {ChybaZalohy::Komprese,
-                       QStringLiteral("%1: blok dat nelze rozbalit (zlib: %2). Archiv je poškozený.")
-                           .arg(ChybaZalohy::nazev(m_nazev), QString::fromLatin1(b.error))};
+            m_chyba = {ChybaZalohy::Komprese, ChybaZalohy::neniZaloha(m_nazev)};
             return false;
         }
         const bool ok =

@@ -56,9 +56,9 @@ private:
     bool get(char* data, qint64 size);
     bool getInt(qint32& value);
     bool zbyva(qint64 size) const;
-    bool kratky();                    // error 3 at the current position
-    bool neplatny(const QString& co); // error 5
-    bool sekvencePres();              // stepped over
+    bool kratky();       // error 3 at the current position
+    bool neplatny();     // error 5
+    bool sekvencePres(); // stepped over
     bool zapis(const char* data, qint64 n, QIODevice* cil, const QString& nazevCile, QByteArray* pamet);
 
     int m_threads;

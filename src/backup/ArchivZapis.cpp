@@ -83,7 +83,7 @@ bool ArchivZapis::put(const char* data, qint64 size)
     if (m_io->write(data, size) != size) {
         selhani({ChybaZalohy::ZapisArchivu,
                  QStringLiteral("%1: do archivu nelze zapisovat (%2). Uvolněte místo nebo zvolte jiný disk.")
-                     .arg(ChybaZalohy::nazev(m_nazev), m_io->errorString())});
+                     .arg(ChybaZalohy::nazev(m_nazev), ChybaZalohy::duvod(m_io->errorString()))});
         return false;
     }
     m_pozice += size;
@@ -158,8 +158,9 @@ bool ArchivZapis::data(QIODevice* zdroj, const QString& nazevZdroje)
         const qint64 n = readFull(zdroj, b.in, ArchivFormat::kBlok);
         if (n < 0) {
             // Raised in its turn, after the blocks read before it are written.
-            chyba({ChybaZalohy::CteniSouboru, QStringLiteral("%1: soubor nelze číst (%2).")
-                                                  .arg(ChybaZalohy::nazev(nazevZdroje), zdroj->errorString())});
+            chyba({ChybaZalohy::CteniSouboru,
+                   QStringLiteral("%1: soubor nelze číst (%2).")
+                       .arg(ChybaZalohy::nazev(nazevZdroje), ChybaZalohy::duvod(zdroj->errorString()))});
             return false;
         }
         if (n == 0)
@@ -223,8 +224,11 @@ bool ArchivZapis::zapisBlok(qint64& vstup)
         return false;
     const BlockWorkers::Block& b = m_workers->oldest();
     if (b.error) {
-        selhani({ChybaZalohy::Komprese, QStringLiteral("%1: blok nelze zkomprimovat (zlib: %2).")
-                                            .arg(ChybaZalohy::nazev(m_nazev), QString::fromLatin1(b.error))});
+        // zlib fails to compress only when it lacks memory.
+        selhani({ChybaZalohy::Komprese,
+                 QStringLiteral("Zálohu %1 nelze zkomprimovat: počítači chybí paměť. Zavřete jiné programy a zálohu "
+                                "opakujte.")
+                     .arg(ChybaZalohy::nazev(m_nazev))});
         return false;
     }
     vstup = b.inSize;

@@ -23,7 +23,7 @@ QString uniqueSibling(const QString& folder, const char* prefix)
 
 QString systemReason()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return ChybaZalohy::duvod(QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 } // namespace
@@ -78,8 +78,8 @@ bool ObnovaTransakce::zacni(const QString& cil, qint32 datum, const QString& slo
             break;
     }
     if (!m_soubor.isOpen())
-        return selhani(
-            QStringLiteral("%1: soubor nelze vytvořit (%2).").arg(ChybaZalohy::nazev(cil), m_soubor.errorString()));
+        return selhani(QStringLiteral("%1: soubor nelze vytvořit (%2).")
+                           .arg(ChybaZalohy::nazev(cil), ChybaZalohy::duvod(m_soubor.errorString())));
     if (info.exists())
         m_soubor.setPermissions(info.permissions()); // a replaced file keeps its rights
     m_cekajici.append({m_soubor.fileName(), cil, datum});
@@ -92,8 +92,9 @@ bool ObnovaTransakce::pokracuj()
     Q_ASSERT(m_posledni >= 0); // only a file begun in an earlier volume goes on
     m_soubor.setFileName(m_cekajici.at(m_posledni).docasny);
     if (!m_soubor.open(QIODevice::WriteOnly | QIODevice::Append))
-        return selhani(QStringLiteral("%1: soubor nelze znovu otevřít (%2).")
-                           .arg(ChybaZalohy::nazev(m_cekajici.at(m_posledni).cil), m_soubor.errorString()));
+        return selhani(
+            QStringLiteral("%1: soubor nelze znovu otevřít (%2).")
+                .arg(ChybaZalohy::nazev(m_cekajici.at(m_posledni).cil), ChybaZalohy::duvod(m_soubor.errorString())));
     return true;
 }
 
@@ -111,7 +112,7 @@ bool ObnovaTransakce::ukonciCast(const std::function<void(QString&, QFile&)>& po
     ok = ok && m_soubor.error() == QFileDevice::NoError;
     if (!ok)
         return selhani(QStringLiteral("%1: soubor nelze zapsat (%2). Uvolněte místo na disku a obnovu opakujte.")
-                           .arg(ChybaZalohy::nazev(c.cil), m_soubor.errorString()));
+                           .arg(ChybaZalohy::nazev(c.cil), ChybaZalohy::duvod(m_soubor.errorString())));
     return true;
 }
 

@@ -61,7 +61,7 @@ int percentOf(qint64 part, qint64 whole)
 
 QString systemReason()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return ChybaZalohy::duvod(QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 } // namespace
@@ -223,7 +223,7 @@ QIODevice* TBackupFile::openVolume(const QString& target, ChybaZalohy& error)
     if (!m_archiveFile.isOpen()) {
         error = {CannotWriteArchive,
                  QStringLiteral("%1: archiv nelze vytvořit (%2). Zvolte jinou složku nebo jiný disk.")
-                     .arg(ChybaZalohy::nazev(target), m_archiveFile.errorString())};
+                     .arg(ChybaZalohy::nazev(target), ChybaZalohy::duvod(m_archiveFile.errorString()))};
         return nullptr;
     }
     m_volumes.append({m_archiveFile.fileName(), target});
@@ -241,9 +241,10 @@ bool TBackupFile::closeVolume(ChybaZalohy& error)
         m_archiveFile.close();
         ok = ok && m_archiveFile.error() == QFileDevice::NoError;
         if (!ok)
-            error = {CannotWriteArchive,
-                     QStringLiteral("%1: do archivu nelze zapisovat (%2). Uvolněte místo nebo zvolte jiný disk.")
-                         .arg(ChybaZalohy::nazev(m_volumes.last().target), m_archiveFile.errorString())};
+            error = {
+                CannotWriteArchive,
+                QStringLiteral("%1: do archivu nelze zapisovat (%2). Uvolněte místo nebo zvolte jiný disk.")
+                    .arg(ChybaZalohy::nazev(m_volumes.last().target), ChybaZalohy::duvod(m_archiveFile.errorString()))};
     }
     m_io = nullptr;
     return ok;
@@ -302,9 +303,10 @@ bool TBackupFile::Backup(const QStringList& patterns, const QString& archive)
     bool fileIdsHead = false;
     if (m_running && m_saveFileId) {
         if (!fileIdFile.open() || fileIdFile.write(fileIds) != fileIds.size() || !fileIdFile.flush()) {
-            fail(CannotSaveFileIds, QStringLiteral("Dočasný seznam souborů nelze zapsat do složky %1 (%2). Nastavte "
-                                                   "proměnnou TMPDIR na složku, do které lze psát.")
-                                        .arg(ChybaZalohy::nazev(QDir::tempPath()), fileIdFile.errorString()));
+            fail(CannotSaveFileIds,
+                 QStringLiteral("Dočasný seznam souborů nelze zapsat do složky %1 (%2). Nastavte "
+                                "proměnnou TMPDIR na složku, do které lze psát.")
+                     .arg(ChybaZalohy::nazev(QDir::tempPath()), ChybaZalohy::duvod(fileIdFile.errorString())));
         } else {
             fileIdFile.close();
             items.prepend({fileIdFile.fileName(), ArchivFormat::seznamSouboru()});
@@ -365,8 +367,9 @@ bool TBackupFile::Backup(const QStringList& patterns, const QString& archive)
             if (!going)
                 break;
             if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-                writer.chyba({CannotReadFile, QStringLiteral("%1: soubor nelze otevřít (%2).")
-                                                  .arg(ChybaZalohy::nazev(path), source.errorString())});
+                writer.chyba(
+                    {CannotReadFile, QStringLiteral("%1: soubor nelze otevřít (%2).")
+                                         .arg(ChybaZalohy::nazev(path), ChybaZalohy::duvod(source.errorString()))});
                 break;
             }
             // Taken before the data: a file that changes while it is packed stays flagged.
@@ -418,7 +421,7 @@ bool TBackupFile::openInput(const QString& name)
     m_archiveFile.setFileName(name);
     if (!m_archiveFile.open(QIODevice::ReadOnly)) {
         fail(CannotReadArchive, QStringLiteral("%1: archiv nelze otevřít (%2).")
-                                    .arg(ChybaZalohy::nazev(name), m_archiveFile.errorString()));
+                                    .arg(ChybaZalohy::nazev(name), ChybaZalohy::duvod(m_archiveFile.errorString())));
         return false;
     }
     m_io = &m_archiveFile;
@@ -438,8 +441,7 @@ bool TBackupFile::switchVolumeIn(ArchivCteni& reader, ObnovaTransakce& transacti
     closeInput();
     const int disk = ArchivFormat::cisloDalsihoDisku(name);
     if (disk < 0) {
-        fail(InvalidArchive, QStringLiteral("%1: není archiv zálohy nebo je poškozený (neplatné číslo svazku „%2“).")
-                                 .arg(ChybaZalohy::nazev(m_archive), Cp1250::decode(name)));
+        fail(InvalidArchive, ChybaZalohy::neniZaloha(m_archive));
         return false;
     }
     if (m_archive == kStreamName) {

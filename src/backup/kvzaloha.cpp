@@ -91,7 +91,7 @@ bool archiveExists(const QString& name)
         return true;
     printError(TBackupFile::CannotReadArchive,
                QStringLiteral("%1: archiv nelze otevřít (%2).")
-                   .arg(ChybaZalohy::nazev(name), QString::fromLocal8Bit(std::strerror(ENOENT))));
+                   .arg(ChybaZalohy::nazev(name), ChybaZalohy::duvod(QString::fromLocal8Bit(std::strerror(ENOENT)))));
     return false;
 }
 

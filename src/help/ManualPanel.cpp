@@ -55,6 +55,9 @@ ManualPanel::ManualPanel(QWidget* parent) : QFrame(parent)
     svisle->setContentsMargins(1, 1, 1, 1);
     svisle->setSpacing(2);
     auto* lista = new QWidget(this);
+    lista->setObjectName(QStringLiteral("lista"));
+    // The title bar keeps its height; without the viewer the room below stays empty.
+    lista->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lista->setAutoFillBackground(true);
     QPalette modra = lista->palette();
     modra.setColor(QPalette::Window, Vzhled::kTitulekSkupiny);
@@ -97,6 +100,7 @@ ManualPanel::ManualPanel(QWidget* parent) : QFrame(parent)
     m_prohlizec->setOpenLinks(false);
     connect(m_prohlizec, &QTextBrowser::anchorClicked, this, &ManualPanel::odkaz);
     svisle->addWidget(m_prohlizec, 1);
+    svisle->addStretch(0); // takes the room only while the viewer is hidden
 }
 
 bool ManualPanel::nactiStranku(const QString& soubor)

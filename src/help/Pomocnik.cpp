@@ -144,6 +144,7 @@ void Pomocnik::nastavPostavu(std::shared_ptr<const Postava> postava)
     else if (zobrazen)
         m_okno->update();
     kotvy();
+    obnovTlacitko();
 }
 
 std::shared_ptr<const Postava> Pomocnik::postava() const
@@ -164,6 +165,7 @@ void Pomocnik::ukaz()
     m_okno->show();
     m_okno->raise();
     kotvy();
+    obnovTlacitko();
     zastav();
     hraj(QStringLiteral("Ukazat"));
 }
@@ -173,6 +175,15 @@ void Pomocnik::skryj()
     zastav();
     m_okno->hide();
     kotvy();
+    obnovTlacitko();
+}
+
+void Pomocnik::obnovTlacitko()
+{
+    if (!m_tlacitko)
+        return;
+    m_tlacitko->setEnabled(m_prehravac->postava() != nullptr);
+    m_tlacitko->setText(jeZobrazen() ? kSkryt : kZobrazit);
 }
 
 bool Pomocnik::jeZobrazen() const
@@ -197,26 +208,38 @@ void Pomocnik::nastavTlacitko(QAbstractButton* tlacitko)
     const bool nacten = !najdi(nazev).isEmpty() && nacti(nazev);
     if (!nacten)
         uvolni();
-    tlacitko->setEnabled(nacten);
-    if (nacten && Nastaveni::cislo(Nastaveni::Klic::Pomocnik) == 1) {
-        tlacitko->setText(kSkryt);
+    m_tlacitko = tlacitko;
+    if (nacten && Nastaveni::cislo(Nastaveni::Klic::Pomocnik) == 1)
         ukaz();
-    } else {
-        tlacitko->setText(kZobrazit);
-    }
+    obnovTlacitko();
 }
 
 void Pomocnik::prepni(QAbstractButton* tlacitko)
 {
     const bool ukazat = tlacitko->text() != kSkryt;
-    tlacitko->setText(ukazat ? kSkryt : kZobrazit);
     if (ukazat)
         ukaz();
     else
         skryj();
+    tlacitko->setText(jeZobrazen() ? kSkryt : kZobrazit);
     DataError chyba;
-    if (!Nastaveni::nastav(Nastaveni::Klic::Pomocnik, ukazat ? 1 : 0, &chyba))
+    if (!Nastaveni::nastav(Nastaveni::Klic::Pomocnik, jeZobrazen() ? 1 : 0, &chyba))
         Zpravy::obecnaChyba(chyba.message);
+}
+
+bool Pomocnik::zvol(const QString& soubor, std::shared_ptr<const Postava> postava)
+{
+    // Both keys: the file and that it is shown, so the next start shows it too.
+    DataError chyba;
+    if (!Nastaveni::nastav(Nastaveni::Klic::Pomocnik1, soubor, &chyba) ||
+        !Nastaveni::nastav(Nastaveni::Klic::Pomocnik, 1, &chyba)) {
+        Zpravy::obecnaChyba(chyba.message);
+        return false;
+    }
+    skryj();
+    nastavPostavu(std::move(postava));
+    ukaz();
+    return true;
 }
 
 void Pomocnik::kotvy()

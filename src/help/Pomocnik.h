@@ -60,8 +60,12 @@ public:
 
     // The show/hide button: its state at start-up from the settings file
     // (and the character loaded and shown as they say), and a press of it.
+    // From then on the button follows the screen: enabled while there is a
+    // character, "Skrýt pomocníka" exactly while the character is shown.
     void nastavTlacitko(QAbstractButton* tlacitko);
     void prepni(QAbstractButton* tlacitko);
+    // A character chosen by the user: shown now and at the next start.
+    bool zvol(const QString& soubor, std::shared_ptr<const Postava> postava);
 
     // "Nápověda" and F1: opens the guide unless the tips are open.
     void otevriPruvodce();
@@ -93,6 +97,7 @@ Q_SIGNALS:
 
 private:
     void kotvy();
+    void obnovTlacitko();
     void hledej(const QString& pozadavek);
     void tema(int index);
     void psani();
@@ -103,6 +108,7 @@ private:
 
     QString m_slozka;
     QPointer<QWidget> m_hlavni;
+    QPointer<QAbstractButton> m_tlacitko; // the show/hide command
     Prehravac* m_prehravac;
     std::unique_ptr<PostavaOkno> m_okno;
     std::unique_ptr<PruvodceBublina> m_pruvodce;

@@ -187,14 +187,7 @@ void TVybratDialog::vybrat()
     std::shared_ptr<const Postava> postava = m_pomocnik->precti(soubor);
     if (!postava)
         return;
-    DataError chyba;
-    if (!Nastaveni::nastav(Nastaveni::Klic::Pomocnik1, soubor, &chyba)) {
-        Zpravy::obecnaChyba(chyba.message);
+    if (!m_pomocnik->zvol(soubor, std::move(postava)))
         return;
-    }
-    // The show/hide button and the key "Pomocnik" stay as they are.
-    m_pomocnik->skryj();
-    m_pomocnik->nastavPostavu(std::move(postava));
-    m_pomocnik->ukaz();
     accept();
 }

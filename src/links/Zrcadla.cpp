@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "Dataset.h"
-#include "Filter.h"
 #include "Katalog.h"
 #include "Soubory.h"
 
@@ -47,30 +46,6 @@ QString popisPenezni(Spoj spoj, const Zdroj& z, Castka a)
     return {};
 }
 
-Filter podminka(const Hodnoty& klic)
-{
-    QList<Filter> casti;
-    for (const Pole& p : klic)
-        casti << Filter::equal(p.jmeno, p.hodnota);
-    return Filter::all(casti);
-}
-
-bool zapis(Dataset& d, const Hodnoty& hodnoty, DataError* error)
-{
-    for (const Pole& p : hodnoty)
-        if (!d.setValue(p.jmeno, p.hodnota, error))
-            return false;
-    return true;
-}
-
-// Opens a dataset on the target in stored order.
-bool otevri(Dataset& d, const QString& slozkaDat, const Cil& cil, DataError* error)
-{
-    d.setFolder(slozkaDat);
-    d.setLayout(cil.pole);
-    return d.open(error);
-}
-
 Stav over(const QString& slozkaDat, const QString& registr, const char* klic, const QString& hodnota, DataError* error)
 {
     Dataset d(QStringLiteral("registr"), registr);
@@ -84,11 +59,12 @@ Stav over(const QString& slozkaDat, const QString& registr, const char* klic, co
 
 // A register entry whose table file is gone is a table error, found before
 // any mirror of the same confirmation is written.
-bool tabulkaExistuje(const QString& slozkaDat, const QString& soubor, DataError* error)
+// The message names the account or car as the windows do; the file follows.
+bool tabulkaExistuje(const QString& slozkaDat, const QString& soubor, const QString& chybi, DataError* error)
 {
     if (QFileInfo::exists(najdiSoubor(slozkaDat, soubor)))
         return true;
-    return fail(error, DataError::NotFound, QStringLiteral("Tabulka „%1“ neexistuje.").arg(soubor));
+    return fail(error, DataError::NotFound, QStringLiteral("%1 (soubor „%2“ chybí).").arg(chybi, soubor));
 }
 
 QStringList klice(const QString& slozkaDat, const QString& registr, const char* klic, DataError* error)
@@ -104,76 +80,57 @@ QStringList klice(const QString& slozkaDat, const QString& registr, const char* 
 
 } // namespace
 
-std::optional<Castka> negace(const QString& castkaText)
+Castka negace(Castka castka)
 {
-    const std::optional<Castka> a = Castka::cti(castkaText);
-    if (!a)
-        return std::nullopt;
-    if (*a > Castka())
-        return Castka::cti(QString(QLatin1Char('-') + castkaText.trimmed()));
-    QString t = castkaText;
-    const qsizetype minus = t.indexOf(QLatin1Char('-'));
-    if (minus >= 0)
-        t.remove(minus, 1);
-    return Castka::cti(t);
+    return -castka;
 }
 
-std::optional<Hodnoty> nove(Spoj spoj, const Zdroj& z, QString* chyba)
+Hodnoty nove(Spoj spoj, const Zdroj& z)
 {
-    const std::optional<Castka> a = Castka::cti(z.castka, chyba);
     // The logbook's own rule puts "-" before the cost; for a cost above
     // zero that is the negation, and a negative cost is negated rather than
     // written as "--5", which no table could hold.
-    const std::optional<Castka> m = negace(z.castka);
-    if (!a || !m)
-        return std::nullopt;
+    const Castka m = negace(z.castka);
     if (jeAuto(spoj)) {
         Hodnoty h;
         if (spoj == Spoj::PenezenkaAuto)
             h << Pole{"OSOBA", z.osoba};
-        h << Pole{"DATUM", z.datum} << Pole{"DATUM_DO", z.datum} << Pole{sloupecNakladu(z.naklad), castka(*m)};
+        h << Pole{"DATUM", z.datum} << Pole{"DATUM_DO", z.datum} << Pole{sloupecNakladu(z.naklad), castka(m)};
         if (z.naklad == Naklad::Ostatni)
             h << Pole{"OSTATNI", z.popis} << Pole{"POPIS", kDoplnitOstatni};
         else
             h << Pole{"POPIS", kDoplnitTankovani};
         return h;
     }
-    Hodnoty h{{"DATUM", z.datum}, {"CASTKA", castka(*m)}, {"POPIS", popisPenezni(spoj, z, *a)}};
+    Hodnoty h{{"DATUM", z.datum}, {"CASTKA", castka(m)}, {"POPIS", popisPenezni(spoj, z, z.castka)}};
     if (spoj == Spoj::AutoPenezenka)
         h << Pole{"OSOBA", z.osoba};
     return h;
 }
 
-std::optional<Hodnoty> hledani(Spoj spoj, const Zdroj& z)
+Hodnoty hledani(Spoj spoj, const Zdroj& z)
 {
-    const std::optional<Castka> m = negace(z.castka);
-    if (!m)
-        return std::nullopt;
+    const Castka m = negace(z.castka);
+    // A logbook mirror's description asks the user to complete the record
+    // and is then replaced; only the kind's column tells it apart.
     if (jeAuto(spoj))
-        return Hodnoty{{"DATUM", z.datum}, {sloupecNakladu(z.naklad), castka(*m)}};
-    Hodnoty h{{"DATUM", z.datum}, {"CASTKA", castka(*m)}};
-    // The logbook's mirrors are told apart by their description as well.
-    if (spoj == Spoj::AutoPenezenka || spoj == Spoj::AutoUcet)
-        h << Pole{"POPIS", QString(kAutomobil + z.spz)};
-    return h;
+        return Hodnoty{{"DATUM", z.datum}, {sloupecNakladu(z.naklad), castka(m)}};
+    return Hodnoty{{"DATUM", z.datum}, {"CASTKA", castka(m)}, {"POPIS", popisPenezni(spoj, z, z.castka)}};
 }
 
-std::optional<Hodnoty> zmeny(Spoj spoj, const Zdroj& novy)
+Hodnoty zmeny(Spoj spoj, const Zdroj& novy)
 {
-    const std::optional<Castka> a = Castka::cti(novy.castka);
-    const std::optional<Castka> m = negace(novy.castka);
-    if (!a || !m)
-        return std::nullopt;
+    const Castka m = negace(novy.castka);
     if (jeAuto(spoj)) {
         // DATUM_DO, OSOBA and POPIS stay: the user may have completed them.
-        Hodnoty h{{"DATUM", novy.datum}, {sloupecNakladu(novy.naklad), castka(*m)}};
+        Hodnoty h{{"DATUM", novy.datum}, {sloupecNakladu(novy.naklad), castka(m)}};
         if (novy.naklad == Naklad::Ostatni)
             h << Pole{"OSTATNI", novy.popis};
         return h;
     }
     if (spoj == Spoj::AutoPenezenka || spoj == Spoj::AutoUcet)
-        return Hodnoty{{"DATUM", novy.datum}, {"CASTKA", castka(*m)}};
-    return Hodnoty{{"DATUM", novy.datum}, {"CASTKA", castka(*m)}, {"POPIS", popisPenezni(spoj, novy, *a)}};
+        return Hodnoty{{"DATUM", novy.datum}, {"CASTKA", castka(m)}};
+    return Hodnoty{{"DATUM", novy.datum}, {"CASTKA", castka(m)}, {"POPIS", popisPenezni(spoj, novy, novy.castka)}};
 }
 
 Cil penezenka()
@@ -187,7 +144,8 @@ Stav overUcet(const QString& slozkaDat, const QString& cislo, std::optional<Cil>
     if (s != Stav::Existuje)
         return s;
     const std::optional<QString> soubor = Katalog::tabulkaUctu(cislo, error);
-    if (!soubor || !tabulkaExistuje(slozkaDat, *soubor, error))
+    if (!soubor ||
+        !tabulkaExistuje(slozkaDat, *soubor, QStringLiteral("Účet %1 nemá tabulku pohybů").arg(cislo.trimmed()), error))
         return Stav::Chyba;
     if (cil)
         *cil = Cil{*soubor, Katalog::poleUctu()};
@@ -200,7 +158,8 @@ Stav overAuto(const QString& slozkaDat, const QString& spz, std::optional<Cil>* 
     if (s != Stav::Existuje)
         return s;
     const std::optional<QString> soubor = Katalog::tabulkaAuta(spz, error);
-    if (!soubor || !tabulkaExistuje(slozkaDat, *soubor, error))
+    if (!soubor ||
+        !tabulkaExistuje(slozkaDat, *soubor, QStringLiteral("Automobil %1 nemá knihu jízd").arg(spz.trimmed()), error))
         return Stav::Chyba;
     if (cil)
         *cil = Cil{*soubor, Katalog::poleKnihyJizd()};
@@ -215,60 +174,6 @@ QStringList cislaUctu(const QString& slozkaDat, DataError* error)
 QStringList spzAut(const QString& slozkaDat, DataError* error)
 {
     return klice(slozkaDat, Katalog::kAuta, "SPZ", error);
-}
-
-int najdi(const QString& slozkaDat, const Cil& cil, const Hodnoty& klic, DataError* error)
-{
-    Dataset d(QStringLiteral("zrcadlo"), cil.soubor);
-    if (!otevri(d, slozkaDat, cil, error))
-        return -2;
-    if (!d.setFilter(podminka(klic), error))
-        return -2;
-    const int row = d.isEmpty() ? -1 : (d.first(), d.currentRow());
-    d.close();
-    return row;
-}
-
-bool pridej(const QString& slozkaDat, const Cil& cil, const Hodnoty& hodnoty, DataError* error)
-{
-    Dataset d(QStringLiteral("zrcadlo"), cil.soubor);
-    if (!otevri(d, slozkaDat, cil, error))
-        return false;
-    const bool ok = d.append(error) && zapis(d, hodnoty, error) && d.post(error);
-    d.close(); // drops the new record when a value was refused
-    return ok;
-}
-
-Vysledek uprav(const QString& slozkaDat, const Cil& cil, const Hodnoty& klic, const Hodnoty& zmeny,
-               const Hodnoty& kdyzChybi, DataError* error)
-{
-    Dataset d(QStringLiteral("zrcadlo"), cil.soubor);
-    if (!otevri(d, slozkaDat, cil, error) || !d.setFilter(podminka(klic), error))
-        return Vysledek::Chyba;
-    Vysledek v = Vysledek::Nenalezeno;
-    if (!d.isEmpty()) {
-        d.first();
-        v = d.edit(error) && zapis(d, zmeny, error) && d.post(error) ? Vysledek::Upraveno : Vysledek::Chyba;
-    } else if (!kdyzChybi.isEmpty()) {
-        d.clearFilter();
-        v = d.append(error) && zapis(d, kdyzChybi, error) && d.post(error) ? Vysledek::Pridano : Vysledek::Chyba;
-    }
-    d.close();
-    return v;
-}
-
-Vysledek smaz(const QString& slozkaDat, const Cil& cil, const Hodnoty& klic, DataError* error)
-{
-    Dataset d(QStringLiteral("zrcadlo"), cil.soubor);
-    if (!otevri(d, slozkaDat, cil, error) || !d.setFilter(podminka(klic), error))
-        return Vysledek::Chyba;
-    Vysledek v = Vysledek::Nenalezeno;
-    if (!d.isEmpty()) {
-        d.first();
-        v = d.remove(error) ? Vysledek::Smazano : Vysledek::Chyba;
-    }
-    d.close();
-    return v;
 }
 
 } // namespace Zrcadla

@@ -15,10 +15,16 @@
 
 // Mirror records: a money entry of one module copied into another module's
 // table with the negated amount. No link is stored anywhere; a mirror is
-// found again by its values alone (date and amount, for the logbook's
-// mirrors in the wallet and the accounts also the description), and the
-// first record in stored order that matches is taken. Stored tables rely on
-// that rule, so an unrelated record with the same values is taken too.
+// found again by its values alone: its date, its negated amount and, in
+// the wallet and the accounts, the fixed description every mirror there is
+// written with, so an unrelated record of the same date and amount is never
+// taken for it. A mirror in a logbook is found by its date and the amount
+// in the column of its kind: its description is replaced when the user
+// completes the record. Of several mirrors alike the first in stored order
+// is taken.
+//
+// Writing an entry together with its mirrors is Spoje::proved() (Spoje.h);
+// the functions below build the values and work on one table each.
 //
 // Everything here works on the table files of the data folder directly, so
 // a link works whether or not the target module's page was ever shown.
@@ -51,13 +57,12 @@ enum class Naklad
     Ostatni,      // OSTATNI_C, with its text in OSTATNI
 };
 
-// The source entry as its dialog holds it. The amount is the text as typed
-// (or as stored); the account number and plate name the source's own
-// account or car where a mirror's description names them.
+// The source entry as its dialog holds it; the account number and plate
+// name the source's own account or car where a mirror's description names them.
 struct Zdroj
 {
     QDate datum;
-    QString castka;
+    Castka castka;
     QString popis;
     QString osoba;
     Naklad naklad = Naklad::PohonneHmoty;
@@ -65,10 +70,10 @@ struct Zdroj
     QString spz;       // source car (logbook -> wallet / account descriptions)
 };
 
-// The amount a mirror carries, worked on the text: an amount above zero
-// gets a "-" in front, any other loses its first "-"; zero stays zero.
-// Nothing for a text that is no amount.
-std::optional<Castka> negace(const QString& castkaText);
+// The amount a mirror carries: "-" put before an amount above zero, the
+// first "-" taken from any other, which on the exact value is the negation
+// (zero and "-0" both give 0).
+Castka negace(Castka castka);
 
 // Fixed descriptions of the mirrors.
 inline const QString kDotacePenezenky = QStringLiteral("Dotace peněženky");
@@ -79,14 +84,14 @@ inline const QString kAutomobil = QStringLiteral("Automobil - ");
 inline const QString kDoplnitTankovani = QStringLiteral("NUTNO DOPLNIT - TANKOVÁNÍ");
 inline const QString kDoplnitOstatni = QStringLiteral("NUTNO DOPLNIT - OSTATNÍ NÁKLADY");
 
-// The fields a new mirror of z gets on spoj. Nothing (and *chyba) when the
-// amount is no amount.
-std::optional<Hodnoty> nove(Spoj spoj, const Zdroj& z, QString* chyba = nullptr);
+// The fields a new mirror of z gets on spoj.
+Hodnoty nove(Spoj spoj, const Zdroj& z);
 // The equalities that find the mirror of z's values (its old values when
-// editing or deleting).
-std::optional<Hodnoty> hledani(Spoj spoj, const Zdroj& z);
+// editing or deleting): date, negated amount and, outside a logbook, the
+// mirror's description as nove() wrote it.
+Hodnoty hledani(Spoj spoj, const Zdroj& z);
 // The fields an edit changes in a mirror found again, from the new values.
-std::optional<Hodnoty> zmeny(Spoj spoj, const Zdroj& novy);
+Hodnoty zmeny(Spoj spoj, const Zdroj& novy);
 
 // The table a link writes into: file name in the data folder and layout.
 struct Cil
@@ -112,28 +117,5 @@ Stav overAuto(const QString& slozkaDat, const QString& spz, std::optional<Cil>* 
 // The registers' keys, ascending and each once, for the dialogs' lists.
 QStringList cislaUctu(const QString& slozkaDat, DataError* error = nullptr);
 QStringList spzAut(const QString& slozkaDat, DataError* error = nullptr);
-
-// --- The generic operations on one target table ---
-
-// Physical row of the first record (stored order) that has every value of
-// klic; -1 when there is none, -2 on a table error (in *error).
-int najdi(const QString& slozkaDat, const Cil& cil, const Hodnoty& klic, DataError* error = nullptr);
-// Appends a record with these values. False and *error on a table error.
-bool pridej(const QString& slozkaDat, const Cil& cil, const Hodnoty& hodnoty, DataError* error = nullptr);
-
-enum class Vysledek
-{
-    Upraveno,
-    Pridano,
-    Nenalezeno,
-    Smazano,
-    Chyba,
-};
-// Finds the first match of klic and sets zmeny on it. Without a match it
-// appends kdyzChybi, or does nothing when that is empty.
-Vysledek uprav(const QString& slozkaDat, const Cil& cil, const Hodnoty& klic, const Hodnoty& zmeny,
-               const Hodnoty& kdyzChybi, DataError* error = nullptr);
-// Deletes the first match of klic, if there is one.
-Vysledek smaz(const QString& slozkaDat, const Cil& cil, const Hodnoty& klic, DataError* error = nullptr);
 
 } // namespace Zrcadla

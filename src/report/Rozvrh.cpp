@@ -39,7 +39,16 @@ void Rozvrh::novaStranka()
     m_stranka->texty.reserve(256);
     vloz(*m_stranka, m_zahlavi, 0);
     m_y = m_zahlavi.vyska;
+    if (m_skupina) {
+        vloz(*m_stranka, *m_skupina, m_y);
+        m_y += m_skupina->vyska;
+    }
     m_prazdna = true;
+}
+
+QString Rozvrh::pokracovani(const QString& nadpis)
+{
+    return nadpis + QStringLiteral(" (pokračování)");
 }
 
 void Rozvrh::uzavriStranku()
@@ -65,36 +74,70 @@ void Rozvrh::umisti(const Pruh& pruh)
     m_prazdna = false;
 }
 
+void Rozvrh::umistiCekajici()
+{
+    if (!m_cekajici)
+        return;
+    // The group before ends here: a page broken for this header does not continue it.
+    m_skupina.reset();
+    umisti(*m_cekajici);
+    m_skupina = std::move(m_cekajiciPokracovani);
+    m_cekajici.reset();
+    m_cekajiciPokracovani.reset();
+}
+
 void Rozvrh::pridej(const Pruh& pruh)
 {
-    if (pruh.vyska <= 0)
+    pridejBlok({pruh});
+}
+
+void Rozvrh::pridejSkupinu(const Pruh& hlavicka, const Pruh& pokracovani)
+{
+    Pruh h = hlavicka;
+    h.drzSeDalsim = true;
+    pridej(h);
+    if (m_cekajici)
+        m_cekajiciPokracovani = pokracovani;
+}
+
+void Rozvrh::pridejBlok(const QList<Pruh>& pruhy)
+{
+    QList<Pruh> blok;
+    for (const Pruh& p : pruhy)
+        if (p.vyska > 0)
+            blok << p;
+    if (blok.isEmpty())
         return;
-    if (m_cekajici) {
-        Pruh hlavicka = std::move(*m_cekajici);
-        m_cekajici.reset();
-        if (!pruh.drzSeDalsim) {
-            if (!m_stranka)
-                novaStranka();
-            if (hlavicka.vyska + pruh.vyska > zbyva() && !m_prazdna)
-                novaStranka();
-            umisti(hlavicka);
-            umisti(pruh);
-            return;
-        }
-        umisti(hlavicka); // two headers in a row: the first one has nothing to keep with
+    if (blok.size() == 1 && blok.constFirst().drzSeDalsim) {
+        umistiCekajici(); // two headers in a row: the first one has nothing to keep with
+        m_cekajici = blok.constFirst();
+        return;
     }
-    if (pruh.drzSeDalsim)
-        m_cekajici = pruh;
-    else
-        umisti(pruh);
+    if (!m_stranka)
+        novaStranka();
+    double celkem = 0;
+    for (const Pruh& p : std::as_const(blok))
+        celkem += p.vyska;
+    const double hlavicka = m_cekajici ? m_cekajici->vyska : 0;
+    if (!m_prazdna && hlavicka + celkem > zbyva()) {
+        // What a fresh page holds below its header (and the new group's heading).
+        const double stranka =
+            m_vyskaStranky - m_vyskaPaticky - m_zahlavi.vyska - (m_cekajici || !m_skupina ? 0 : m_skupina->vyska);
+        // A block longer than a page flows on; its header still keeps its first band.
+        if (hlavicka + celkem <= stranka || hlavicka + blok.constFirst().vyska > zbyva()) {
+            if (m_cekajici)
+                m_skupina.reset();
+            novaStranka();
+        }
+    }
+    umistiCekajici();
+    for (const Pruh& p : std::as_const(blok))
+        umisti(p);
 }
 
 Dokument Rozvrh::dokonci()
 {
-    if (m_cekajici) {
-        umisti(*m_cekajici);
-        m_cekajici.reset();
-    }
+    umistiCekajici();
     if (!m_stranka)
         novaStranka();
     uzavriStranku();

@@ -245,6 +245,14 @@ void HlavniPanel::setNarozeniny(const QString& jmeno, const QString& datum, cons
         m_narozeniny[i]->setText(texty[i]);
 }
 
+QStringList HlavniPanel::narozeniny() const
+{
+    QStringList texty;
+    for (const QLabel* l : m_narozeniny)
+        texty.append(l->text());
+    return texty;
+}
+
 QLayout* HlavniPanel::postavOznameni()
 {
     auto* svisle = new QVBoxLayout;

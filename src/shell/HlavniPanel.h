@@ -44,6 +44,7 @@ public:
     QString pocet(Seznam s) const;
     void setUzivatel(const QString& jmeno);
     void setNarozeniny(const QString& jmeno, const QString& datum, const QString& vek, const QString& dny) override;
+    QStringList narozeniny() const; // name, date of birth, age, days left as shown
 
     // The modules' notices below the lists, counted anew from the tables in
     // dataFolder; a notice whose count is 0 is hidden. Goes on past a

@@ -272,6 +272,14 @@ void THlavniDialog::obnovPocty()
     obnovOznameni();
 }
 
+void THlavniDialog::poObnoveni()
+{
+    m_domov->obnovSeznamy();
+    if (!m_uzivatel.isEmpty())
+        poPrihlaseni();
+    obnovOznameni();
+}
+
 void THlavniDialog::ukazUvod()
 {
     m_manual->hide();

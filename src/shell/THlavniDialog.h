@@ -39,6 +39,7 @@ public:
     void ukazStranku(StrankaId id) override;
     void ukazManual(StrankaId id) override;
     void obnovPocty() override;
+    void poObnoveni() override;
     int animaceSkupin() const override { return m_animace; }
 
     // "Vysouvat nabídky" / "Nevysouvat nabídky": stored at once, in effect at once.

@@ -40,7 +40,7 @@ protected:
         option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         const bool aktualni = index.row() == m_mrizka->aktualniRadek();
         if (aktualni)
-            option->font.setBold(true);
+            tucne(option);
         const QColor text = option->palette.color(QPalette::WindowText);
         option->palette.setColor(QPalette::Text, text);
         if (m_mrizka->styl() == MrizkaZaznamu::Styl::Modul)
@@ -50,6 +50,22 @@ protected:
     }
 
 private:
+    // The current row in bold, in no more width than its normal text takes:
+    // bold letters are wider, so they move closer by the difference and a
+    // text that fits its column on the other rows fits on this one too.
+    static void tucne(QStyleOptionViewItem* option)
+    {
+        const QFont normalni = option->font;
+        option->font.setBold(true);
+        if (!option->text.isEmpty()) {
+            const qreal navic = QFontMetricsF(option->font).horizontalAdvance(option->text) -
+                                QFontMetricsF(normalni).horizontalAdvance(option->text);
+            if (navic > 0)
+                option->font.setLetterSpacing(QFont::AbsoluteSpacing, -navic / option->text.size());
+        }
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+
     MrizkaZaznamu* m_mrizka;
 };
 
@@ -78,7 +94,8 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
     // A date is shown whole even on the bold current row, whatever the font.
     QFont tucne = font();
     tucne.setBold(true);
-    const int sirkaData = QFontMetrics(tucne).horizontalAdvance(QStringLiteral("00.00.0000")) + (styl == Styl::Domov ? 6 : 12);
+    const int sirkaData =
+        QFontMetrics(tucne).horizontalAdvance(QStringLiteral("00.00.0000")) + (styl == Styl::Domov ? 6 : 12);
     for (int i = 0; i < sloupce.size(); ++i) {
         if (sloupce[i].pole.isEmpty())
             setColumnWidth(i, 5);

@@ -8,18 +8,16 @@
 
 #include "DatumEdit.h"
 #include "KlavesovyFiltr.h"
+#include "VyberovySeznam.h"
 
 ObdobiSkupina::ObdobiSkupina(QWidget* parent, int prvniRok, int posledniRok) : QGroupBox(parent)
 {
     m_volbaRok = new QRadioButton(QStringLiteral("Vybrat rok"), this);
     m_volbaDatum = new QRadioButton(QStringLiteral("Vybrat datum"), this);
     m_volbaRozmezi = new QRadioButton(QStringLiteral("Vybrat rozmezí"), this);
-    m_rok = new QComboBox(this);
-    m_rok->setEditable(true);
-    m_rok->setInsertPolicy(QComboBox::NoInsert);
+    m_rok = VyberovySeznam::novy(this);
     for (int r = prvniRok; r <= posledniRok; ++r)
         m_rok->addItem(QString::number(r));
-    m_rok->setCompleter(nullptr); // a year is typed digit by digit, never completed
     m_rok->lineEdit()->setMaxLength(4);
     // Keys reach the combo box first, which hands them to its line edit past any filter there.
     KlavesovyFiltr::povol(m_rok, QString::fromLatin1(KlavesovyFiltr::kCislice));

@@ -21,7 +21,10 @@ public:
     virtual void ukazUvod() = 0;
     virtual void ukazStranku(StrankaId id) = 0;
     virtual void ukazManual(StrankaId id) = 0;
-    virtual void obnovPocty() = 0;         // the four counts of the home page
+    virtual void obnovPocty() = 0; // the four counts of the home page
+    // After the tables were replaced by a restore: what a login computes
+    // (the nearest birthday, the modules' open tables) is computed again.
+    virtual void poObnoveni() { obnovPocty(); }
     virtual int animaceSkupin() const = 0; // steps of the side panel groups, 0 or 5
 };
 

@@ -228,20 +228,22 @@ void TestKvzaloha::failures_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    // Czech, with the code, the file and the system's reason.
+    // Czech throughout, with the code, the file and the system's reason.
     QTest::newRow("info of a missing archive")
         << QStringList{"info", "neni.bkv"} << 1
-        << "kvzaloha: chyba 3: „neni.bkv“: archiv nelze otevřít (No such file or directory).";
-    QTest::newRow("info of a text file") << QStringList{"info", "text.bkv"} << 1
-                                         << "kvzaloha: chyba 5: „text.bkv“: není archiv zálohy nebo je poškozený";
-    QTest::newRow("restore of a text file") << QStringList{"restore", "text.bkv", "Cil"} << 1
-                                            << "kvzaloha: chyba 3: „text.bkv“: není archiv zálohy nebo je poškozený";
+        << "kvzaloha: chyba 3: „neni.bkv“: archiv nelze otevřít (soubor nebo složka neexistuje).";
+    QTest::newRow("info of a text file")
+        << QStringList{"info", "text.bkv"} << 1
+        << "kvzaloha: chyba 5: Soubor „text.bkv“ není záloha programu Kvelbor 2004 nebo je poškozený.";
+    QTest::newRow("restore of a text file")
+        << QStringList{"restore", "text.bkv", "Cil"} << 1
+        << "kvzaloha: chyba 3: Soubor „text.bkv“ není záloha programu Kvelbor 2004 nebo je poškozený.";
     QTest::newRow("restore of a bad block")
         << QStringList{"restore", "spatny.bkv", "Cil"} << 1
-        << "kvzaloha: chyba 6: „spatny.bkv“: blok dat nelze rozbalit (zlib: incorrect header check)";
+        << "kvzaloha: chyba 6: Soubor „spatny.bkv“ není záloha programu Kvelbor 2004 nebo je poškozený.";
     QTest::newRow("backup into a missing folder")
         << QStringList{"backup", "neni/z.bkv", "Data/*"} << 1
-        << "kvzaloha: chyba 4: „neni/z.bkv“: archiv nelze vytvořit (No such file or directory)";
+        << "kvzaloha: chyba 4: „neni/z.bkv“: archiv nelze vytvořit (soubor nebo složka neexistuje)";
     QTest::newRow("unknown level") << QStringList{"backup", "z.bkv", "--level", "9", "Data/*"} << 2 << "--level";
     QTest::newRow("negative max size") << QStringList{"backup", "z.bkv", "--max-size", "-1", "Data/*"} << 2
                                        << "--max-size";

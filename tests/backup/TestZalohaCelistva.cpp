@@ -90,7 +90,8 @@ void TestZalohaCelistva::failedBackupLeavesTheOldArchive()
     QCOMPARE(b.lastError(), error);
     if (failure == "source") {
         QVERIFY(disks >= 1);
-        QCOMPARE(b.errorMessage(), QStringLiteral("„/proc/self/mem“: soubor nelze číst (Input/output error)."));
+        QCOMPARE(b.errorMessage(),
+                 QStringLiteral("„/proc/self/mem“: soubor nelze číst (chyba čtení nebo zápisu na disku)."));
     }
     QCOMPARE(snapshot(path("Zaloha")), before); // no new volume, no temporary file, the old ones as they were
     // Packed whole or not, no file is in an archive now: all stay flagged for the next backup.

@@ -99,12 +99,20 @@ void TestZalohaPoskozena::corrupt()
         QVERIFY(!b.Restore(dir.filePath("z.bkv"), dir.filePath("Cil")));
         QCOMPARE(reported, (QList<QPair<int, QString>>{{restoreError, TBackupFile::errorText(restoreError)}}));
         QCOMPARE(snapshot(dir.filePath("Cil")), before);
+        // A person reads one Czech sentence: no zlib reason, no length or byte offset.
+        const QString predcasne =
+            QStringLiteral("Soubor %1 končí předčasně: záloha je neúplná nebo poškozená. Použijte jinou zálohu.")
+                .arg(ChybaZalohy::nazev(dir.filePath("z.bkv")));
+        QVERIFY2(b.errorMessage() == ChybaZalohy::neniZaloha(dir.filePath("z.bkv")) || b.errorMessage() == predcasne,
+                 qPrintable(b.errorMessage()));
     }
 
     QStringList ids;
     QString title;
     QCOMPARE(b.GetArchiveInfo(dir.filePath("z.bkv"), &ids, title), infoError == 0);
     QCOMPARE(b.lastError(), infoError);
+    if (infoError)
+        QCOMPARE(b.errorMessage(), ChybaZalohy::neniZaloha(dir.filePath("z.bkv")));
     QVERIFY(ids.isEmpty());
 }
 

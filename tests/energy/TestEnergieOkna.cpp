@@ -50,11 +50,11 @@ struct Prostredi
         Okna::nastavData(data.get());
         Okna::nastavHlavni(&hlavni);
         stranka = new EnergiePanel(data.get(), hlavni.okno());
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 new TEnergieKDialog(hlavni.okno()), new TEnergieODialog(hlavni.okno()),
-                 new TEnergieNDialog(hlavni.okno()), new TEnergieEDialog(hlavni.okno()),
-                 new TEnergieSDialog(hlavni.okno()), new TEnergieSRDialog(hlavni.okno()),
-                 new TEnergieSVDialog(hlavni.okno())})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{new TEnergieKDialog(hlavni.okno()), new TEnergieODialog(hlavni.okno()),
+                                             new TEnergieNDialog(hlavni.okno()), new TEnergieEDialog(hlavni.okno()),
+                                             new TEnergieSDialog(hlavni.okno()), new TEnergieSRDialog(hlavni.okno()),
+                                             new TEnergieSVDialog(hlavni.okno())})
             Okna::pridej(w);
     }
     ~Prostredi()
@@ -148,16 +148,56 @@ private Q_SLOTS:
         QCOMPARE(d->zaloha()->text(), QString());
     }
 
+    // Leaving the kind box (Enter, Tab, a click elsewhere) keeps the letter case
+    // typed: "plyn" beside "Plyn" is a kind of its own with its own price.
+    void druhSiDrziVelikostPismen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("ceny");
+        QTest::newRow("plyn beside Plyn") << "plyn" << QStringList{"Plyn=10", "plyn="};
+        QTest::newRow("PLYN beside Plyn") << "PLYN" << QStringList{"Plyn=10", "PLYN="};
+        QTest::newRow("Plyn itself") << "Plyn" << QStringList{"Plyn=10", "Plyn=10"};
+    }
+    void druhSiDrziVelikostPismen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, ceny);
+        Prostredi p;
+        p.odecty({"15.1.2004|Plyn|1000|10|50|1200"});
+        p.stranka->spust(QStringLiteral("Nový záznam"));
+        auto* d = p.okno<TEnergieNDialog>();
+        d->datum()->setText(QStringLiteral("10.2.2004"));
+        d->druh()->lineEdit()->setText(text);
+        Q_EMIT d->druh()->lineEdit()->editingFinished(); // what leaving the box does
+        QCOMPARE(d->druh()->currentText(), text);
+        d->spotreba()->setText(QStringLiteral("1100"));
+        d->akce()->click();
+        QVERIFY(!d->isVisible());
+        QCOMPARE(p.ceny(), ceny);
+
+        // The statistics' kind box keeps it as well.
+        p.stranka->spust(QStringLiteral("Vybrané období"));
+        auto* s = p.okno<TEnergieSVDialog>();
+        s->druh()->lineEdit()->setText(text);
+        Q_EMIT s->druh()->lineEdit()->editingFinished();
+        QCOMPARE(s->druh()->currentText(), text);
+    }
+
     void spatnaHodnota_data()
     {
         QTest::addColumn<int>("pole"); // 0 date, 1 state, 2 price, 3 fixed charge, 4 advances
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("nazev");
-        QTest::newRow("date") << 0 << "30.2.2004" << "Datum odečtu";
-        QTest::newRow("state") << 1 << "11O0" << "Spotřeba";
-        QTest::newRow("price") << 2 << "1,2,3" << "Cena za měrnou jednotku";
-        QTest::newRow("fixed charge") << 3 << "padesát" << "Stálá platba ze měřící zařízení";
-        QTest::newRow("advances") << 4 << "12e3" << "Zaplacené zálohy";
+        QTest::newRow("date") << 0 << "30.2.2004"
+                              << "Datum odečtu";
+        QTest::newRow("state") << 1 << "11O0"
+                               << "Spotřeba";
+        QTest::newRow("price") << 2 << "1,2,3"
+                               << "Cena za měrnou jednotku";
+        QTest::newRow("fixed charge") << 3 << "padesát"
+                                      << "Stálá platba ze měřící zařízení";
+        QTest::newRow("advances") << 4 << "12e3"
+                                  << "Zaplacené zálohy";
     }
     void spatnaHodnota()
     {
@@ -293,6 +333,38 @@ private Q_SLOTS:
         d->druh()->setEditText(QStringLiteral("Plyn"));
         d->zobrazit()->click();
         QCOMPARE(d->vysledky(), (QStringList{"0", "0 Kč", "1200 Kč", "1150 Kč", "Přeplatek"}));
+    }
+
+    void obdobiPocatekPoKonci_data()
+    {
+        QTest::addColumn<QString>("pocatek");
+        QTest::addColumn<QString>("konec");
+        QTest::addColumn<bool>("povoleno");
+        QTest::newRow("start after end") << "1.2.2004"
+                                         << "31.1.2004" << false;
+        QTest::newRow("one day") << "31.1.2004"
+                                 << "31.1.2004" << true;
+        QTest::newRow("in order") << "1.1.2004"
+                                  << "31.1.2004" << true;
+        QTest::newRow("start after end, years") << "1.1.2005"
+                                                << "31.12.2004" << false;
+    }
+    // "Zobrazit" refuses a period that ends before it starts, as the filters do.
+    void obdobiPocatekPoKonci()
+    {
+        QFETCH(QString, pocatek);
+        QFETCH(QString, konec);
+        QFETCH(bool, povoleno);
+        Prostredi p;
+        p.odecty({"15.1.2004|Plyn|1000|10|50|1200"});
+        p.stranka->spust(QStringLiteral("Vybrané období"));
+        auto* d = p.okno<TEnergieSVDialog>();
+        d->druh()->setEditText(QStringLiteral("Plyn"));
+        d->pocatek()->setText(pocatek);
+        d->konec()->setText(konec);
+        QCOMPARE(d->zobrazit()->isEnabled(), povoleno);
+        QTest::keyClick(d->konec(), Qt::Key_Return);
+        QCOMPARE(d->vysledky().constFirst().isEmpty(), !povoleno);
     }
 
     void rocniBezKonecnehoStavu()

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void nepovedenaZalohaNezanechaArchiv();
     void nepovedenaObnovaNicNezmeni();
     void archivZJinehoPocitace();
+    void zastaveniBehu_data();
+    void zastaveniBehu();
     void souborBkvKteryNeniArchiv();
 
 private:
@@ -235,7 +237,7 @@ void TestZalohaDialogy::zalohaAObnovaTamAZpet()
                          }),
              qPrintable(radky.join(QLatin1Char('\n'))));
 
-    // A second run and closing the dialog are refused while the restore runs.
+    // A second run is refused while the restore runs.
     auto prubeh = o->archiv().OnProgress;
     bool zkouseno = false;
     int prubehBehem = -1;
@@ -246,8 +248,6 @@ void TestZalohaDialogy::zalohaAObnovaTamAZpet()
         zkouseno = true;
         prubehBehem = o->findChild<QProgressBar*>(QStringLiteral("prubeh"))->value();
         QVERIFY(!soubory->isEnabled());
-        QTest::mouseClick(o->tlacitkoZpet(), Qt::LeftButton);
-        QTest::keyClick(o, Qt::Key_Escape);
         o->obnov(true);
         z->zalohuj(true);
     };
@@ -274,6 +274,9 @@ void TestZalohaDialogy::zalohaAObnovaTamAZpet()
     QTest::mouseClick(o->findChild<QPushButton*>(QStringLiteral("akce")), Qt::LeftButton);
     QVERIFY(!o->isVisible());
     QVERIFY(m_program->hlavni()->isEnabled());
+    // Closing computes the nearest birthday from the restored members, as a login would.
+    QVERIFY2(m_program->hlavni()->domov()->narozeniny().constFirst().startsWith(QStringLiteral("Člen ")),
+             qPrintable(m_program->hlavni()->domov()->narozeniny().join(u'|')));
 
     // The lists keep their place for the next showing.
     o->show();
@@ -291,11 +294,11 @@ void TestZalohaDialogy::zalohaOdmitnuta_data()
     QTest::addColumn<int>("volby");
 
     const QString nazev = QStringLiteral("Nebyl zadán název archivu!");
-    const QString nic = QStringLiteral("Program neobsahuje žádné databáze, které by bylo možné zálohovat!");
     const QString disketa = QStringLiteral("Opravdu mám provést zálohu na disketu?");
     QTest::newRow("cleared title") << true << QStringLiteral("x.bkv") << false << Odpovedi{}
                                    << QStringList{nazev, nazev} << 0;
-    QTest::newRow("save cancelled, then again") << false << QString() << false << Odpovedi{} << QStringList{nic} << 1;
+    // The list stays: the second press asks for the file again.
+    QTest::newRow("save cancelled, then again") << false << QString() << false << Odpovedi{} << QStringList{} << 2;
     QTest::newRow("drive A:, Zpět") << false << QStringLiteral("A:/zaloha.bkv") << false
                                     << Odpovedi{Zpravy::Zpet, Zpravy::Zpet} << QStringList{disketa, disketa} << 2;
     QTest::newRow("removable media, Zpět")
@@ -373,6 +376,7 @@ void TestZalohaDialogy::nepovedenaZalohaNezanechaArchiv()
     QTest::mouseClick(z->findChild<QPushButton*>(QStringLiteral("akce")), Qt::LeftButton);
 
     QVERIFY(z->isVisible());
+    QCOMPARE(z->findChild<QProgressBar*>(QStringLiteral("prubeh"))->value(), 0);
     QCOMPARE(z->archiv().MaxSize(), TZalohaDialog::kDisketa);
     const Zpravy::Zprava posledni = m_skript->zpravy.constLast();
     if (chybovaZprava) {
@@ -417,9 +421,93 @@ void TestZalohaDialogy::nepovedenaObnovaNicNezmeni()
              qPrintable(m_skript->zpravy[0].text));
     QVERIFY(o->isVisible());
     QCOMPARE(otisk(), predtim);
+    QCOMPARE(o->findChild<QProgressBar*>(QStringLiteral("prubeh"))->value(), 0);
     QCOMPARE(clenuDoma(), 4);
     QVERIFY(o->findChild<QListWidget*>(QStringLiteral("soubory"))->isEnabled());
     o->hide();
+}
+
+void TestZalohaDialogy::zastaveniBehu_data()
+{
+    QTest::addColumn<bool>("obnova");   // else the backup
+    QTest::addColumn<bool>("klavesou"); // Esc, else "Zpět"
+    QTest::newRow("backup, Zpět") << false << false;
+    QTest::newRow("backup, Esc") << false << true;
+    QTest::newRow("restore, Zpět") << true << false;
+    QTest::newRow("restore, Esc") << true << true;
+}
+
+// "Zpět" and Esc stop a run: the archive stays whole or absent, Data as it
+// was, the dialog says so and stays open, the bar back at 0.
+void TestZalohaDialogy::zastaveniBehu()
+{
+    QFETCH(bool, obnova);
+    QFETCH(bool, klavesou);
+
+    ZACNI();
+    {
+        // Incompressible data: many blocks, so the run is still under way when stopped.
+        QFile velky(QDir(slozkaDat()).filePath(QStringLiteral("velky.bin")));
+        QVERIFY(velky.open(QIODevice::WriteOnly));
+        QByteArray data(4 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator gen(11);
+        gen.fillRange(reinterpret_cast<quint32*>(data.data()), data.size() / 4);
+        velky.write(data);
+    }
+    const QString archiv = QDir(slozkaZaloh()).filePath(QStringLiteral("zaloha.bkv"));
+    TZalohaDialog* z = zaloha(archiv);
+    if (obnova) {
+        m_skript->odpovez(Zpravy::OK);
+        QTest::mouseClick(z->findChild<QPushButton*>(QStringLiteral("akce")), Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(archiv));
+        pridejCleny(slozkaDat(), 2); // Data now differs from the archive
+    }
+    const auto predtim = otisk();
+    ArchivDialog* d = z;
+    TBackupFile* a = &z->archiv();
+    if (obnova) {
+        auto* o = Okna::dej<TObnoveniDialog>();
+        o->show();
+        QVERIFY(o->vyber(slozkaZaloh(), QStringLiteral("zaloha.bkv")));
+        o->ukazArchiv(archiv);
+        d = o;
+        a = &o->archiv();
+    }
+    auto prubeh = a->OnProgress;
+    int hlaseni = 0;
+    QString behemZastaveni;
+    a->OnProgress = [&](TBackupFile* s, const QString& f, int p, bool& dal) {
+        prubeh(s, f, p, dal);
+        if (p == 0 || ++hlaseni != 3)
+            return;
+        if (klavesou)
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            QTest::mouseClick(d->tlacitkoZpet(), Qt::LeftButton);
+        behemZastaveni = d->tlacitkoZpet()->text();
+        QVERIFY(!d->tlacitkoZpet()->isEnabled());
+        QVERIFY(d->isVisible());
+    };
+    m_skript->zpravy.clear();
+    m_skript->odpovez(Zpravy::OK);
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("akce")), Qt::LeftButton);
+    a->OnProgress = prubeh;
+
+    QCOMPARE(behemZastaveni, QStringLiteral("Zastavuji…"));
+    QCOMPARE(texty(), QStringList{obnova ? TObnoveniDialog::kZastaveno : TZalohaDialog::kZastavena});
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->tlacitkoZpet()->text(), QStringLiteral("Zpět"));
+    QVERIFY(d->tlacitkoZpet()->isEnabled());
+    QCOMPARE(d->findChild<QProgressBar*>(QStringLiteral("prubeh"))->value(), 0);
+    QCOMPARE(otisk(), predtim);
+    QCOMPARE(bkv(slozkaZaloh()), obnova ? QStringList{QStringLiteral("zaloha.bkv")} : QStringList());
+    if (obnova)
+        QCOMPARE(clenuDoma(), 2);
+
+    // Zpět now closes the dialog as usual.
+    QTest::mouseClick(d->tlacitkoZpet(), Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QVERIFY(m_program->hlavni()->isEnabled());
 }
 
 // Written on another computer under a Windows path and without the file

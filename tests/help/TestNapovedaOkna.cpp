@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QLayout>
 #include <QtTest>
 
 #include "ManualObsah.h"
@@ -194,8 +195,8 @@ void TestNapovedaOkna::vybratUlozi()
     QCOMPARE(Nastaveni::text(Nastaveni::Klic::Pomocnik1), QStringLiteral("Sycek.aal"));
     QCOMPARE(m_pomocnik->postava()->jmeno(), QStringLiteral("Sýček"));
     QVERIFY(m_pomocnik->jeZobrazen());
-    // Choosing shows the character but leaves the key of the show/hide button alone.
-    QCOMPARE(Nastaveni::cislo(Nastaveni::Klic::Pomocnik), 0);
+    // The chosen character is shown, and so it is at the next start.
+    QCOMPARE(Nastaveni::cislo(Nastaveni::Klic::Pomocnik), 1);
     QVERIFY(m_hlavni->isEnabled());
 }
 
@@ -257,6 +258,14 @@ void TestNapovedaOkna::manualBezSlozky()
     QVERIFY(panel.isVisible());
     QVERIFY(panel.seznam(QStringLiteral("Energie"))->isVisible());
     QVERIFY(panel.prohlizec()->isHidden());
+    // The title bar and the list keep their heights; the room below stays empty.
+    panel.resize(260, 700);
+    QCoreApplication::sendPostedEvents();
+    panel.layout()->activate();
+    auto* lista = panel.findChild<QWidget*>(QStringLiteral("lista"));
+    QVERIFY(lista);
+    QCOMPARE(lista->height(), lista->sizeHint().height());
+    QVERIFY(panel.seznam(QStringLiteral("Energie"))->geometry().bottom() < 250);
     panel.otevriTema(3);
     QCOMPARE(skript.zpravy.size(), 2);
     QVERIFY(panel.prohlizec()->isHidden());

@@ -2,6 +2,7 @@
 // F1, the settings it writes, and the end of the program.
 #include <QAction>
 #include <QDir>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 
 #include "HlavniPanel.h"
 #include "Pomocnik.h"
+#include "PostavaOkno.h"
+#include "Postava.h"
 #include "PruvodceBublina.h"
 #include "Spusteny.h"
 #include "TPrihlaseniDialog.h"
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void napovedaOtevrePruvodce();
     void zobrazitASkrytPomocnika();
     void vybratPomocnika();
+    void prikazOdpovidaObrazovce_data();
+    void prikazOdpovidaObrazovce();
     void konecSkryjePomocnika();
 
 private:
@@ -121,6 +126,54 @@ void TestPomocnikHlavni::vybratPomocnika()
     QVERIFY(!hlavni()->isEnabled());
     dialog->reject();
     QVERIFY(hlavni()->isEnabled());
+}
+
+void TestPomocnikHlavni::prikazOdpovidaObrazovce_data()
+{
+    QTest::addColumn<QString>("jak");
+    QTest::addColumn<bool>("zobrazen");
+    QTest::newRow("chosen while hidden") << "vybrat" << true;
+    QTest::newRow("shown, then closed from its own window") << "zavrit" << false;
+}
+
+// The show/hide command always says what the screen shows; a chosen
+// character is the one shown at the next start.
+void TestPomocnikHlavni::prikazOdpovidaObrazovce()
+{
+    QFETCH(QString, jak);
+    QFETCH(bool, zobrazen);
+    QToolButton* tlacitko = hlavni()->tlacitkoPomocnika();
+    ZpravySkript skript;
+    if (jak == QLatin1String("vybrat")) {
+        hlavni()->domov()->tlacitko(QStringLiteral("Vybrat pomocníka"))->click();
+        auto* dialog = Okna::dej<TVybratDialog>();
+        QVERIFY(dialog->isVisible());
+        dialog->seznam()->setCurrentRow(0); // Kvido.aal, the only one
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("vybrat")), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    } else {
+        tlacitko->click();
+        QVERIFY(pomocnik()->jeZobrazen());
+        skript.odpovez(Zpravy::Ano);
+        pomocnik()->okno()->close();
+    }
+    QCOMPARE(pomocnik()->jeZobrazen(), zobrazen);
+    QVERIFY(tlacitko->isEnabled());
+    QCOMPARE(tlacitko->text(), zobrazen ? Pomocnik::kSkryt : Pomocnik::kZobrazit);
+    // One press does what the caption says.
+    tlacitko->click();
+    QCOMPARE(pomocnik()->jeZobrazen(), !zobrazen);
+
+    if (jak == QLatin1String("vybrat")) {
+        tlacitko->click(); // shown again, then the program starts anew
+        m_program.reset();
+        m_program = std::make_unique<Spusteny>(m_dir->path());
+        QVERIFY(hlavni()->tlacitkoPomocnika()->isEnabled());
+        QVERIFY(pomocnik()->jeZobrazen());
+        QCOMPARE(pomocnik()->postava()->jmeno(), QStringLiteral("Kvído"));
+        QCOMPARE(hlavni()->tlacitkoPomocnika()->text(), Pomocnik::kSkryt);
+        pomocnik()->ukonci();
+    }
 }
 
 void TestPomocnikHlavni::konecSkryjePomocnika()

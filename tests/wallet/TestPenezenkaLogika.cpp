@@ -48,14 +48,30 @@ private Q_SLOTS:
                                << "" << false << "Není zadána částka";
         QTest::newRow("only minus") << "1.2.2004"
                                     << "-" << false << "Není zadána částka";
+        // What is wrong with the amount is said, whatever the date.
         QTest::newRow("minus inside") << "1.2.2004"
-                                      << "1-2" << false << "Není zadána částka";
+                                      << "1-2" << false << "Částka není číslo";
         QTest::newRow("two commas") << "1.2.2004"
-                                    << "1,,2" << false << "Není zadána částka";
+                                    << "1,,2" << false << "Částka není číslo";
         QTest::newRow("trailing minus") << "1.2.2004"
-                                        << "5-" << false << "Není zadána částka";
+                                        << "5-" << false << "Částka není číslo";
         QTest::newRow("three decimals do not fit") << "1.2.2004"
-                                                   << "1,234" << false << "Není zadána částka";
+                                                   << "1,234" << false << "Nejvýše dvě desetinná místa";
+        QTest::newRow("2,675") << ""
+                               << "2,675" << false << "Nejvýše dvě desetinná místa";
+        QTest::newRow("five decimals") << "1.2.2004"
+                                       << "1,23456" << false << "Nejvýše dvě desetinná místa";
+        QTest::newRow("trailing zeros count not") << "1.2.2004"
+                                                  << "2,500" << true << "Příjem";
+        // CASTKA is N 15,2: twelve whole digits, eleven with a minus.
+        QTest::newRow("twelve digits") << "1.2.2004"
+                                       << "123456789012,34" << true << "Příjem";
+        QTest::newRow("thirteen digits") << "1.2.2004"
+                                         << "1234567890123" << false << "Částka je příliš velká";
+        QTest::newRow("eleven digits, minus") << "1.2.2004"
+                                              << "-12345678901,23" << true << "Výdaj";
+        QTest::newRow("twelve digits, minus") << "1.2.2004"
+                                              << "-123456789012" << false << "Částka je příliš velká";
         QTest::newRow("no date") << ""
                                  << "100" << false << "Není zadána částka";
     }
@@ -69,6 +85,18 @@ private Q_SLOTS:
         QCOMPARE(textZnamenka(Penezenka::znamenko(datum, castka)), znamenko);
         // What cannot be pressed is refused as well when it reaches the rules.
         QCOMPARE(overZaznam({datum, castka, {}, {}, {}}).isEmpty(), lze);
+        if (!lze && !datum.isEmpty())
+            QCOMPARE(overZaznam({datum, castka, {}, {}, {}}), znamenko);
+        // What passes is stored: a table error here would be the old message.
+        if (lze) {
+            Slozka s;
+            Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+            p.setFolder(s.data);
+            QVERIFY(p.open());
+            QVERIFY(p.append());
+            DataError e;
+            QVERIFY2(ulozZaznam(p, {datum, castka, {}, {}, {}}, &e), qPrintable(e.message));
+        }
     }
 
     // Each row: the link ticked, what the target table held, the action
@@ -154,23 +182,25 @@ private Q_SLOTS:
         p.automobil = !ucet;
         p.spz = kAuto;
         p.naklad = ostatni ? Zrcadla::Naklad::Ostatni : Zrcadla::Naklad::PohonneHmoty;
-        Cile c;
-        DataError e;
-        QCOMPARE(overCile(s.data, p, &c, &e), Kontrola::Vse);
-        bool ok = false;
-        if (akce == QLatin1String("pridat"))
-            ok = zrcadlaPridani(s.data, p, c, zdroj(zaznam(novy), p.naklad), &e);
-        else if (akce == QLatin1String("editovat"))
-            ok = zrcadlaEditace(s.data, p, c, zdroj(zaznam(stary), p.naklad), zdroj(zaznam(novy), p.naklad), &e);
-        else
-            ok = zrcadlaSmazani(s.data, p, c, zdroj(zaznam(stary), p.naklad), &e);
-        QVERIFY2(ok, qPrintable(e.message));
+        const Spoje::Operace op = akce == QLatin1String("pridat")     ? Spoje::Operace::Pridani
+                                  : akce == QLatin1String("editovat") ? Spoje::Operace::Editace
+                                                                      : Spoje::Operace::Smazani;
+        Dataset d(QStringLiteral("P"), Katalog::kPenezenka);
+        d.setFolder(s.data);
+        QVERIFY(d.open());
+        if (op != Spoje::Operace::Pridani)
+            QVERIFY(d.append() && ulozZaznam(d, zaznam(stary)));
+        QVERIFY(op == Spoje::Operace::Pridani ? d.append() : op == Spoje::Operace::Smazani || d.edit());
+        Spoje::Zadani z{op, &d, [&](Dataset& t, DataError* e) { return vyplnZaznam(t, zaznam(novy), e); },
+                        odkazy(p, op, zaznam(stary), zaznam(novy))};
+        const Spoje::Vysledek v = Spoje::proved(s.data, z);
+        QVERIFY2(v.stav == Spoje::Stav::Hotovo, qPrintable(v.chyba.message));
         QCOMPARE(ucet ? s.pohyby() : s.jizdy(), po);
         // The other target is never touched.
         QVERIFY((ucet ? s.jizdy() : s.pohyby()).isEmpty());
     }
 
-    // Every ticked target is checked before any mirror is written or deleted.
+    // Every ticked target is checked before anything is written.
     void kontrolaCilu_data()
     {
         QTest::addColumn<bool>("ucet");
@@ -184,6 +214,7 @@ private Q_SLOTS:
         QTest::newRow("car missing") << true << kUcet << true << "XX 99" << int(Kontrola::ChybiAuto);
         QTest::newRow("both missing, account first") << true << "1" << true << "2" << int(Kontrola::ChybiUcet);
         QTest::newRow("unticked missing account") << false << "1" << true << kAuto << int(Kontrola::Vse);
+        QTest::newRow("only the car, missing") << false << "" << true << "XX 99" << int(Kontrola::ChybiAuto);
         QTest::newRow("empty number") << true << "" << false << "" << int(Kontrola::ChybiUcet);
     }
     void kontrolaCilu()
@@ -195,26 +226,36 @@ private Q_SLOTS:
         QFETCH(int, vysledek);
         Slozka s;
         Propojeni p{ucet, cislo, automobil, spz, Zrcadla::Naklad::PohonneHmoty};
-        Cile c;
-        QCOMPARE(int(overCile(s.data, p, &c)), vysledek);
-        if (vysledek == int(Kontrola::Vse)) {
-            QCOMPARE(c.ucet.has_value(), ucet);
-            QCOMPARE(c.automobil.has_value(), automobil);
-        }
+        Dataset d(QStringLiteral("P"), Katalog::kPenezenka);
+        d.setFolder(s.data);
+        QVERIFY(d.open() && d.append() && ulozZaznam(d, zaznam(QStringLiteral("1.2.2004|-80|Nákup"))) && d.edit());
+        const Zaznam z = zaznam(QStringLiteral("2.2.2004|-90|Nákup"));
+        const Spoje::Vysledek v = Spoje::proved(
+            s.data, {Spoje::Operace::Editace, &d, [&](Dataset& t, DataError* e) { return vyplnZaznam(t, z, e); },
+                     odkazy(p, Spoje::Operace::Editace, zaznam(QStringLiteral("1.2.2004|-80|Nákup")), z)});
+        QCOMPARE(int(kontrola(p, v)), vysledek);
+        // A failed check saves nothing.
+        QCOMPARE(s.penezenka().value(0).startsWith(QStringLiteral("2.2.2004")), vysledek == int(Kontrola::Vse));
+        QCOMPARE(varovani(kontrola(p, v), Spoje::Operace::Editace).isEmpty(), vysledek == int(Kontrola::Vse));
     }
 
-    // A car whose logbook file is gone stops the links before the account mirror is written.
+    // A car whose logbook file is gone stops everything before the entry is written.
     void chybejiciKnihaJizd()
     {
         Slozka s;
         QVERIFY(QFile::remove(s.data + u'/' + kKniha));
         Propojeni p{true, kUcet, true, kAuto, Zrcadla::Naklad::PohonneHmoty};
-        Cile c;
-        DataError e;
-        QCOMPARE(overCile(s.data, p, &c, &e), Kontrola::Chyba);
-        QCOMPARE(e.code, DataError::NotFound);
-        QVERIFY(varovani(Kontrola::Chyba).isEmpty());
+        Dataset d(QStringLiteral("P"), Katalog::kPenezenka);
+        d.setFolder(s.data);
+        QVERIFY(d.open() && d.append());
+        const Zaznam z = zaznam(QStringLiteral("1.2.2004|-80|Nákup"));
+        const Spoje::Vysledek v = Spoje::proved(s.data, {Spoje::Operace::Pridani, &d,
+                                                         [&](Dataset& t, DataError* e) { return vyplnZaznam(t, z, e); },
+                                                         odkazy(p, Spoje::Operace::Pridani, {}, z)});
+        QCOMPARE(v.stav, Spoje::Stav::Chyba);
+        QCOMPARE(v.chyba.code, DataError::NotFound);
         QVERIFY(s.pohyby().isEmpty());
+        QVERIFY(s.penezenka().isEmpty());
     }
 
     void hotovostPrazdnePenezenky()

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 #include <memory>
@@ -167,14 +168,24 @@ private Q_SLOTS:
     void castkaKteraNeniCislo_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("minus inside") << "1-2";
-        QTest::newRow("two commas") << "1,,2";
-        QTest::newRow("only minus") << "-";
-        QTest::newRow("three decimals") << "1,234";
+        QTest::addColumn<QString>("znamenko");
+        QTest::newRow("minus inside") << "1-2"
+                                      << "Částka není číslo";
+        QTest::newRow("two commas") << "1,,2"
+                                    << "Částka není číslo";
+        QTest::newRow("only minus") << "-"
+                                    << "Není zadána částka";
+        QTest::newRow("three decimals") << "1,234"
+                                        << "Nejvýše dvě desetinná místa";
+        QTest::newRow("2,675") << "2,675"
+                               << "Nejvýše dvě desetinná místa";
+        QTest::newRow("thirteen digits") << "1234567890123"
+                                         << "Částka je příliš velká";
     }
     void castkaKteraNeniCislo()
     {
         QFETCH(QString, text);
+        QFETCH(QString, znamenko);
         Prostredi p;
         ZpravySkript skript;
         p.zaznamy({});
@@ -184,10 +195,13 @@ private Q_SLOTS:
         Prostredi::napisCastku(d->castka(), text);
         QCOMPARE(d->castka()->text(), text);
         QVERIFY(!d->akce()->isEnabled());
-        QCOMPARE(d->znamenko()->text(), QStringLiteral("Není zadána částka"));
+        QCOMPARE(d->znamenko()->text(), znamenko);
         QTest::keyClick(d->castka(), Qt::Key_Return);
         QVERIFY(d->isVisible());
         QVERIFY(p.penezenka().isEmpty());
+        // The field takes no more characters than CASTKA (N 15,2) holds.
+        Prostredi::napisCastku(d->castka(), QStringLiteral("-123456789012345678"));
+        QCOMPARE(d->castka()->text(), QStringLiteral("-12345678901234"));
         Prostredi::napisCastku(d->castka(), QStringLiteral("0"));
         QVERIFY(d->akce()->isEnabled()); // zero can be saved
         QCOMPARE(d->znamenko()->text(), QStringLiteral("Není zadána částka"));
@@ -212,7 +226,9 @@ private Q_SLOTS:
         propoj(d->propojeni(), kUcet, QStringLiteral("XX 99"));
         QTest::mouseClick(d->akce(), Qt::LeftButton);
         QCOMPARE(skript.zpravy.size(), 1);
-        QCOMPARE(skript.zpravy[0].text, QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!"));
+        // The warning says the entry is saved without its links, so that nobody adds it again.
+        QCOMPARE(skript.zpravy[0].text, QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!\n") +
+                                            Penezenka::kUlozenBezPropojeni);
         QCOMPARE(skript.zpravy[0].druh, Zpravy::Druh::Vystraha);
         QVERIFY(d->isVisible());
         QCOMPARE(p.penezenka(), QStringList{"1.2.2004|-80||Jana|"});
@@ -247,9 +263,12 @@ private Q_SLOTS:
         Prostredi::napisCastku(d->castka(), QStringLiteral("-100"));
         propoj(d->propojeni(), QStringLiteral("999/0100"), QString());
         QTest::mouseClick(d->akce(), Qt::LeftButton);
-        QCOMPARE(skript.zpravy.value(0).text, QStringLiteral("Zadaný účet neexistuje v databázi účtů!"));
+        QCOMPARE(skript.zpravy.value(0).text,
+                 QStringLiteral("Zadaný účet neexistuje v databázi účtů!\nZměny nebyly uloženy."));
         QVERIFY(d->isVisible());
-        QCOMPARE(p.penezenka(), QStringList{"1.2.2004|-100|Výběr|Jana|"});
+        // Nothing is saved: the entry and its mirror still agree.
+        QCOMPARE(p.penezenka(), QStringList{"1.2.2004|100|Výběr|Jana|"});
+        QCOMPARE(d->castka()->text(), QStringLiteral("-100"));
         // The mirror is still found by the values the entry had when the dialog opened.
         d->propojeni()->cisloUctu()->setEditText(kUcet);
         QTest::keyClick(d->castka(), Qt::Key_Return);
@@ -278,7 +297,8 @@ private Q_SLOTS:
         QTest::mouseClick(d->odstranit(), Qt::LeftButton);
         QCOMPARE(skript.zpravy.size(), 3);
         QCOMPARE(skript.zpravy[1].text, QStringLiteral("Opravdu chcete tento záznam odstranit?"));
-        QCOMPARE(skript.zpravy[2].text, QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!"));
+        QCOMPARE(skript.zpravy[2].text,
+                 QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!\nZáznam nebyl odstraněn."));
         QVERIFY(!d->isVisible());
         QCOMPARE(p.penezenka().size(), 1);
         QCOMPARE(p.pohyby(), QStringList{"1.2.2004|80|Vklad z peněženky"});
@@ -414,6 +434,33 @@ private Q_SLOTS:
         QVERIFY(p.stranka->mrizka()->columnWidth(0) > potreba);
         // The spacers stay narrow, so the columns fit the page without scrolling.
         QCOMPARE(p.stranka->mrizka()->columnWidth(1), 5);
+    }
+
+    // The bold current row needs no more width than the same text on another
+    // row, so what fits there is not elided here.
+    void tucnyRadekNepotrebujeVic_data()
+    {
+        QTest::addColumn<QString>("popis");
+        QTest::newRow("cash machine") << "Výběr z bankomatu";
+        QTest::newRow("wide letters") << "WWW MMM ŠŠŠ ŽŽŽ";
+        QTest::newRow("narrow letters") << "iiil jjjt";
+        QTest::newRow("one letter") << "M";
+    }
+    void tucnyRadekNepotrebujeVic()
+    {
+        QFETCH(QString, popis);
+        Prostredi p;
+        p.zaznamy({"1.2.2004|-500|" + popis + "|Petr|", "2.2.2004|-500|" + popis + "|Petr|"});
+        MrizkaZaznamu* m = p.stranka->mrizka();
+        const int sloupec = 2;
+        QCOMPARE(m->model()->headerData(sloupec, Qt::Horizontal).toString(), QStringLiteral("Textový popis"));
+        QCOMPARE(m->aktualniRadek(), 1);
+        QStyleOptionViewItem volby;
+        volby.initFrom(m);
+        const auto sirka = [&](int radek) {
+            return m->itemDelegate()->sizeHint(volby, m->model()->index(radek, sloupec)).width();
+        };
+        QVERIFY2(sirka(1) <= sirka(0) + 1, qPrintable(QStringLiteral("%1 > %2").arg(sirka(1)).arg(sirka(0))));
     }
 
     void statistiky()

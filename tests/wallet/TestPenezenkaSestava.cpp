@@ -4,6 +4,7 @@
 #include "Dataset.h"
 #include "Katalog.h"
 #include "PenezenkaSestava.h"
+#include "Sloupce.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -103,9 +104,9 @@ private Q_SLOTS:
         QCOMPARE(r.mid(0, kZahlavi.size()), kZahlavi);
         QCOMPARE(r.last(), paticka(1));
         // Entries of one day in the order they were stored, under one date line.
-        QCOMPARE(telo(d.stranky[0]),
-                 (QStringList{"1.3.2004", "Výplata | 12000 | Kč | Petr", "2.3.2004", "Chléb | ve spěchu | -25,5 | Kč | Jana",
-                              "Mléko | -19 | Kč | Jana", "Kapesné | na výlet | -200 | Kč | Žofie"}));
+        QCOMPARE(telo(d.stranky[0]), (QStringList{"1.3.2004", "Výplata | 12000 | Kč | Petr", "2.3.2004",
+                                                  "Chléb | ve spěchu | -25,5 | Kč | Jana", "Mléko | -19 | Kč | Jana",
+                                                  "Kapesné | na výlet | -200 | Kč | Žofie"}));
         // The date line is bold; the amounts are right-aligned in one column.
         const Sestava::Stranka& s = d.stranky[0];
         for (const Sestava::Text& t : s.texty) {
@@ -121,15 +122,15 @@ private Q_SLOTS:
         QTest::addColumn<Obdobi>("o");
         QTest::addColumn<QStringList>("dny");
         using V = Obdobi::Volba;
-        QTest::newRow("no restriction") << Obdobi{}
-                                        << QStringList{"", "31.12.2003", "1.1.2004", "15.6.2004", "31.12.2004", "1.1.2005"};
-        QTest::newRow("year 2004, both ends") << vybrane(V::Rok, QStringLiteral("2004"), {})
-                                              << QStringList{"1.1.2004", "15.6.2004", "31.12.2004"};
+        QTest::newRow("no restriction") << Obdobi{} << QStringList{"",          "31.12.2003", "1.1.2004",
+                                                                   "15.6.2004", "31.12.2004", "1.1.2005"};
+        QTest::newRow("year 2004, both ends")
+            << vybrane(V::Rok, QStringLiteral("2004"), {}) << QStringList{"1.1.2004", "15.6.2004", "31.12.2004"};
         QTest::newRow("one date") << vybrane(V::Datum, QString(), QDate(2004, 6, 15)) << QStringList{"15.6.2004"};
         QTest::newRow("range, both ends") << vybrane(V::Rozmezi, QString(), QDate(2003, 12, 31), QDate(2004, 6, 15))
                                           << QStringList{"31.12.2003", "1.1.2004", "15.6.2004"};
-        QTest::newRow("range of one day") << vybrane(V::Rozmezi, QString(), QDate(2004, 12, 31), QDate(2004, 12, 31))
-                                          << QStringList{"31.12.2004"};
+        QTest::newRow("range of one day")
+            << vybrane(V::Rozmezi, QString(), QDate(2004, 12, 31), QDate(2004, 12, 31)) << QStringList{"31.12.2004"};
         QTest::newRow("a day without entries") << vybrane(V::Datum, QString(), QDate(2004, 6, 16)) << QStringList{};
     }
     void obdobi()
@@ -190,16 +191,27 @@ private Q_SLOTS:
         const Sestava::Dokument d = rozvrhni(p.nacti());
         QVERIFY(d.stranky.size() >= 4);
         QStringList vse;
+        int pokracovani = 0;
         for (int s = 0; s < d.stranky.size(); ++s) {
             const QStringList r = Sestava::radky(d.stranky[s]);
             QCOMPARE(r.mid(0, kZahlavi.size()), kZahlavi);
             QCOMPARE(r.last(), paticka(s + 1));
-            const QStringList t = telo(d.stranky[s]);
+            QStringList t = telo(d.stranky[s]);
             QVERIFY(!t.isEmpty());
             // A date line never stands last on a page.
             QVERIFY2(!t.last().endsWith(QStringLiteral(".4.2004")), qPrintable(t.last()));
+            // A page that goes on with a day says so first; one that starts a day starts with its date.
+            QVERIFY2(t.first().endsWith(QStringLiteral(".4.2004")) ||
+                         (s > 0 &&
+                          t.first() == vse.filter(QStringLiteral(".4.2004")).last() + QStringLiteral(" (pokračování)")),
+                     qPrintable(t.first()));
+            if (t.first().endsWith(QStringLiteral("(pokračování)"))) {
+                t.removeFirst();
+                ++pokracovani;
+            }
             vse << t;
         }
+        QVERIFY(pokracovani > 0);
         // Every entry once, in order, each day under its own date line.
         QStringList ocekavane;
         for (int den = 1; den <= 3; ++den) {
@@ -208,6 +220,52 @@ private Q_SLOTS:
                 ocekavane << QStringLiteral("položka %1-%2 | -%2,5 | Kč | Čeněk").arg(den).arg(i);
         }
         QCOMPARE(vse, ocekavane);
+    }
+
+    // Every value is printed whole: names and texts wrap within their
+    // columns, an amount is never cut, an unused note column gives its room.
+    void hodnotyCele_data()
+    {
+        QTest::addColumn<QString>("popis");
+        QTest::addColumn<QString>("poznamka");
+        QTest::addColumn<QString>("castka");
+        QTest::addColumn<QString>("osoba");
+        QTest::addColumn<bool>("osobaNaRadku"); // the name fits its column on one line
+        const QString dlouhy = QStringLiteral("Nákup v hypermarketu na okraji města včetně dárků");
+        const QString poznamka = QStringLiteral(
+            "Potraviny na celý týden, drogerie, dárek k narozeninám pro babičku, nová sada talířů a hrnků do kuchyně, "
+            "baterie do dálkového ovládání, žárovky a prodlužovací kabel do dílny; účtenka je v šanonu");
+        QTest::newRow("no notes: names whole") << dlouhy << ""
+                                               << "12345678901,23"
+                                               << "Tereza Dvořáková" << true;
+        QTest::newRow("no notes, another") << "Výběr z bankomatu"
+                                           << ""
+                                           << "-99999999999,99"
+                                           << "Eliška Nováková" << true;
+        QTest::newRow("everything long") << dlouhy << poznamka << "999999999999,99"
+                                         << "Bohumila Kovandová-Hrdličková" << false;
+        QTest::newRow("one long word") << QString(50, u'W') << QString(120, u'M') << "-1" << QString(50, u'Š') << false;
+    }
+    void hodnotyCele()
+    {
+        QFETCH(QString, popis);
+        QFETCH(QString, poznamka);
+        QFETCH(QString, castka);
+        QFETCH(QString, osoba);
+        QFETCH(bool, osobaNaRadku);
+        Penezenka_ p({QStringLiteral("1.2.2004|%1|%2|%3|%4").arg(popis, castka, osoba, poznamka),
+                      QStringLiteral("1.2.2004|krátký|5|Jan|")});
+        Sestava::Metriky m;
+        const Sestava::Dokument d = Penezenka::rozvrhniSestavu(p.nacti(), kDnes, m);
+        QCOMPARE(Sestava::presahujici(d, m), QStringList());
+        const QStringList texty = Sestava::texty(d.stranky[0]);
+        QVERIFY2(texty.contains(castka), qPrintable(texty.join(u'|')));
+        QCOMPARE(texty.contains(osoba), osobaNaRadku);
+        // Wrapped, the lines of each value follow each other: nothing is lost.
+        const auto bezMezer = [](QString t) { return t.remove(u' '); };
+        const QString vse = bezMezer(texty.join(QString()));
+        for (const QString& hodnota : {popis, poznamka, osoba})
+            QVERIFY2(vse.contains(bezMezer(hodnota)), qPrintable(hodnota));
     }
 
     void chybejiciTabulkaJeChyba()

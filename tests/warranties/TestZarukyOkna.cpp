@@ -173,6 +173,24 @@ private Q_SLOTS:
         QCOMPARE(p.stranka->opravaPopis(2), QString());
     }
 
+    void popisSiDrziVelikostPismen()
+    {
+        Prostredi p;
+        p.zaruky({"1.1.2004|1.1.2006|Pračka|100|Skříň"});
+        p.stranka->spust(QStringLiteral("Nový záznam"));
+        auto* d = p.okno<TZarukyNDialog>();
+        d->datum()->setText(QStringLiteral("1.2.2004"));
+        d->zaruka()->setText(QStringLiteral("1.2.2006"));
+        for (QComboBox* c : {d->nazev(), d->ulozeni()}) {
+            c->lineEdit()->setText(c == d->nazev() ? QStringLiteral("pračka") : QStringLiteral("skříň"));
+            Q_EMIT c->lineEdit()->editingFinished(); // what leaving the box does
+        }
+        d->akce()->click();
+        QVERIFY(!d->isVisible());
+        QCOMPARE(p.obsah(), (QStringList{"Pračka=100", "pračka="}));
+        QCOMPARE(p.data->sada(QStringLiteral("Z")).text("ULOZENI"), QStringLiteral("skříň"));
+    }
+
     void castkyPrijmouJenCislice()
     {
         Prostredi p;

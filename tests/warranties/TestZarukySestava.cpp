@@ -3,6 +3,7 @@
 // and a page even for an empty table.
 #include "Dataset.h"
 #include "Katalog.h"
+#include "Sloupce.h"
 #include "ZarukySestava.h"
 
 #include <QTemporaryDir>
@@ -115,11 +116,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("ktere");
         QTest::addColumn<QString>("radek");
-        QTest::newRow("all four") << "dzcu" << "Pořízení : | 1.2.2003 | Záruka : | 1.2.2005 | Poř. cena : | 9990,5 Kč | "
-                                               "Uložení ZL : | skříň v obýváku";
-        QTest::newRow("guarantee only") << "z" << "Záruka : | 1.2.2005";
-        QTest::newRow("price and place") << "cu" << "Poř. cena : | 9990,5 Kč | Uložení ZL : | skříň v obýváku";
-        QTest::newRow("date and place") << "du" << "Pořízení : | 1.2.2003 | Uložení ZL : | skříň v obýváku";
+        QTest::newRow("all four") << "dzcu"
+                                  << "Pořízení : | 1.2.2003 | Záruka : | 1.2.2005 | Poř. cena : | 9990,5 Kč | "
+                                     "Uložení ZL : | skříň v obýváku";
+        QTest::newRow("guarantee only") << "z"
+                                        << "Záruka : | 1.2.2005";
+        QTest::newRow("price and place") << "cu"
+                                         << "Poř. cena : | 9990,5 Kč | Uložení ZL : | skříň v obýváku";
+        QTest::newRow("date and place") << "du"
+                                        << "Pořízení : | 1.2.2003 | Uložení ZL : | skříň v obýváku";
     }
     void zhustenyRadek()
     {
@@ -143,12 +148,12 @@ private Q_SLOTS:
 
     void opravy()
     {
-        Tabulka t({"Pračka|1.2.2003|1.2.2005|||Buben=1500|||Čerpadlo=|Těsnění=80,5",
-                   "Pračka|1.2.2004|1.2.2006||||||||", "Sušička|||||"});
+        Tabulka t({"Pračka|1.2.2003|1.2.2005|||Buben=1500|||Čerpadlo=|Těsnění=80,5", "Pračka|1.2.2004|1.2.2006||||||||",
+                   "Sušička|||||"});
         const QList<QStringList> s = t.stranky(volby(QStringLiteral("o")));
         // Empty repairs take no space; the second washer and the dryer have none and print no heading.
         QCOMPARE(telo(s[0]), (QStringList{"Pračka", "Záruční opravy :", "- | Buben | 1500 | Kč", "- | Čerpadlo",
-                                         "- | Těsnění | 80,5 | Kč", "Sušička"}));
+                                          "- | Těsnění | 80,5 | Kč", "Sušička"}));
         // The costs are right-aligned at one right edge at the end of the line.
         QList<QRectF> ceny;
         for (const Sestava::Text& x : t.dokument.stranky[0].texty) {
@@ -162,6 +167,39 @@ private Q_SLOTS:
         QVERIFY(ceny[0].right() > Sestava::kSirka - 15);
         // Without the option the repairs do not print at all.
         QCOMPARE(telo(t.stranky({})[0]), (QStringList{"Pračka", "Sušička"}));
+    }
+
+    // A record and its repairs stay on one page; a page that goes on with a
+    // description repeats it with "(pokračování)"; nothing is cut.
+    void zaznamSOpravamiPohromade()
+    {
+        QStringList z;
+        const QString opravy =
+            QStringLiteral("|Výměna ložisek bubnu a těsnění dvířek po zatečení vody do elektroniky=999999999999,99"
+                           "|Čerpadlo=1200|Řídicí deska=3500,5|Kabel=80|Dvířka=450");
+        for (int i = 0; i < 71; ++i)
+            z << QStringLiteral("Pračka %1|1.1.2004|1.1.2006|100|skříň v chodbě").arg(i / 20) + opravy;
+        Tabulka t(z);
+        const QList<QStringList> s = t.stranky(volby(QStringLiteral("dzcuo")));
+        QVERIFY(s.size() >= 5);
+        int detailu = 0;
+        int pokracovani = 0;
+        for (int i = 0; i < s.size(); ++i) {
+            QStringList b = telo(s[i]);
+            if (i > 0 && b.first().endsWith(QStringLiteral(" (pokračování)"))) {
+                ++pokracovani;
+                b.removeFirst();
+            }
+            // A page starts with a description or a record, never with the repairs of one before.
+            QVERIFY2(b.first().startsWith(QStringLiteral("Pračka")) || b.first().startsWith(QStringLiteral("Pořízení")),
+                     qPrintable(QStringLiteral("%1: %2").arg(i + 1).arg(b.first())));
+            QVERIFY(!b.last().startsWith(QStringLiteral("Pračka"))); // a heading never ends a page
+            detailu += int(b.filter(QRegularExpression(QStringLiteral("^Pořízení"))).size());
+        }
+        QCOMPARE(detailu, 71);
+        QVERIFY(pokracovani > 0);
+        Sestava::Metriky m;
+        QCOMPARE(Sestava::presahujici(t.dokument, m), QStringList());
     }
 
     void prazdnaTabulkaMaStranku()

@@ -26,18 +26,50 @@ void ArchivDialog::keyPressEvent(QKeyEvent* event)
     KvDialog::keyPressEvent(event);
 }
 
+void ArchivDialog::zacniBeh()
+{
+    m_zastavit = false;
+}
+
+bool ArchivDialog::skonciBeh(bool ok, QProgressBar* prubeh)
+{
+    if (QPushButton* zpet = tlacitkoZpet()) {
+        zpet->setText(QStringLiteral("Zpět"));
+        zpet->setEnabled(true);
+    }
+    if (!ok)
+        prubeh->setValue(0);
+    const bool zastaveno = m_zastavit;
+    m_zastavit = false;
+    return zastaveno && !ok;
+}
+
+void ArchivDialog::zastav()
+{
+    // The component stops at its next block; the archive stays whole or
+    // absent and Data as it was. The dialog stays until the run has ended.
+    m_zastavit = true;
+    if (QPushButton* zpet = tlacitkoZpet()) {
+        zpet->setText(kZastavuji);
+        zpet->setEnabled(false);
+    }
+}
+
 void ArchivDialog::reject()
 {
     // Closing mid-run would give the main window back while the tables are
-    // closed or the archive is half written.
-    if (PomocZalohy::bezi())
+    // closed or the archive is half written: the run is stopped instead.
+    if (PomocZalohy::bezi()) {
+        zastav();
         return;
+    }
     KvDialog::reject();
 }
 
 void ArchivDialog::closeEvent(QCloseEvent* event)
 {
     if (PomocZalohy::bezi()) {
+        zastav();
         event->ignore();
         return;
     }

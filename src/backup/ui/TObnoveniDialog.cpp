@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,7 +119,8 @@ TObnoveniDialog::TObnoveniDialog(QWidget* parent) : ArchivDialog(parent)
     m_archiv.setRestoreFullPath(false);
     // The dialog shows the component's Czech message itself.
     m_archiv.OnError = [](TBackupFile*, int, const QString&) {};
-    m_archiv.OnProgress = [this](TBackupFile*, const QString&, int procenta, bool&) {
+    m_archiv.OnProgress = [this](TBackupFile*, const QString&, int procenta, bool& dal) {
+        dal = pokracovat();
         if (!m_kurzor) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             m_kurzor = true;
@@ -265,6 +267,16 @@ void TObnoveniDialog::showEvent(QShowEvent* event)
     m_obnovit->setFocus();
 }
 
+void TObnoveniDialog::hideEvent(QHideEvent* event)
+{
+    ArchivDialog::hideEvent(event);
+    // Closing shows the data as restored on the home page: its counts, its
+    // notices and the nearest birthday, which a login would compute.
+    if (!event->spontaneous())
+        if (HlavniOkno* hlavni = Okna::hlavni())
+            hlavni->poObnoveni();
+}
+
 bool TObnoveniDialog::eventFilter(QObject* objekt, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && (objekt == m_jednotky || objekt == m_strom))
@@ -334,6 +346,7 @@ void TObnoveniDialog::obnov(bool tlacitkem)
     {
         const PomocZalohy::Beh beh;
         povol(false);
+        zacniBeh();
         ok = m_archiv.Restore(m_cesta, slozkaDat);
         povol(true);
     }
@@ -341,11 +354,18 @@ void TObnoveniDialog::obnov(bool tlacitkem)
         QApplication::restoreOverrideCursor();
         m_kurzor = false;
     }
+    const bool zastaveno = skonciBeh(ok, m_prubeh);
     DataError chyba;
     const bool otevreno = Dataset::otevriZnovu(otevrene, &chyba);
     if (HlavniOkno* hlavni = Okna::hlavni())
         hlavni->obnovPocty();
-    if (!ok && m_archiv.lastError() != TBackupFile::NoError)
+    if (zastaveno) {
+        Zpravy::Zprava z;
+        z.druh = Zpravy::Druh::Informace;
+        z.text = kZastaveno;
+        z.typ = Zpravy::Typ::Informace;
+        Zpravy::zobraz(z);
+    } else if (!ok && m_archiv.lastError() != TBackupFile::NoError)
         Zpravy::obecnaChyba(m_archiv.errorMessage() +
                             QStringLiteral("\nObnovení neproběhlo, databáze zůstaly beze změny."));
     if (!otevreno)

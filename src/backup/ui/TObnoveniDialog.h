@@ -20,6 +20,8 @@ class TObnoveniDialog : public ArchivDialog
 {
     Q_OBJECT
 public:
+    static inline const QString kZastaveno = QStringLiteral("Obnovení bylo zastaveno, databáze zůstaly beze změny.");
+
     explicit TObnoveniDialog(QWidget* parent = nullptr);
 
     // Shows the volume, folder and archive as a user would pick them; false
@@ -34,6 +36,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void spust(bool tlacitkem) override { obnov(tlacitkem); }
     QPushButton* akce() const override { return m_obnovit; }
     bool eventFilter(QObject* objekt, QEvent* event) override;

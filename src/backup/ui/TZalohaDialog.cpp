@@ -77,7 +77,8 @@ TZalohaDialog::TZalohaDialog(QWidget* parent)
     m_archiv.setSetArchiveFlag(true);
     // The dialog shows the component's Czech message itself.
     m_archiv.OnError = [](TBackupFile*, int, const QString&) {};
-    m_archiv.OnProgress = [this](TBackupFile*, const QString&, int procenta, bool&) {
+    m_archiv.OnProgress = [this](TBackupFile*, const QString&, int procenta, bool& dal) {
+        dal = pokracovat();
         if (!m_kurzor) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             m_kurzor = true;
@@ -130,11 +131,8 @@ void TZalohaDialog::zalohuj(bool tlacitkem)
     const QString zaloha = QDir(QFileInfo(slozkaDat()).absolutePath()).filePath(QStringLiteral("Zaloha"));
     QDir().mkpath(zaloha);
     const QString cil = m_volba(this, zaloha);
-    if (cil.isEmpty()) {
-        // Rebuilt at the next showing.
-        m_soubory.clear();
-        return;
-    }
+    if (cil.isEmpty())
+        return; // the list stays: the next "Zálohovat" asks for the file again
     qint32 objem = 0;
     if (PomocZalohy::cilNaDisketu(cil, m_vymenne)) {
         if (zprava(Zpravy::Druh::Informace, QStringLiteral("Opravdu mám provést zálohu na disketu?"),
@@ -149,12 +147,17 @@ void TZalohaDialog::zalohuj(bool tlacitkem)
     {
         const PomocZalohy::Beh beh;
         m_zalohovat->setEnabled(false);
+        zacniBeh();
         ok = m_archiv.Backup(m_soubory, cil);
         m_zalohovat->setEnabled(true);
     }
     if (m_kurzor) {
         QApplication::restoreOverrideCursor();
         m_kurzor = false;
+    }
+    if (skonciBeh(ok, m_prubeh)) {
+        zprava(Zpravy::Druh::Informace, kZastavena, Zpravy::Typ::Informace, Zpravy::OK);
+        return;
     }
     if (!ok) {
         // A refused disk ends without an error and without a message.

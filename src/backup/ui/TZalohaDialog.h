@@ -20,6 +20,7 @@ class TZalohaDialog : public ArchivDialog
 public:
     static constexpr qint32 kDisketa = 1400000; // bytes per floppy volume
     static inline const QString kFiltr = QStringLiteral("Záloha programu Kvelbor 2004 (*.bkv)");
+    static inline const QString kZastavena = QStringLiteral("Záloha byla zastavena, archiv nevznikl.");
 
     explicit TZalohaDialog(QWidget* parent = nullptr);
 

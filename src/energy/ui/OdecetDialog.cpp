@@ -10,6 +10,7 @@
 #include "DatumEdit.h"
 #include "Okna.h"
 #include "TDataModule1.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
 
 namespace {
@@ -26,9 +27,7 @@ OdecetDialog::OdecetDialog(const QString& titulek, const QString& akce, QWidget*
 {
     setWindowTitle(titulek);
     m_datum = new DatumEdit(this);
-    m_druh = new QComboBox(this);
-    m_druh->setEditable(true);
-    m_druh->setInsertPolicy(QComboBox::NoInsert);
+    m_druh = VyberovySeznam::novy(this);
     m_druh->setMinimumWidth(260);
     m_druh->lineEdit()->setMaxLength(50);
     m_spotreba = new QLineEdit(this);
@@ -66,8 +65,8 @@ OdecetDialog::OdecetDialog(const QString& titulek, const QString& akce, QWidget*
 
 Energie::Odecet OdecetDialog::odecet() const
 {
-    return {m_datum->text(),  m_druh->currentText(), m_spotreba->text(),
-            m_cena->text(),   m_pevna->text(),       m_zaloha->text()};
+    return {m_datum->text(), m_druh->currentText(), m_spotreba->text(),
+            m_cena->text(),  m_pevna->text(),       m_zaloha->text()};
 }
 
 void OdecetDialog::nabidniDruhy(const QStringList& druhy)

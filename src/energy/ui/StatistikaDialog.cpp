@@ -12,17 +12,15 @@
 #include "Dataset.h"
 #include "Okna.h"
 #include "TDataModule1.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
 
-StatistikaDialog::StatistikaDialog(const QString& objekt, const QString& druhaRadka, QWidget* parent)
-    : KvDialog(parent)
+StatistikaDialog::StatistikaDialog(const QString& objekt, const QString& druhaRadka, QWidget* parent) : KvDialog(parent)
 {
     m_vstupy = new QGridLayout;
     setObjectName(objekt);
     setWindowTitle(QStringLiteral("Statistika"));
-    m_druh = new QComboBox(this);
-    m_druh->setEditable(true);
-    m_druh->setInsertPolicy(QComboBox::NoInsert);
+    m_druh = VyberovySeznam::novy(this);
     m_druh->setMinimumWidth(220);
     m_popisekDruhu = new QLabel(QStringLiteral("Druh energie"), this);
     m_vstupy->addWidget(m_popisekDruhu, 0, 0);

@@ -6,14 +6,12 @@
 #include <QLineEdit>
 
 #include "EnergieLogika.h"
+#include "VyberovySeznam.h"
 
 // The year list of the statistics: 2000 to 2050, editable.
 inline QComboBox* seznamRoku(QWidget* rodic)
 {
-    auto* c = new QComboBox(rodic);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
+    auto* c = VyberovySeznam::novy(rodic);
     for (int r = Energie::kPrvniRok; r <= Energie::kPosledniRok; ++r)
         c->addItem(QString::number(r));
     return c;

@@ -4,14 +4,13 @@
 #include "Okna.h"
 #include "StatistikaVstupy.h"
 #include "TDataModule1.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
 
 TEnergieSDialog::TEnergieSDialog(QWidget* parent)
     : StatistikaDialog(QStringLiteral("TEnergieSDialog"), QStringLiteral("Cena za odebrané množství"), parent)
 {
-    m_mesic = new QComboBox(this);
-    m_mesic->setEditable(true);
-    m_mesic->setInsertPolicy(QComboBox::NoInsert);
+    m_mesic = VyberovySeznam::novy(this);
     m_mesic->addItems(Energie::nazvyMesicu());
     m_rok = seznamRoku(this);
     pridejVstup(QStringLiteral("Měsíc"), m_mesic);

@@ -21,7 +21,13 @@ TEnergieSVDialog::TEnergieSVDialog(QWidget* parent)
 
 bool TEnergieSVDialog::vyplneno() const
 {
-    return !m_pocatek->jePrazdne() && !m_konec->jePrazdne() && !druh()->currentText().isEmpty();
+    if (m_pocatek->jePrazdne() || m_konec->jePrazdne() || druh()->currentText().isEmpty())
+        return false;
+    // A start after the end is refused as the filters refuse it; a text that
+    // is no date is reported on "Zobrazit".
+    const QDate pocatek = m_pocatek->datum();
+    const QDate konec = m_konec->datum();
+    return !(pocatek.isValid() && konec.isValid() && pocatek > konec);
 }
 
 void TEnergieSVDialog::pripravVstupy()

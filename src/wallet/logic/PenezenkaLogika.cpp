@@ -1,6 +1,7 @@
 #include "PenezenkaLogika.h"
 
 #include <QCollator>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "Dataset.h"
@@ -55,12 +56,43 @@ std::optional<Castka> secti(Dataset& p1, const Filter& filtr, DataError* error)
 
 } // namespace
 
+int delkaCastky()
+{
+    for (const DbfFieldDef& f : Katalog::polePenezenky())
+        if (QByteArrayView(f.name) == "CASTKA")
+            return f.length;
+    return 0;
+}
+
+std::optional<Znamenko> vadaCastky(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-"))
+        return Znamenko::Nezadana;
+    const std::optional<Castka> c = Castka::cti(t);
+    // More decimals than even a Castka holds ("1,23456") are still decimals.
+    static const QRegularExpression desetinne(QStringLiteral("^-?\\d*[,.]\\d+$"));
+    if (!c)
+        return desetinne.match(t).hasMatch() ? Znamenko::DesetinnaMista : Znamenko::NeniCislo;
+    if (c->desetinnaMista() > kMistaCastky)
+        return Znamenko::DesetinnaMista;
+    // The field writes the whole crowns, the point, the decimals and a minus.
+    qint64 koruny = (c->jeZaporna() ? -c->desetitisiciny() : c->desetitisiciny()) / Castka::kJednotka;
+    int cislic = 1;
+    while (koruny >= 10) {
+        koruny /= 10;
+        ++cislic;
+    }
+    if (cislic + 1 + kMistaCastky + (c->jeZaporna() ? 1 : 0) > delkaCastky())
+        return Znamenko::PrilisVelka;
+    return std::nullopt;
+}
+
 std::optional<Castka> castkaZTextu(const QString& text)
 {
-    const std::optional<Castka> c = Castka::cti(text);
-    if (!c || c->desetinnaMista() > kMistaCastky)
+    if (vadaCastky(text))
         return std::nullopt;
-    return c;
+    return Castka::cti(text.trimmed());
 }
 
 bool lzeUlozit(const QString& datum, const QString& castka)
@@ -70,6 +102,9 @@ bool lzeUlozit(const QString& datum, const QString& castka)
 
 Znamenko znamenko(const QString& datum, const QString& castka)
 {
+    // What is wrong with the amount comes first: it is what the user must mend.
+    if (const std::optional<Znamenko> vada = vadaCastky(castka))
+        return *vada;
     if (!lzeUlozit(datum, castka))
         return Znamenko::Nezadana;
     const Castka c = *castkaZTextu(castka);
@@ -85,6 +120,12 @@ QString textZnamenka(Znamenko z)
         return kPrijem;
     case Znamenko::Vydaj:
         return kVydaj;
+    case Znamenko::NeniCislo:
+        return kNeniCislo;
+    case Znamenko::DesetinnaMista:
+        return kDesetinnaMista;
+    case Znamenko::PrilisVelka:
+        return kPrilisVelka;
     case Znamenko::Nezadana:
         break;
     }
@@ -96,18 +137,32 @@ QString overZaznam(const Zaznam& z)
     QString chyba;
     if (!ctiDatum(z.datum.trimmed(), &chyba).isValid())
         return chyba.isEmpty() ? QStringLiteral("Pole „Datum“ není vyplněno.") : chyba;
-    if (!castkaZTextu(z.castka))
-        return kNezadana;
+    if (const std::optional<Znamenko> vada = vadaCastky(z.castka))
+        return textZnamenka(*vada);
     return {};
 }
 
-bool ulozZaznam(Dataset& p, const Zaznam& z, DataError* error)
+QString zpravaChyby(const DataError& e, bool zrcadlo)
+{
+    if (e.code != DataError::ValueTooWide)
+        return e.message;
+    if (zrcadlo)
+        return kPrilisVelka + QStringLiteral(" pro propojený účet nebo automobil.");
+    return kPrilisVelka + u'.';
+}
+
+bool vyplnZaznam(Dataset& p, const Zaznam& z, DataError* error)
 {
     const std::optional<Castka> c = castkaZTextu(z.castka);
     Q_ASSERT(c); // callers check overZaznam() first
     return p.setDate("DATUM", ctiDatum(z.datum.trimmed()), error) &&
            p.setCastka("CASTKA", c.value_or(Castka()), error) && p.setText("POPIS", z.popis, error) &&
-           p.setText("OSOBA", z.osoba, error) && p.setText("POZNAMKA", z.poznamka, error) && p.post(error);
+           p.setText("OSOBA", z.osoba, error) && p.setText("POZNAMKA", z.poznamka, error);
+}
+
+bool ulozZaznam(Dataset& p, const Zaznam& z, DataError* error)
+{
+    return vyplnZaznam(p, z, error) && p.post(error);
 }
 
 Zaznam nactiZaznam(const Dataset& p)
@@ -120,126 +175,46 @@ Zrcadla::Zdroj zdroj(const Zaznam& z, Zrcadla::Naklad naklad)
     Zrcadla::Zdroj out;
     out.datum = ctiDatum(z.datum.trimmed());
     // A stored entry without an amount is looked for as 0.
-    out.castka = z.castka.trimmed().isEmpty() ? QStringLiteral("0") : z.castka;
+    out.castka = Castka::cti(z.castka).value_or(Castka());
     out.popis = z.popis;
     out.osoba = z.osoba;
     out.naklad = naklad;
     return out;
 }
 
-Kontrola overCile(const QString& slozkaDat, const Propojeni& p, Cile* cile, DataError* error)
+QList<Spoje::Odkaz> odkazy(const Propojeni& p, Spoje::Operace operace, const Zaznam& stary, const Zaznam& novy)
 {
-    Cile c;
-    if (p.ucet) {
-        switch (Zrcadla::overUcet(slozkaDat, p.cislo, &c.ucet, error)) {
-        case Zrcadla::Stav::Chybi:
-            return Kontrola::ChybiUcet;
-        case Zrcadla::Stav::Chyba:
-            return Kontrola::Chyba;
-        case Zrcadla::Stav::Existuje:
-            break;
-        }
-    }
-    if (p.automobil) {
-        switch (Zrcadla::overAuto(slozkaDat, p.spz, &c.automobil, error)) {
-        case Zrcadla::Stav::Chybi:
-            return Kontrola::ChybiAuto;
-        case Zrcadla::Stav::Chyba:
-            return Kontrola::Chyba;
-        case Zrcadla::Stav::Existuje:
-            break;
-        }
-    }
-    if (cile)
-        *cile = c;
-    return Kontrola::Vse;
+    QList<Spoje::Odkaz> out;
+    const Zrcadla::Zdroj s = zdroj(stary, p.naklad);
+    const Zrcadla::Zdroj n = zdroj(novy, p.naklad);
+    if (p.ucet)
+        out << Spoje::odkaz(Zrcadla::Spoj::PenezenkaUcet, p.cislo, operace, s, n);
+    if (p.automobil)
+        out << Spoje::odkaz(Zrcadla::Spoj::PenezenkaAuto, p.spz, operace, s, n);
+    return out;
 }
 
-QString varovani(Kontrola k)
+Kontrola kontrola(const Propojeni& p, const Spoje::Vysledek& v)
 {
-    if (k == Kontrola::ChybiUcet)
-        return kUcetChybi;
-    if (k == Kontrola::ChybiAuto)
-        return kAutoChybi;
-    return {};
+    if (v.stav != Spoje::Stav::ChybiCil)
+        return Kontrola::Vse;
+    return v.chybejici == 0 && p.ucet ? Kontrola::ChybiUcet : Kontrola::ChybiAuto;
 }
 
-namespace {
-
-bool neniCastka(DataError* error, const QString& text)
+QString varovani(Kontrola k, Spoje::Operace operace)
 {
-    return fail(error, DataError::BadValue, QStringLiteral("Částka „%1“ není číslo.").arg(text));
-}
-
-} // namespace
-
-bool zrcadlaPridani(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& novy,
-                    DataError* error)
-{
-    using Zrcadla::Spoj;
-    if (p.ucet && c.ucet) {
-        const auto h = Zrcadla::nove(Spoj::PenezenkaUcet, novy);
-        if (!h)
-            return neniCastka(error, novy.castka);
-        if (!Zrcadla::pridej(slozkaDat, *c.ucet, *h, error))
-            return false;
+    if (k == Kontrola::Vse)
+        return {};
+    const QString text = k == Kontrola::ChybiUcet ? kUcetChybi : kAutoChybi;
+    switch (operace) {
+    case Spoje::Operace::Pridani:
+        return text + u'\n' + kUlozenBezPropojeni;
+    case Spoje::Operace::Editace:
+        return text + u'\n' + kZmenyNeulozeny;
+    case Spoje::Operace::Smazani:
+        break;
     }
-    if (p.automobil && c.automobil) {
-        const auto h = Zrcadla::nove(Spoj::PenezenkaAuto, novy);
-        if (!h)
-            return neniCastka(error, novy.castka);
-        if (!Zrcadla::pridej(slozkaDat, *c.automobil, *h, error))
-            return false;
-    }
-    return true;
-}
-
-bool zrcadlaEditace(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& stary,
-                    const Zrcadla::Zdroj& novy, DataError* error)
-{
-    using Zrcadla::Spoj;
-    if (p.ucet && c.ucet) {
-        const auto klic = Zrcadla::hledani(Spoj::PenezenkaUcet, stary);
-        const auto zmeny = Zrcadla::zmeny(Spoj::PenezenkaUcet, novy);
-        const auto nove = Zrcadla::nove(Spoj::PenezenkaUcet, novy);
-        if (!klic || !zmeny || !nove)
-            return neniCastka(error, !klic ? stary.castka : novy.castka);
-        if (Zrcadla::uprav(slozkaDat, *c.ucet, *klic, *zmeny, *nove, error) == Zrcadla::Vysledek::Chyba)
-            return false;
-    }
-    if (p.automobil && c.automobil) {
-        // The old kind is the one ticked now: the dialog does not know the kind the mirror was written with.
-        Zrcadla::Zdroj s = stary;
-        s.naklad = novy.naklad;
-        const auto klic = Zrcadla::hledani(Spoj::PenezenkaAuto, s);
-        const auto zmeny = Zrcadla::zmeny(Spoj::PenezenkaAuto, novy);
-        if (!klic || !zmeny)
-            return neniCastka(error, !klic ? stary.castka : novy.castka);
-        if (Zrcadla::uprav(slozkaDat, *c.automobil, *klic, *zmeny, {}, error) == Zrcadla::Vysledek::Chyba)
-            return false;
-    }
-    return true;
-}
-
-bool zrcadlaSmazani(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& zaznam,
-                    DataError* error)
-{
-    using Zrcadla::Spoj;
-    if (p.ucet && c.ucet) {
-        const auto klic = Zrcadla::hledani(Spoj::PenezenkaUcet, zaznam);
-        if (!klic)
-            return neniCastka(error, zaznam.castka);
-        if (Zrcadla::smaz(slozkaDat, *c.ucet, *klic, error) == Zrcadla::Vysledek::Chyba)
-            return false;
-    }
-    if (p.automobil && c.automobil) {
-        const auto klic = Zrcadla::hledani(Spoj::PenezenkaAuto, zaznam);
-        if (!klic)
-            return neniCastka(error, zaznam.castka);
-        if (Zrcadla::smaz(slozkaDat, *c.automobil, *klic, error) == Zrcadla::Vysledek::Chyba)
-            return false;
-    }
-    return true;
+    return text + u'\n' + kNeodstranen;
 }
 
 std::optional<QString> hotovost(TDataModule1& data, DataError* error)

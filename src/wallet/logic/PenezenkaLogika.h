@@ -5,6 +5,7 @@
 #include "Filter.h"
 #include "Obdobi.h"
 #include "Porovnani.h"
+#include "Spoje.h"
 #include "Zrcadla.h"
 
 #include <QDate>
@@ -24,24 +25,41 @@ namespace Penezenka {
 inline const QString kPrijem = QStringLiteral("Příjem");
 inline const QString kVydaj = QStringLiteral("Výdaj");
 inline const QString kNezadana = QStringLiteral("Není zadána částka");
+inline const QString kNeniCislo = QStringLiteral("Částka není číslo");
+inline const QString kDesetinnaMista = QStringLiteral("Nejvýše dvě desetinná místa");
+inline const QString kPrilisVelka = QStringLiteral("Částka je příliš velká");
 inline const QString kUcetChybi = QStringLiteral("Zadaný účet neexistuje v databázi účtů!");
 inline const QString kAutoChybi = QStringLiteral("Zadaný automobil neexistuje v databázi automobilů!");
+inline const QString kUlozenBezPropojeni =
+    QStringLiteral("Záznam byl uložen bez propojení. Opravte výběr a potvrďte okno znovu, propojení se zapíše jednou; "
+                   "záznam nepřidávejte podruhé.");
+inline const QString kZmenyNeulozeny = QStringLiteral("Změny nebyly uloženy.");
+inline const QString kNeodstranen = QStringLiteral("Záznam nebyl odstraněn.");
 inline const QString kOtazka = QStringLiteral("Opravdu chcete tento záznam odstranit?");
 
 // --- Entries ---
 
-// An amount as typed that CASTKA can hold: a number in the Czech form with
-// at most two decimal places. Nothing for "", "-", "1-2", "1,,2", "1,234".
-std::optional<Castka> castkaZTextu(const QString& text);
-
 // What the sign indicator reads and whether the action button may be
-// pressed: a date and a storable amount are needed.
+// pressed: a date and a storable amount are needed. The last three say
+// what is wrong with an amount typed.
 enum class Znamenko
 {
     Prijem,
     Vydaj,
     Nezadana,
+    NeniCislo,      // "1-2", "1,,2"
+    DesetinnaMista, // "2,675"
+    PrilisVelka,    // more digits than CASTKA holds
 };
+
+// Characters the amount field takes: CASTKA's width.
+int delkaCastky();
+// What is wrong with an amount as typed, or nothing when CASTKA can hold it.
+std::optional<Znamenko> vadaCastky(const QString& text);
+// An amount as typed that CASTKA can hold: a number in the Czech form with
+// at most two decimal places that fits the field. Nothing for "", "-",
+// "1-2", "1,,2", "1,234", "1234567890123".
+std::optional<Castka> castkaZTextu(const QString& text);
 bool lzeUlozit(const QString& datum, const QString& castka);
 Znamenko znamenko(const QString& datum, const QString& castka);
 QString textZnamenka(Znamenko z);
@@ -54,8 +72,14 @@ struct Zaznam
 };
 // Why the entry cannot be posted, or empty.
 QString overZaznam(const Zaznam& z);
-// Writes z into p's current record (append or edit state) and posts it.
-// z must have passed overZaznam(); false and *error on a table error.
+// A table error as the entry dialogs tell it, in the window's words: the
+// only value that can outgrow its field is the amount, in the entry or, on
+// a mirror, in the linked account's or car's table.
+QString zpravaChyby(const DataError& e, bool zrcadlo);
+// Writes z into p's current record (append or edit state) without posting
+// it; ulozZaznam() posts it too. z must have passed overZaznam(); false and
+// *error on a table error.
+bool vyplnZaznam(Dataset& p, const Zaznam& z, DataError* error = nullptr);
 bool ulozZaznam(Dataset& p, const Zaznam& z, DataError* error = nullptr);
 // The entry at p's current record, the amount in its shortest form.
 Zaznam nactiZaznam(const Dataset& p);
@@ -72,33 +96,22 @@ struct Propojeni
     Zrcadla::Naklad naklad = Zrcadla::Naklad::PohonneHmoty;
 };
 
-// Every ticked target is looked up before any mirror is touched, so a
-// missing car never leaves a half-done link behind (an account mirror
-// written or deleted, and written again on the next confirmation).
-struct Cile
-{
-    std::optional<Zrcadla::Cil> ucet, automobil;
-};
+// The ticked links as Spoje::proved() takes them, the account first. On
+// editing, the car mirror is looked for with the kind ticked now: the
+// dialog does not know the kind it was written with.
+QList<Spoje::Odkaz> odkazy(const Propojeni& p, Spoje::Operace operace, const Zaznam& stary, const Zaznam& novy);
+
+// Which ticked target its register does not name.
 enum class Kontrola
 {
     Vse,
     ChybiUcet,
     ChybiAuto,
-    Chyba, // a table error, in *error
 };
-Kontrola overCile(const QString& slozkaDat, const Propojeni& p, Cile* cile, DataError* error = nullptr);
-// The warning for a missing target, empty for Vse and Chyba.
-QString varovani(Kontrola k);
-
-// The mirrors of a new entry, of an edit (the account mirror is written
-// anew when it is missing, the car mirror is not) and of a deletion. The
-// targets come from overCile(). False and *error on a table error.
-bool zrcadlaPridani(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& novy,
-                    DataError* error = nullptr);
-bool zrcadlaEditace(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& stary,
-                    const Zrcadla::Zdroj& novy, DataError* error = nullptr);
-bool zrcadlaSmazani(const QString& slozkaDat, const Propojeni& p, const Cile& c, const Zrcadla::Zdroj& zaznam,
-                    DataError* error = nullptr);
+Kontrola kontrola(const Propojeni& p, const Spoje::Vysledek& v);
+// The warning for a missing target (empty for Vse), saying what became of
+// the entry: on adding it is saved without its links, so that nobody adds it again.
+QString varovani(Kontrola k, Spoje::Operace operace);
 
 // --- Cash balance and sums ---
 

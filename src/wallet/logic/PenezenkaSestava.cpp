@@ -4,18 +4,28 @@
 #include "Formaty.h"
 #include "Katalog.h"
 #include "Rozvrh.h"
+#include "Sloupce.h"
 
 namespace Penezenka {
 
 namespace {
 using Sestava::Pismo;
 
-// Columns, mm from the left edge of the printable area (190 mm wide).
-constexpr double kPopisX = 24, kPopisS = 44;
-constexpr double kPoznamkaX = 70, kPoznamkaS = 62;
-constexpr double kCastkaX = 133, kCastkaS = 24; // right-aligned
-constexpr double kKcX = 158, kKcS = 7;
-constexpr double kOsobaX = 166, kOsobaS = Sestava::kSirka - 166;
+enum Sloupec
+{
+    Datum,
+    Popis,
+    Poznamka,
+    Cena,
+    Kc,
+    Osoba,
+};
+
+// The row's values in the columns' order.
+QStringList hodnoty(const RadekSestavy& r)
+{
+    return {QString(), r.popis, r.poznamka, r.castka ? r.castka->text() : QString(), QStringLiteral("Kč"), r.osoba};
+}
 } // namespace
 
 QList<DenSestavy> seskup(const QList<RadekSestavy>& radky)
@@ -32,12 +42,12 @@ QList<DenSestavy> seskup(const QList<RadekSestavy>& radky)
 }
 
 std::optional<QList<DenSestavy>> nactiSestavu(const QString& slozkaDat, const Kriterium::Obdobi& obdobi,
-                                               DataError* error)
+                                              DataError* error)
 {
     Dataset sestava(QStringLiteral("PenezenkaSestava"), Katalog::kPenezenka);
     sestava.setFolder(slozkaDat);
-    if (!sestava.open(error) || !sestava.setOrder(QStringLiteral("DATUM"), error)
-        || !sestava.setFilter(Kriterium::filtr(obdobi, "DATUM"), error))
+    if (!sestava.open(error) || !sestava.setOrder(QStringLiteral("DATUM"), error) ||
+        !sestava.setFilter(Kriterium::filtr(obdobi, "DATUM"), error))
         return std::nullopt;
     const DbfTable& t = *sestava.table();
     const int datum = t.fieldIndex("DATUM"), popis = t.fieldIndex("POPIS"), castka = t.fieldIndex("CASTKA"),
@@ -66,6 +76,22 @@ Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dne
     const double velky = m.vyskaRadku(Pismo::Velke);
     const double w = Sestava::kSirka;
 
+    // Columns sized for what is printed: the amount as wide as CASTKA can
+    // hold, the texts wrapping, an unused note column giving up its room.
+    using Sestava::Druh;
+    Sestava::Sloupce sloupce(
+        {{QStringLiteral("Datum"), Druh::Cislo, {QStringLiteral("28.12.2026")}, 1, Qt::AlignLeft},
+         {QStringLiteral("Popis"), Druh::Text, {}, 1},
+         {QStringLiteral("Podrobný popis"), Druh::Text, {}, 1.4},
+         {QStringLiteral("Cena"), Druh::Cislo, Sestava::nejsirsiHodnoty(Katalog::polePenezenky(), "CASTKA")},
+         {QString(), Druh::Cislo, {QStringLiteral("Kč")}, 1, Qt::AlignLeft},
+         {QStringLiteral("Osoba"), Druh::Text, {}, 0.8}},
+        m);
+    for (const DenSestavy& den : dny)
+        for (const RadekSestavy& r : den.radky)
+            sloupce.zmer(hodnoty(r));
+    sloupce.rozvrhni();
+
     Sestava::Pruh zahlavi;
     double y = 0;
     zahlavi.text(0, y, w, velky, QStringLiteral("Seznam finančních operací"), Pismo::Velke, Qt::AlignCenter);
@@ -74,12 +100,7 @@ Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dne
     y += radek;
     zahlavi.text(0, y, w, radek, QStringLiteral("Aktuální stav ze dne : ") + kratkeDatum(dnes));
     y += radek * 1.5;
-    zahlavi.text(0, y, kPopisX, tucny, QStringLiteral("Datum"), Pismo::Tucne);
-    zahlavi.text(kPopisX, y, kPopisS, tucny, QStringLiteral("Popis"), Pismo::Tucne);
-    zahlavi.text(kPoznamkaX, y, kPoznamkaS, tucny, QStringLiteral("Podrobný popis"), Pismo::Tucne);
-    zahlavi.text(kCastkaX, y, kCastkaS, tucny, QStringLiteral("Cena"), Pismo::Tucne,
-                 Qt::AlignRight | Qt::AlignVCenter);
-    zahlavi.text(kOsobaX, y, kOsobaS, tucny, QStringLiteral("Osoba"), Pismo::Tucne);
+    sloupce.nadpisy(zahlavi, y);
     y += tucny + 1;
     zahlavi.cara(0, y, w, y);
     zahlavi.vyska = y + 2;
@@ -101,21 +122,13 @@ Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dne
     for (const DenSestavy& den : dny) {
         Sestava::Pruh hlavicka;
         hlavicka.vyska = tucny;
-        hlavicka.drzSeDalsim = true;
-        hlavicka.text(0, 0, kPopisX, tucny, kratkeDatum(den.datum), Pismo::Tucne);
-        rozvrh.pridej(hlavicka);
-        for (const RadekSestavy& r : den.radky) {
-            Sestava::Pruh p;
-            p.vyska = radek;
-            p.texty.reserve(5);
-            p.text(kPopisX, 0, kPopisS, radek, r.popis);
-            p.text(kPoznamkaX, 0, kPoznamkaS, radek, r.poznamka);
-            p.text(kCastkaX, 0, kCastkaS, radek, r.castka ? r.castka->text() : QString(), Pismo::Normalni,
-                   Qt::AlignRight | Qt::AlignVCenter);
-            p.text(kKcX, 0, kKcS, radek, QStringLiteral("Kč"));
-            p.text(kOsobaX, 0, kOsobaS, radek, r.osoba);
-            rozvrh.pridej(p);
-        }
+        hlavicka.text(0, 0, sloupce.sirka(Datum), tucny, kratkeDatum(den.datum), Pismo::Tucne);
+        Sestava::Pruh pokracovani;
+        pokracovani.vyska = tucny;
+        pokracovani.text(0, 0, w, tucny, Sestava::Rozvrh::pokracovani(kratkeDatum(den.datum)), Pismo::Tucne);
+        rozvrh.pridejSkupinu(hlavicka, pokracovani);
+        for (const RadekSestavy& r : den.radky)
+            rozvrh.pridej(sloupce.radek(hodnoty(r)));
     }
     return rozvrh.dokonci();
 }

@@ -10,16 +10,14 @@
 #include "Nastaveni.h"
 #include "Okna.h"
 #include "TDataModule1.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
 
 namespace {
 
 QComboBox* seznam(QWidget* rodic, int delka)
 {
-    auto* c = new QComboBox(rodic);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
+    auto* c = VyberovySeznam::novy(rodic);
     c->lineEdit()->setMaxLength(delka);
     c->setMinimumWidth(160);
     return c;

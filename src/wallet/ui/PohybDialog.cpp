@@ -14,6 +14,7 @@
 #include "Okna.h"
 #include "PenezenkaPropojeni.h"
 #include "TDataModule1.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
 
 PohybDialog::PohybDialog(const Sluzby& sluzby, const QString& titulek, const QString& akce, QWidget* parent)
@@ -22,13 +23,10 @@ PohybDialog::PohybDialog(const Sluzby& sluzby, const QString& titulek, const QSt
     setWindowTitle(titulek);
     m_datum = new DatumEdit(this);
     m_castka = new QLineEdit(this);
-    m_castka->setMaxLength(16);
+    m_castka->setMaxLength(Penezenka::delkaCastky());
     KlavesovyFiltr::povol(m_castka, QString::fromLatin1(KlavesovyFiltr::kCislice) + QStringLiteral(",-"));
     m_znamenko = new QLabel(Penezenka::kNezadana, this);
-    m_popis = new QComboBox(this);
-    m_popis->setEditable(true);
-    m_popis->setInsertPolicy(QComboBox::NoInsert);
-    m_popis->setCompleter(nullptr);
+    m_popis = VyberovySeznam::novy(this);
     m_popis->lineEdit()->setMaxLength(50);
     m_popis->setMinimumWidth(260);
     m_poznamka = new QLineEdit(this);
@@ -125,31 +123,28 @@ void PohybDialog::proved()
         Zpravy::vystraha(odmitnuti);
         return;
     }
-    DataError chyba;
-    // After a failed link check the entry is saved already; confirming
-    // again stores the form into that same entry.
-    const bool ulozeno =
-        (m_p->state() != Dataset::State::Browse || m_p->edit(&chyba)) && Penezenka::ulozZaznam(*m_p, z, &chyba);
-    if (!ulozeno) {
-        Zpravy::obecnaChyba(chyba.message);
-        return;
-    }
-    Q_EMIT zmeneno();
     const Penezenka::Propojeni p = m_propojeni->propojeni();
-    Penezenka::Cile cile;
-    const Penezenka::Kontrola k = Penezenka::overCile(data->dataFolder(), p, &cile, &chyba);
-    if (k == Penezenka::Kontrola::Chyba) {
-        Zpravy::obecnaChyba(chyba.message);
+    Spoje::Zadani zadani;
+    zadani.operace = operace();
+    zadani.zaznam = m_p;
+    zadani.vypln = [z](Dataset& d, DataError* e) { return Penezenka::vyplnZaznam(d, z, e); };
+    zadani.odkazy = Penezenka::odkazy(p, zadani.operace, stary(), z);
+    const Spoje::Vysledek v = Spoje::proved(data->dataFolder(), zadani);
+    if (v.zaznamUlozen || v.stav == Spoje::Stav::Chyba) // the page shows what the tables now hold
+        Q_EMIT zmeneno();
+    switch (v.stav) {
+    case Spoje::Stav::Chyba:
+        // The entry's own amount fits its field; only a negated mirror can outgrow one.
+        Zpravy::obecnaChyba(Penezenka::zpravaChyby(v.chyba, !zadani.odkazy.isEmpty()));
         return;
-    }
-    if (k != Penezenka::Kontrola::Vse) {
+    case Spoje::Stav::ChybiCil: {
+        const Penezenka::Kontrola k = Penezenka::kontrola(p, v);
         m_propojeni->zapamatuj(k);
-        Zpravy::vystraha(Penezenka::varovani(k));
+        Zpravy::vystraha(Penezenka::varovani(k, zadani.operace));
         return;
     }
-    if (!zapisZrcadla(p, cile, &chyba)) {
-        Zpravy::obecnaChyba(chyba.message);
-        return;
+    case Spoje::Stav::Hotovo:
+        break;
     }
     m_propojeni->zapamatuj();
     accept();

@@ -15,10 +15,10 @@ class QPushButton;
 // under the "Peněženka" title, the amount with its sign indicator, the
 // person picker, the links, and the action button enabled while the date
 // holds text and the amount is a number CASTKA can hold (Enter presses it
-// then). The action posts the entry, checks every ticked link target and
-// only then writes the mirrors; a missing target is reported, the entry
-// stays saved and the dialog stays open, and no mirror is written, so the
-// next confirmation writes each of them once.
+// then). The action writes the entry and its mirrors in one operation
+// (Spoje::proved): on adding, a missing target is reported, the entry is
+// saved alone and the dialog stays open, so the next confirmation writes
+// each mirror once; on editing, it saves nothing and keeps what was typed.
 class PohybDialog : public ZaznamDialog
 {
     Q_OBJECT
@@ -41,8 +41,9 @@ protected:
     // Fills the form and the lists, binds the dataset and shows. False when
     // a table could not be read (the error is shown, nothing opens).
     bool zobraz(Dataset* p, Puvod puvod, const Penezenka::Zaznam& z);
-    // The mirrors after the entry was posted and every target found.
-    virtual bool zapisZrcadla(const Penezenka::Propojeni& p, const Penezenka::Cile& c, DataError* error) = 0;
+    virtual Spoje::Operace operace() const = 0;
+    // The values the mirrors carry now (editing).
+    virtual Penezenka::Zaznam stary() const { return {}; }
     Dataset* dataset() const { return m_p; }
     void hideEvent(QHideEvent* event) override;
 

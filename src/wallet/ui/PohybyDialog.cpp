@@ -9,16 +9,14 @@
 #include <QVBoxLayout>
 
 #include "KlavesovyFiltr.h"
+#include "VyberovySeznam.h"
 
 PohybyDialog::PohybyDialog(const QString& objekt, QWidget* parent) : KvDialog(parent)
 {
     setObjectName(objekt);
     setWindowTitle(QStringLiteral("Statistika"));
     m_vstupy = new QGridLayout;
-    m_rok = new QComboBox(this);
-    m_rok->setEditable(true);
-    m_rok->setInsertPolicy(QComboBox::NoInsert);
-    m_rok->setCompleter(nullptr);
+    m_rok = VyberovySeznam::novy(this);
     for (int r = Penezenka::kPrvniRok; r <= Penezenka::kPosledniRok; ++r)
         m_rok->addItem(QString::number(r));
     const QString znaky = QString::fromLatin1(KlavesovyFiltr::kCislice) + QStringLiteral(",-");

@@ -22,12 +22,3 @@ void TPenezenkaEDialog::otevri(Dataset* p, Puvod puvod)
     if (!zobraz(p, puvod, m_stary))
         p->cancel();
 }
-
-bool TPenezenkaEDialog::zapisZrcadla(const Penezenka::Propojeni& p, const Penezenka::Cile& c, DataError* error)
-{
-    const bool ok = Penezenka::zrcadlaEditace(Okna::data()->dataFolder(), p, c, Penezenka::zdroj(m_stary, p.naklad),
-                                              Penezenka::zdroj(zaznam(), p.naklad), error);
-    if (ok)
-        m_stary = zaznam(); // the mirrors now carry the new values
-    return ok;
-}

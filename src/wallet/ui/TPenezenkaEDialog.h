@@ -3,7 +3,8 @@
 #include "PohybDialog.h"
 
 // Editing a wallet entry of the page. The entry's values at opening find
-// its mirrors again, however often the dialog is confirmed.
+// its mirrors again; a confirmation that fails changes nothing, so they
+// still do on the next one.
 class TPenezenkaEDialog : public PohybDialog
 {
     Q_OBJECT
@@ -12,7 +13,8 @@ public:
     void otevri(Dataset* p, Puvod puvod) override;
 
 protected:
-    bool zapisZrcadla(const Penezenka::Propojeni& p, const Penezenka::Cile& c, DataError* error) override;
+    Spoje::Operace operace() const override { return Spoje::Operace::Editace; }
+    Penezenka::Zaznam stary() const override { return m_stary; }
 
 private:
     Penezenka::Zaznam m_stary;

@@ -25,8 +25,3 @@ void TPenezenkaNDialog::otevri(Dataset* p, Puvod puvod)
     if (!zobraz(p, puvod, z))
         p->cancel();
 }
-
-bool TPenezenkaNDialog::zapisZrcadla(const Penezenka::Propojeni& p, const Penezenka::Cile& c, DataError* error)
-{
-    return Penezenka::zrcadlaPridani(Okna::data()->dataFolder(), p, c, Penezenka::zdroj(zaznam(), p.naklad), error);
-}

@@ -15,5 +15,5 @@ public:
     void otevri(Dataset* p, Puvod puvod) override;
 
 protected:
-    bool zapisZrcadla(const Penezenka::Propojeni& p, const Penezenka::Cile& c, DataError* error) override;
+    Spoje::Operace operace() const override { return Spoje::Operace::Pridani; }
 };

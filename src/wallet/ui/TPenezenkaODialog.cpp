@@ -56,32 +56,32 @@ void TPenezenkaODialog::odstran()
     TDataModule1* data = Okna::data();
     if (!m_p || !data || !Zpravy::dotaz(Penezenka::kOtazka))
         return;
-    const Penezenka::Propojeni p = m_propojeni->propojeni();
-    Penezenka::Cile cile;
-    DataError chyba;
-    const Penezenka::Kontrola k = Penezenka::overCile(data->dataFolder(), p, &cile, &chyba);
-    if (k == Penezenka::Kontrola::Chyba) {
-        Zpravy::obecnaChyba(chyba.message);
+    if (m_p->isEmpty()) { // nothing to delete
+        accept();
         return;
     }
-    if (k != Penezenka::Kontrola::Vse) {
+    const Penezenka::Propojeni p = m_propojeni->propojeni();
+    Spoje::Zadani zadani;
+    zadani.operace = Spoje::Operace::Smazani;
+    zadani.zaznam = m_p;
+    zadani.odkazy = Penezenka::odkazy(p, zadani.operace, m_zaznam, {});
+    const Spoje::Vysledek v = Spoje::proved(data->dataFolder(), zadani);
+    switch (v.stav) {
+    case Spoje::Stav::Chyba:
+        Zpravy::obecnaChyba(v.chyba.message);
+        return;
+    case Spoje::Stav::ChybiCil: {
+        const Penezenka::Kontrola k = Penezenka::kontrola(p, v);
         m_propojeni->zapamatuj(k);
-        Zpravy::vystraha(Penezenka::varovani(k));
+        Zpravy::vystraha(Penezenka::varovani(k, zadani.operace));
         reject();
         return;
     }
-    if (!Penezenka::zrcadlaSmazani(data->dataFolder(), p, cile, Penezenka::zdroj(m_zaznam, p.naklad), &chyba)) {
-        Zpravy::obecnaChyba(chyba.message);
-        return;
+    case Spoje::Stav::Hotovo:
+        break;
     }
     m_propojeni->zapamatuj();
-    // An empty table has nothing to delete.
-    const bool ok = m_p->isEmpty() || m_p->remove(&chyba);
     Q_EMIT zmeneno();
-    if (!ok) {
-        Zpravy::obecnaChyba(chyba.message);
-        return;
-    }
     accept();
 }
 

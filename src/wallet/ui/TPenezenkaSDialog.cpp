@@ -5,14 +5,12 @@
 #include "Hodiny.h"
 #include "Okna.h"
 #include "TDataModule1.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
 
 TPenezenkaSDialog::TPenezenkaSDialog(QWidget* parent) : PohybyDialog(QStringLiteral("TPenezenkaSDialog"), parent)
 {
-    m_mesic = new QComboBox(this);
-    m_mesic->setEditable(true);
-    m_mesic->setInsertPolicy(QComboBox::NoInsert);
-    m_mesic->setCompleter(nullptr);
+    m_mesic = VyberovySeznam::novy(this);
     m_mesic->addItems(Penezenka::nazvyMesicu());
     pridejVstup(QStringLiteral("Měsíc"), m_mesic);
     pridejVstup(QStringLiteral("Rok"), rok());

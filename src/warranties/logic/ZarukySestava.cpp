@@ -4,6 +4,7 @@
 #include "Formaty.h"
 #include "Katalog.h"
 #include "Rozvrh.h"
+#include "Sloupce.h"
 #include "ZarukyLogika.h"
 
 namespace Zaruky {
@@ -11,11 +12,16 @@ namespace Zaruky {
 namespace {
 using Sestava::Pismo;
 
-constexpr double kOdsazeni = 6;   // details stand under the description, indented (mm)
-constexpr double kMezera = 1.5;   // between a label and its value
-constexpr double kOddeleni = 6;   // between two packed items
-constexpr double kCenaS = 30;     // the repair's cost, right-aligned before "Kč"
-constexpr double kKcS = 7;
+constexpr double kOdsazeni = 6; // details stand under the description, indented (mm)
+constexpr double kMezera = 1.5; // between a label and its value
+constexpr double kOddeleni = 6; // between two packed items
+
+// A repair's line: "-", the description (wrapping), the cost and "Kč".
+QStringList hodnotyOpravy(const OpravaSestavy& o)
+{
+    return {QStringLiteral("-"), o.popis, o.cena ? o.cena->text() : QString(),
+            o.cena ? QStringLiteral("Kč") : QString()};
+}
 } // namespace
 
 std::optional<QList<ZarukaSestavy>> nactiSestavu(const QString& slozkaDat, DataError* error)
@@ -102,54 +108,84 @@ Sestava::Dokument rozvrhniSestavu(const QList<ZarukaSestavy>& zaruky, const Volb
         },
         radek + 2);
 
-    const double cenaX = w - kKcS - kCenaS - 1;
+    using Sestava::Druh;
+    Sestava::Sloupce opravy(
+        {{QString(), Druh::Cislo, {QStringLiteral("-")}, 1, Qt::AlignLeft},
+         {QString(), Druh::Text, {}, 1},
+         {QString(), Druh::Cislo, Sestava::nejsirsiHodnoty(Katalog::poleZaruk(), poleCenyOpravy(1))},
+         {QString(), Druh::Cislo, {QStringLiteral("Kč")}, 1, Qt::AlignLeft}},
+        m, w - kOdsazeni - 2, kOdsazeni + 2);
+    if (volby.opravy)
+        for (const ZarukaSestavy& z : zaruky)
+            for (const OpravaSestavy& o : z.opravy)
+                opravy.zmer(hodnotyOpravy(o));
+    opravy.rozvrhni();
+
     bool prvni = true;
     QString posledni;
     for (const ZarukaSestavy& z : zaruky) {
         if (prvni || z.nazev != posledni) {
             Sestava::Pruh hlavicka;
-            hlavicka.vyska = tucny;
-            hlavicka.drzSeDalsim = true;
-            hlavicka.text(0, 0, w, tucny, z.nazev, Pismo::Tucne);
-            rozvrh.pridej(hlavicka);
+            Sestava::Pruh pokracovani;
+            const QStringList radky = Sestava::zalom(z.nazev, w, Pismo::Tucne, m);
+            for (int r = 0; r < radky.size(); ++r)
+                hlavicka.text(0, r * tucny, w, tucny, radky[r], Pismo::Tucne);
+            hlavicka.vyska = qMax<qsizetype>(radky.size(), 1) * tucny;
+            const QStringList dalsi = Sestava::zalom(Sestava::Rozvrh::pokracovani(z.nazev), w, Pismo::Tucne, m);
+            for (int r = 0; r < dalsi.size(); ++r)
+                pokracovani.text(0, r * tucny, w, tucny, dalsi[r], Pismo::Tucne);
+            pokracovani.vyska = dalsi.size() * tucny;
+            rozvrh.pridejSkupinu(hlavicka, pokracovani);
             prvni = false;
             posledni = z.nazev;
         }
 
-        // Packed from the left: an item not chosen leaves no gap.
+        // Packed from the left: an item not chosen leaves no gap. An item
+        // that does not fit the rest of the line starts the next one, and a
+        // value longer than a whole line wraps.
         Sestava::Pruh detail;
         double x = kOdsazeni;
+        double yd = 0;
         for (const auto& [stitek, hodnota] : polozkyRadku(z, volby)) {
             const double s = m.sirka(stitek);
-            detail.text(x, 0, qMax(0.0, w - x), radek, stitek);
+            const double h = m.sirka(hodnota);
+            if (x > kOdsazeni && x + s + kMezera + h > w) {
+                x = kOdsazeni;
+                yd += radek;
+            }
+            detail.text(x, yd, s + 0.01, radek, stitek);
             x += s + kMezera;
-            const double h = hodnota.isEmpty() ? 0 : m.sirka(hodnota);
-            if (!hodnota.isEmpty())
-                detail.text(x, 0, qMax(0.0, w - x), radek, hodnota);
-            x += h + kOddeleni;
+            const QStringList casti = Sestava::zalom(hodnota, w - x, Pismo::Normalni, m);
+            for (int r = 0; r < casti.size(); ++r)
+                detail.text(x, yd + r * radek, w - x, radek, casti[r]);
+            if (casti.size() > 1) {
+                yd += (casti.size() - 1) * radek;
+                x = kOdsazeni + m.sirka(casti.last());
+            } else {
+                x += h;
+            }
+            x += kOddeleni;
         }
         if (!detail.texty.isEmpty())
-            detail.vyska = radek;
-        rozvrh.pridej(detail);
+            detail.vyska = yd + radek;
 
+        // The record and its repairs stay together on one page.
+        Sestava::Pruh blokOprav;
         if (volby.opravy && !z.opravy.isEmpty()) {
-            Sestava::Pruh opravy;
             double yo = 0;
-            opravy.text(kOdsazeni, yo, w - kOdsazeni, radek, QStringLiteral("Záruční opravy :"));
+            blokOprav.text(kOdsazeni, yo, w - kOdsazeni, radek, QStringLiteral("Záruční opravy :"));
             yo += radek;
             for (const OpravaSestavy& o : z.opravy) {
-                opravy.text(kOdsazeni + 2, yo, 4, radek, QStringLiteral("-"));
-                opravy.text(kOdsazeni + 6, yo, cenaX - kOdsazeni - 8, radek, o.popis);
-                if (o.cena) {
-                    opravy.text(cenaX, yo, kCenaS, radek, o.cena->text(), Pismo::Normalni,
-                                Qt::AlignRight | Qt::AlignVCenter);
-                    opravy.text(w - kKcS, yo, kKcS, radek, QStringLiteral("Kč"));
+                const Sestava::Pruh r = opravy.radek(hodnotyOpravy(o));
+                for (Sestava::Text t : r.texty) {
+                    t.obdelnik.translate(0, yo);
+                    blokOprav.texty.append(std::move(t));
                 }
-                yo += radek;
+                yo += r.vyska;
             }
-            opravy.vyska = yo;
-            rozvrh.pridej(opravy);
+            blokOprav.vyska = yo;
         }
+        rozvrh.pridejBlok({detail, blokOprav});
     }
     return rozvrh.dokonci();
 }

@@ -16,6 +16,7 @@
 #include "KlavesovyFiltr.h"
 #include "Okna.h"
 #include "TDataModule1.h"
+#include "VyberovySeznam.h"
 #include "Zpravy.h"
 
 namespace {
@@ -28,9 +29,7 @@ Dataset* pracovni()
 
 QComboBox* seznam(int delka, QWidget* rodic)
 {
-    auto* c = new QComboBox(rodic);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    auto* c = VyberovySeznam::novy(rodic);
     c->setMinimumWidth(260);
     c->lineEdit()->setMaxLength(delka);
     return c;
