@@ -286,32 +286,33 @@ private Q_SLOTS:
         QCOMPARE(kniha(), QStringList{u"9.3.2004|Tank|100|100||700|"_s});
     }
 
-    // A missing account: the button path leaves all as it was; the Enter
-    // path has stored the entry and a repeated confirmation runs only the
-    // account step, which never writes an entry of the logbook.
+    // A missing account leaves everything as it was, on both paths; the
+    // confirmation repeated with the right account writes each mirror once.
+    void editaceChybejiciUcet_data()
+    {
+        QTest::addColumn<int>("cesta");
+        QTest::newRow("button") << int(Cesta::Tlacitko);
+        QTest::newRow("Enter") << int(Cesta::Enter);
+    }
     void editaceChybejiciUcet()
     {
-        pridej(zaznam(u"2.3.2004"_s, u"Tank"_s, u"100"_s, u"500"_s), potvrzeni(false, true));
+        QFETCH(int, cesta);
+        pridej(zaznam(u"2.3.2004"_s, u"Tank"_s, u"100"_s, u"500"_s), potvrzeni(true, true));
         pridej(zaznam(u"1.3.2004"_s, u"Jiny"_s, u"50"_s), potvrzeni(false, false));
         QVERIFY(najdi(u"2.3.2004"_s, u"Tank"_s));
         const Auta::Zaznam stary = Auta::nactiZaznam(a());
         Auta::Zaznam novy = stary;
         novy.cena = u"600"_s;
-        const QStringList predtim = kniha();
+        const QStringList kniha0 = kniha(), penezenka0 = penezenka(), pohyby0 = pohyby();
         QVERIFY(a().edit());
-        QCOMPARE(Auta::upravZaznam(a(), a1(), potvrzeni(true, true, u"0/0"_s), Cesta::Tlacitko, stary, novy),
+        QCOMPARE(Auta::upravZaznam(a(), a1(), potvrzeni(true, true, u"0/0"_s), Cesta(cesta), stary, novy),
                  Krok::ChybiUcet);
-        a().cancel();
-        QCOMPARE(kniha(), predtim);
-        QVERIFY(penezenka().isEmpty());
-
-        QVERIFY(a().edit());
-        QCOMPARE(Auta::upravZaznam(a(), a1(), potvrzeni(false, true, u"0/0"_s), Cesta::Enter, stary, novy),
-                 Krok::ChybiUcet);
-        const QStringList ulozeno = kniha();
-        QVERIFY(ulozeno.contains(u"2.3.2004|Tank|100|50||600|"_s));
-        QCOMPARE(Auta::krokUctu(potvrzeni(false, true), stary, novy), Krok::Hotovo);
-        QCOMPARE(kniha(), ulozeno);
+        QCOMPARE(kniha(), kniha0);
+        QCOMPARE(penezenka(), penezenka0);
+        QCOMPARE(pohyby(), pohyby0);
+        QCOMPARE(Auta::upravZaznam(a(), a1(), potvrzeni(true, true), Cesta(cesta), stary, novy), Krok::Hotovo);
+        QVERIFY(kniha().contains(u"2.3.2004|Tank|100|50||600|"_s));
+        QCOMPARE(penezenka(), QStringList{u"2.3.2004|-600|"_s + kPopis + u"|Jana"_s});
         QCOMPARE(pohyby(), QStringList{u"2.3.2004|-600|"_s + kPopis});
     }
 
@@ -320,12 +321,12 @@ private Q_SLOTS:
         pridej(zaznam(u"2.3.2004"_s, u"Tank"_s, u"100"_s, {}, u"250"_s), potvrzeni(true, true));
         QVERIFY(najdi(u"2.3.2004"_s, u"Tank"_s));
         QCOMPARE(Auta::odeberZaznam(a(), a1(), potvrzeni(true, true, u"0/0"_s)), Krok::ChybiUcet);
+        QCOMPARE(kniha().size(), 1);
+        QCOMPARE(penezenka().size(), 1);
+        QCOMPARE(pohyby().size(), 1);
+        QCOMPARE(Auta::odeberZaznam(a(), a1(), potvrzeni(true, true)), Krok::Hotovo);
         QVERIFY(kniha().isEmpty());
         QVERIFY(penezenka().isEmpty());
-        QCOMPARE(pohyby().size(), 1);
-        QCOMPARE(Auta::krokUctu(potvrzeni(false, true), zaznam(u"2.3.2004"_s, u"Tank"_s, u"100"_s, {}, u"250"_s),
-                                std::nullopt),
-                 Krok::Hotovo);
         QVERIFY(pohyby().isEmpty());
     }
 

@@ -217,8 +217,8 @@ private Q_SLOTS:
     }
 
     // The edit dialog opens with the running total and "ano" for the
-    // initial-state entry; Enter with a missing account stores the entry,
-    // warns, and a repeated Enter never writes onto another entry.
+    // initial-state entry; Enter with a missing account warns and writes
+    // nothing, the next Enter without the link stores the entry.
     void editaceEnterChybiUcet()
     {
         Prostredi p;
@@ -246,15 +246,16 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(p.data + u'/' + Katalog::kUcty));
         QVERIFY(DbfTable::create(p.data + u'/' + Katalog::kUcty, Katalog::poleUcty(), nullptr));
         enter(d->cena());
+        // Nothing is written while the account is missing; the dialog stays.
         QVERIFY(d->isVisible());
         QCOMPARE(skript.zpravy.size(), 1);
         QCOMPARE(skript.zpravy[0].text, Auta::kUcetChybi);
-        const QStringList ulozeno = p.kniha();
-        QCOMPARE(ulozeno.value(1), u"20.1.2004|Brno|15300|300|650|Jana"_s);
-        d->cena()->setText(u"999"_s);
+        QCOMPARE(p.kniha().value(1), u"20.1.2004|Brno|15300|300|500|Jana"_s);
+        d->ucet()->setChecked(false);
         enter(d->cena());
-        QCOMPARE(p.kniha(), ulozeno);
-        QCOMPARE(skript.zpravy.size(), 2);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(p.kniha().value(1), u"20.1.2004|Brno|15300|300|650|Jana"_s);
+        QCOMPARE(skript.zpravy.size(), 1);
     }
 
     // Deleting asks first; "Ne" keeps everything.

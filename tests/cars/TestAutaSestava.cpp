@@ -7,6 +7,7 @@
 #include "Katalog.h"
 #include "Nastaveni.h"
 #include "TDataModule1.h"
+#include "Sloupce.h"
 #include "TestTabulky.h"
 
 #include <QTemporaryDir>
@@ -153,6 +154,28 @@ private Q_SLOTS:
         QCOMPARE(r.value(3), u"Datum | Popis | Cena"_s);
         QCOMPARE(r.mid(4),
                  (QStringList{u"- | 6.2.2004 | Výměna oleje | 1450,5 | Kč"_s, u"Stránka číslo : 1 | Orvanta"_s}));
+    }
+
+    // The widest values the fields can hold are printed whole in all three
+    // reports: texts wrap, numbers get their full width.
+    void bezOrezani()
+    {
+        Auta::ZaznamSestavy z;
+        z.datum = z.datumDo = QDate(2004, 12, 28);
+        z.popis = QString(50, u'W');
+        z.osoba = u"Wolfgang Amadeus Mozartovský z Dlouhé Lhoty u Brna"_s;
+        z.ostatni = u"Výměna oleje, filtrů a stěračů včetně kapaliny W"_s;
+        z.km = u"-99999999,99"_s;
+        z.cas = z.casDo = u"23:59"_s;
+        z.tankovani = u"999999999,99"_s;
+        z.cena = z.ostatniC = u"999999999999,99"_s;
+        Auta::StatistikaPhm s{u"rozmezí 28.12.2004 - 28.12.2004"_s, u"999999999999,99 litrů za 999999999999,99 Kč"_s,
+                              u"999999999999,99 Kč"_s, Auta::kNelzeSpocitat};
+        const QString dlouhy = u"Škoda Octavia Combi 2.0 TDI Elegance s tažným zařízením - SPZ: 1A2 3456"_s;
+        for (const Sestava::Dokument& d :
+             {Auta::cestovniDenik({z}, {true, true, true, true}, dlouhy, kDnes, *m_m),
+              Auta::vydajeNaPhm({z}, s, dlouhy, kDnes, *m_m), Auta::ostatniVydaje({z}, dlouhy, kDnes, *m_m)})
+            QCOMPARE(Sestava::presahujici(d, *m_m), QStringList());
     }
 
     // Many entries run onto further pages, each with header and footer.

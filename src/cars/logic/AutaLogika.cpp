@@ -6,6 +6,7 @@
 #include "Formaty.h"
 #include "Katalog.h"
 #include "Nastaveni.h"
+#include "Spoje.h"
 #include "TDataModule1.h"
 
 namespace Auta {
@@ -62,30 +63,18 @@ bool zalozKnihu(const QString& slozkaDat, const QString& spz, DataError* error)
     DataError e;
     if (Katalog::kopirujTabulku(sablona, cil, &e))
         return true;
-    return fail(error, e.code,
-                QStringLiteral("Při kopírování databáze ") + QDir::toNativeSeparators(sablona) +
-                    QStringLiteral(" do ") + QDir::toNativeSeparators(cil) + QStringLiteral(", došlo ") +
-                    QStringLiteral(" k chybě '") + e.message + QStringLiteral("'"));
+    return fail(error, e.code, RegistrTabulek::chybaKopirovani(sablona, cil, e.message));
+}
+
+RegistrTabulek::Pridani pridejAuto(Dataset& registr, const QString& slozkaDat, DataError* error)
+{
+    return RegistrTabulek::pridej(registr, RegistrTabulek::auta(), slozkaDat,
+                                  QDir(slozkaDat).filePath(QStringLiteral("Zaloha")), error);
 }
 
 bool odeberAuto(Dataset& registr, const QString& slozkaDat, DataError* error)
 {
-    const QString spz = registr.text("SPZ");
-    const int radek = registr.currentRow();
-    bool dalsi = false;
-    const DbfTable& t = *registr.table();
-    const int pole = t.fieldIndex("SPZ");
-    for (int r = 0; r < t.physicalCount() && !dalsi; ++r)
-        dalsi = r != radek && !t.isDeleted(r) && t.text(r, pole) == spz;
-    if (!registr.remove(error))
-        return false;
-    if (dalsi)
-        return true;
-    if (const std::optional<QString> soubor = souborKnihy(spz)) {
-        // Files that cannot be deleted are passed over, as the program always did.
-        Katalog::smazTabulku(QDir(slozkaDat).filePath(*soubor), nullptr);
-    }
-    return true;
+    return RegistrTabulek::odeber(registr, RegistrTabulek::auta(), slozkaDat, error);
 }
 
 std::optional<Podrobnosti> podrobnosti(const QString& slozkaDat, const QString& spz, DataError* error)
@@ -248,7 +237,7 @@ Zaznam doplneny(Zaznam z)
     return z;
 }
 
-bool ulozZaznam(Dataset& a, const Zaznam& vstup, DataError* error)
+bool vyplnZaznam(Dataset& a, const Zaznam& vstup, DataError* error)
 {
     const Zaznam z = doplneny(vstup);
     const auto cislo = [&](const char* pole, const QString& text) {
@@ -256,14 +245,17 @@ bool ulozZaznam(Dataset& a, const Zaznam& vstup, DataError* error)
             return a.clear(pole, error);
         return a.setCastka(pole, *Castka::cti(text), error);
     };
-    const bool ok = a.setDate("DATUM", ctiDatum(z.datum.trimmed()), error) &&
-                    a.setDate("DATUM_DO", ctiDatum(z.datumDo.trimmed()), error) && a.setText("CAS", z.cas, error) &&
-                    a.setText("CAS_DO", z.casDo, error) && a.setText("POPIS", z.popis, error) &&
-                    a.setText("OSOBA", z.osoba, error) && a.setText("OSTATNI", z.ostatni, error) &&
-                    cislo("TACHOMETR", z.tachometr) && cislo("TANKOVANI", z.tankovani) && cislo("CENA", z.cena) &&
-                    cislo("OSTATNI_C", z.ostatniC) &&
-                    (!Castka::cti(z.tachometr)->jeNula() || a.setInteger("KM", 0, error));
-    return ok && a.post(error);
+    return a.setDate("DATUM", ctiDatum(z.datum.trimmed()), error) &&
+           a.setDate("DATUM_DO", ctiDatum(z.datumDo.trimmed()), error) && a.setText("CAS", z.cas, error) &&
+           a.setText("CAS_DO", z.casDo, error) && a.setText("POPIS", z.popis, error) &&
+           a.setText("OSOBA", z.osoba, error) && a.setText("OSTATNI", z.ostatni, error) &&
+           cislo("TACHOMETR", z.tachometr) && cislo("TANKOVANI", z.tankovani) && cislo("CENA", z.cena) &&
+           cislo("OSTATNI_C", z.ostatniC) && (!Castka::cti(z.tachometr)->jeNula() || a.setInteger("KM", 0, error));
+}
+
+bool ulozZaznam(Dataset& a, const Zaznam& z, DataError* error)
+{
+    return vyplnZaznam(a, z, error) && a.post(error);
 }
 
 Zaznam nactiZaznam(const Dataset& a, QString* km)
@@ -301,75 +293,21 @@ std::optional<QString> castkaZaznamu(const QString& cena, const QString& ostatni
 
 // --- Links ---
 
-Zrcadla::Zdroj zdroj(const Zaznam& z, const QString& spz)
+Zrcadla::Zdroj zdroj(const Zaznam& z, const QString& spz, Castka c)
 {
     Zrcadla::Zdroj d;
     d.datum = ctiDatum(z.datum.trimmed());
-    d.castka = castkaZaznamu(z.cena, z.ostatniC).value_or(QString());
+    d.castka = c;
     d.popis = z.popis;
     d.osoba = z.osoba;
     d.spz = spz;
     return d;
 }
 
-namespace {
-Zrcadla::Spoj spoj(Kam druh)
+std::optional<Castka> castka(const Zaznam& z)
 {
-    return druh == Kam::Penezenka ? Zrcadla::Spoj::AutoPenezenka : Zrcadla::Spoj::AutoUcet;
-}
-bool zapsano(Zrcadla::Vysledek v)
-{
-    return v != Zrcadla::Vysledek::Chyba;
-}
-} // namespace
-
-Zrcadla::Stav overUcet(const QString& slozkaDat, const QString& cislo, std::optional<Zrcadla::Cil>* cil,
-                       DataError* error)
-{
-    return Zrcadla::overUcet(slozkaDat, cislo, cil, error);
-}
-
-bool pridejZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& z,
-                   DataError* error)
-{
-    if (z.castka.isEmpty())
-        return true;
-    const std::optional<Zrcadla::Hodnoty> h = Zrcadla::nove(spoj(druh), z);
-    return !h || Zrcadla::pridej(slozkaDat, cil, *h, error);
-}
-
-bool prepisZrcadloPenezenky(const QString& slozkaDat, const Zrcadla::Zdroj& stary, const Zrcadla::Zdroj& novy,
-                            DataError* error)
-{
-    const std::optional<Zrcadla::Hodnoty> h = Zrcadla::nove(Zrcadla::Spoj::AutoPenezenka, novy);
-    if (!h)
-        return true;
-    const Zrcadla::Hodnoty klic{{"DATUM", stary.datum}, {"POPIS", QString(Zrcadla::kAutomobil + stary.spz)}};
-    return zapsano(Zrcadla::uprav(slozkaDat, Zrcadla::penezenka(), klic, *h, *h, error));
-}
-
-bool upravZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& stary,
-                  const Zrcadla::Zdroj& novy, DataError* error)
-{
-    if (stary.castka.isEmpty())
-        return true;
-    const std::optional<Zrcadla::Hodnoty> klic = Zrcadla::hledani(spoj(druh), stary);
-    if (!klic)
-        return true;
-    Zrcadla::Hodnoty zmeny{{"DATUM", novy.datum}};
-    if (!novy.castka.isEmpty()) {
-        if (const std::optional<Zrcadla::Hodnoty> z = Zrcadla::zmeny(spoj(druh), novy))
-            zmeny = *z;
-    }
-    return zapsano(Zrcadla::uprav(slozkaDat, cil, *klic, zmeny, {}, error));
-}
-
-bool smazZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& z, DataError* error)
-{
-    if (z.castka.isEmpty())
-        return true;
-    const std::optional<Zrcadla::Hodnoty> klic = Zrcadla::hledani(spoj(druh), z);
-    return !klic || zapsano(Zrcadla::smaz(slozkaDat, cil, *klic, error));
+    const std::optional<QString> text = castkaZaznamu(z.cena, z.ostatniC);
+    return text ? Castka::cti(*text) : std::nullopt;
 }
 
 // --- Confirming the entry dialogs ---
@@ -377,11 +315,11 @@ bool smazZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, co
 namespace {
 
 // Looks the ticked account up; Hotovo also when no account is ticked.
-Krok najdiUcet(const Potvrzeni& p, std::optional<Zrcadla::Cil>* cil, DataError* error)
+Krok najdiUcet(const Potvrzeni& p, DataError* error)
 {
     if (!p.ucet)
         return Krok::Hotovo;
-    switch (Auta::overUcet(p.slozkaDat, p.cislo, cil, error)) {
+    switch (Zrcadla::overUcet(p.slozkaDat, p.cislo, nullptr, error)) {
     case Zrcadla::Stav::Existuje:
         return Krok::Hotovo;
     case Zrcadla::Stav::Chybi:
@@ -392,29 +330,56 @@ Krok najdiUcet(const Potvrzeni& p, std::optional<Zrcadla::Cil>* cil, DataError* 
     return Krok::Chyba;
 }
 
-bool zapamatujUcet(const Potvrzeni& p, DataError* error)
-{
-    return Nastaveni::nastav(Nastaveni::Klic::AutomobilUcet, p.cislo, error);
-}
-
-// An entry the table could not hold is refused before any mirror is written.
+// An entry the table could not hold is refused before anything is written.
 bool overitelny(const Zaznam& z, DataError* error)
 {
     const QString proc = overZaznam(z);
     return proc.isEmpty() || fail(error, DataError::BadValue, proc);
 }
 
-// The save step: initial reading, the entry, the odometer chain.
-bool uloz(Dataset& a, Dataset& a1, const Potvrzeni& p, const Zaznam& z, DataError* error)
+// The mirror of the old values gets the new date and, while the entry has
+// an amount, the new amount; a mirror that is gone is not made again.
+Spoje::Odkaz uprava(Zrcadla::Spoj spoj, const QString& klic, const Zrcadla::Zdroj& stary,
+                    const std::optional<Zrcadla::Zdroj>& novy, const QDate& datum)
 {
-    if (p.pocatecni && !nastavPocatek(p.spz, z.tachometr, error))
-        return false;
-    return ulozZaznam(a, z, error) && prepocitejKm(a1, error);
+    Spoje::Odkaz o;
+    o.spoj = spoj;
+    o.klic = klic;
+    o.hledani = Zrcadla::hledani(spoj, stary);
+    o.zmeny = novy ? Zrcadla::zmeny(spoj, *novy) : Zrcadla::Hodnoty{{"DATUM", datum}};
+    return o;
 }
 
-Krok krok(bool ok)
+// The button's wallet step: the first wallet entry of the old date with the
+// car's description, whatever its amount, takes the new values; without one
+// a new entry is written.
+Spoje::Odkaz prepisPenezenky(const Zrcadla::Zdroj& stary, const Zrcadla::Zdroj& novy)
 {
-    return ok ? Krok::Hotovo : Krok::Chyba;
+    Spoje::Odkaz o;
+    o.spoj = Zrcadla::Spoj::AutoPenezenka;
+    o.hledani = {{"DATUM", stary.datum}, {"POPIS", QString(Zrcadla::kAutomobil + stary.spz)}};
+    o.zmeny = Zrcadla::nove(o.spoj, novy);
+    o.nove = o.zmeny;
+    return o;
+}
+
+// Writes the entry with its links; then the settings and the odometer chain.
+Krok proved(Dataset& a1, const Potvrzeni& p, const Spoje::Zadani& zadani, const std::optional<QString>& pocatekPo,
+            DataError* error)
+{
+    const Spoje::Vysledek v = Spoje::proved(p.slozkaDat, zadani);
+    if (v.stav == Spoje::Stav::ChybiCil)
+        return Krok::ChybiUcet; // the register changed since it was looked up
+    if (v.stav == Spoje::Stav::Chyba) {
+        if (error)
+            *error = v.chyba;
+        return Krok::Chyba;
+    }
+    if (pocatekPo && !nastavPocatek(p.spz, *pocatekPo, error))
+        return Krok::Chyba;
+    if (p.ucet && !Nastaveni::nastav(Nastaveni::Klic::AutomobilUcet, p.cislo, error))
+        return Krok::Chyba;
+    return prepocitejKm(a1, error) ? Krok::Hotovo : Krok::Chyba;
 }
 
 } // namespace
@@ -423,15 +388,20 @@ Krok pridejZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, const Zaznam& z, 
 {
     if (!overitelny(z, error))
         return Krok::Chyba;
-    std::optional<Zrcadla::Cil> ucet;
-    if (const Krok k = najdiUcet(p, &ucet, error); k != Krok::Hotovo)
+    if (const Krok k = najdiUcet(p, error); k != Krok::Hotovo)
         return k;
-    const Zrcadla::Zdroj zd = zdroj(z, p.spz);
-    if (p.penezenka && !pridejZrcadlo(p.slozkaDat, Zrcadla::penezenka(), Kam::Penezenka, zd, error))
-        return Krok::Chyba;
-    if (p.ucet && (!zapamatujUcet(p, error) || !pridejZrcadlo(p.slozkaDat, *ucet, Kam::Ucet, zd, error)))
-        return Krok::Chyba;
-    return krok(uloz(a, a1, p, z, error));
+    Spoje::Zadani zadani;
+    zadani.operace = Spoje::Operace::Pridani;
+    zadani.zaznam = &a;
+    zadani.vypln = [&z](Dataset& d, DataError* e) { return vyplnZaznam(d, z, e); };
+    if (const std::optional<Castka> c = castka(z)) {
+        const Zrcadla::Zdroj zn = zdroj(z, p.spz, *c);
+        if (p.penezenka)
+            zadani.odkazy << Spoje::odkaz(Zrcadla::Spoj::AutoPenezenka, {}, zadani.operace, {}, zn);
+        if (p.ucet)
+            zadani.odkazy << Spoje::odkaz(Zrcadla::Spoj::AutoUcet, p.cislo, zadani.operace, {}, zn);
+    }
+    return proved(a1, p, zadani, p.pocatecni ? std::optional<QString>(z.tachometr) : std::nullopt, error);
 }
 
 Krok upravZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, Cesta cesta, const Zaznam& stary, const Zaznam& novy,
@@ -439,22 +409,25 @@ Krok upravZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, Cesta cesta, const
 {
     if (!overitelny(novy, error))
         return Krok::Chyba;
-    const Zrcadla::Zdroj zs = zdroj(stary, p.spz), zn = zdroj(novy, p.spz);
-    if (cesta == Cesta::Enter) {
-        if (!uloz(a, a1, p, novy, error))
-            return Krok::Chyba;
-        if (p.penezenka && !upravZrcadlo(p.slozkaDat, Zrcadla::penezenka(), Kam::Penezenka, zs, zn, error))
-            return Krok::Chyba;
-        return krokUctu(p, stary, novy, error);
-    }
-    std::optional<Zrcadla::Cil> ucet;
-    if (const Krok k = najdiUcet(p, &ucet, error); k != Krok::Hotovo)
+    if (const Krok k = najdiUcet(p, error); k != Krok::Hotovo)
         return k;
-    if (p.penezenka && !zn.castka.isEmpty() && !prepisZrcadloPenezenky(p.slozkaDat, zs, zn, error))
-        return Krok::Chyba;
-    if (p.ucet && (!zapamatujUcet(p, error) || !upravZrcadlo(p.slozkaDat, *ucet, Kam::Ucet, zs, zn, error)))
-        return Krok::Chyba;
-    return krok(uloz(a, a1, p, novy, error));
+    const std::optional<Castka> cs = castka(stary), cn = castka(novy);
+    const Zrcadla::Zdroj zs = zdroj(stary, p.spz, cs.value_or(Castka()));
+    const std::optional<Zrcadla::Zdroj> zn = cn ? std::optional<Zrcadla::Zdroj>(zdroj(novy, p.spz, *cn)) : std::nullopt;
+    const QDate datum = ctiDatum(novy.datum.trimmed());
+    Spoje::Zadani zadani;
+    zadani.operace = Spoje::Operace::Editace;
+    zadani.zaznam = &a;
+    zadani.vypln = [&novy](Dataset& d, DataError* e) { return vyplnZaznam(d, novy, e); };
+    if (p.penezenka) {
+        if (cesta == Cesta::Tlacitko && zn)
+            zadani.odkazy << prepisPenezenky(zs, *zn);
+        else if (cesta == Cesta::Enter && cs)
+            zadani.odkazy << uprava(Zrcadla::Spoj::AutoPenezenka, {}, zs, zn, datum);
+    }
+    if (p.ucet && cs)
+        zadani.odkazy << uprava(Zrcadla::Spoj::AutoUcet, p.cislo, zs, zn, datum);
+    return proved(a1, p, zadani, p.pocatecni ? std::optional<QString>(novy.tachometr) : std::nullopt, error);
 }
 
 Krok odeberZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, DataError* error)
@@ -464,26 +437,21 @@ Krok odeberZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, DataError* error)
     const std::optional<QString> porovnani = porovnavaciHodnota(a1, ctiDatum(z.datum), z.popis, km, error);
     if (!porovnani)
         return Krok::Chyba;
-    if (pocatek(p.spz) == *porovnani && !nastavPocatek(p.spz, QStringLiteral("0"), error))
-        return Krok::Chyba;
-    if (!a.remove(error) || !prepocitejKm(a1, error))
-        return Krok::Chyba;
-    if (p.penezenka && !smazZrcadlo(p.slozkaDat, Zrcadla::penezenka(), Kam::Penezenka, zdroj(z, p.spz), error))
-        return Krok::Chyba;
-    return krokUctu(p, z, std::nullopt, error);
-}
-
-Krok krokUctu(const Potvrzeni& p, const Zaznam& stary, const std::optional<Zaznam>& novy, DataError* error)
-{
-    std::optional<Zrcadla::Cil> ucet;
-    if (const Krok k = najdiUcet(p, &ucet, error); k != Krok::Hotovo || !p.ucet)
+    if (const Krok k = najdiUcet(p, error); k != Krok::Hotovo)
         return k;
-    if (!zapamatujUcet(p, error))
-        return Krok::Chyba;
-    const Zrcadla::Zdroj zs = zdroj(stary, p.spz);
-    if (novy)
-        return krok(upravZrcadlo(p.slozkaDat, *ucet, Kam::Ucet, zs, zdroj(*novy, p.spz), error));
-    return krok(smazZrcadlo(p.slozkaDat, *ucet, Kam::Ucet, zs, error));
+    Spoje::Zadani zadani;
+    zadani.operace = Spoje::Operace::Smazani;
+    zadani.zaznam = &a;
+    if (const std::optional<Castka> c = castka(z)) {
+        const Zrcadla::Zdroj zs = zdroj(z, p.spz, *c);
+        if (p.penezenka)
+            zadani.odkazy << Spoje::odkaz(Zrcadla::Spoj::AutoPenezenka, {}, zadani.operace, zs, {});
+        if (p.ucet)
+            zadani.odkazy << Spoje::odkaz(Zrcadla::Spoj::AutoUcet, p.cislo, zadani.operace, zs, {});
+    }
+    // The initial reading goes back to "0" with the initial-state entry.
+    const bool pocatecni = pocatek(p.spz) == *porovnani;
+    return proved(a1, p, zadani, pocatecni ? std::optional<QString>(QStringLiteral("0")) : std::nullopt, error);
 }
 
 // --- Filter ---

@@ -4,6 +4,7 @@
 #include "DataError.h"
 #include "Filter.h"
 #include "Obdobi.h"
+#include "RegistrTabulek.h"
 #include "Zrcadla.h"
 
 #include <QDate>
@@ -33,13 +34,14 @@ inline const QString kNelzeSpocitat = QStringLiteral("prům. spotřebu nyní nel
 // The logbook file of a plate; nothing (and *error) when the plate would
 // name a file outside the data folder.
 std::optional<QString> souborKnihy(const QString& spz, DataError* error = nullptr);
-// Creates the logbook of a new car as a copy of the template Zaloha/auto.dbf,
-// never over an existing table. The error text is the one the program has
-// always shown for a failed copy.
+// Creates the logbook of a car as a copy of the template Zaloha/auto.dbf,
+// never over an existing table; the error text is the frame's copy message.
 bool zalozKnihu(const QString& slozkaDat, const QString& spz, DataError* error = nullptr);
-// Removes the current record of the register cursor. The logbook files go
-// with it only when no other register record names the same plate, so a
-// duplicate record never takes the remaining car's logbook along.
+// Adds the record appended in registr (filled in, not posted) with its
+// logbook, through the frame's register of tables.
+RegistrTabulek::Pridani pridejAuto(Dataset& registr, const QString& slozkaDat, DataError* error = nullptr);
+// Removes the current record of the register cursor; its logbook goes with
+// it only when no other record names the same plate.
 bool odeberAuto(Dataset& registr, const QString& slozkaDat, DataError* error = nullptr);
 // The detail dialog's values of one car: total kilometres and last trip.
 struct Podrobnosti
@@ -87,7 +89,8 @@ QString overZaznam(const Zaznam& z);
 // odometer reading "0" (with KM 0).
 Zaznam doplneny(Zaznam z);
 // Writes z (checked, completed) into a's current record in append or edit
-// state and posts it.
+// state, without posting it; ulozZaznam() posts as well.
+bool vyplnZaznam(Dataset& a, const Zaznam& z, DataError* error = nullptr);
 bool ulozZaznam(Dataset& a, const Zaznam& z, DataError* error = nullptr);
 // The entry at a's current record, numbers in their shortest form, KM aside.
 Zaznam nactiZaznam(const Dataset& a, QString* km = nullptr);
@@ -99,35 +102,10 @@ std::optional<QString> castkaZaznamu(const QString& cena, const QString& ostatni
 
 // --- Links ---
 
-// The mirror of an entry as the links see it.
-Zrcadla::Zdroj zdroj(const Zaznam& z, const QString& spz);
-
-// The car's links pass through these few calls only, so the way mirrors are
-// written can change in one place.
-enum class Kam
-{
-    Penezenka,
-    Ucet,
-};
-// Looks an account up (Existuje, Chybi or Chyba).
-Zrcadla::Stav overUcet(const QString& slozkaDat, const QString& cislo, std::optional<Zrcadla::Cil>* cil,
-                       DataError* error = nullptr);
-// A new mirror of z; nothing is written when z has no amount.
-bool pridejZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& z,
-                   DataError* error = nullptr);
-// The button path's wallet step: the first wallet entry of the old date with
-// the car's description, whatever its amount, is updated (or a new one
-// appended) with the new values and the driver.
-bool prepisZrcadloPenezenky(const QString& slozkaDat, const Zrcadla::Zdroj& stary, const Zrcadla::Zdroj& novy,
-                            DataError* error = nullptr);
-// The mirror of the old values (date, amount, description) gets the new
-// date and, when the new entry has an amount, the new amount. Without a
-// match nothing is written.
-bool upravZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& stary,
-                  const Zrcadla::Zdroj& novy, DataError* error = nullptr);
-// Deletes the mirror of z's values, if there is one.
-bool smazZrcadlo(const QString& slozkaDat, const Zrcadla::Cil& cil, Kam druh, const Zrcadla::Zdroj& z,
-                 DataError* error = nullptr);
+// The mirror source of an entry with amount c.
+Zrcadla::Zdroj zdroj(const Zaznam& z, const QString& spz, Castka c);
+// The amount of an entry as a number; nothing when it has none.
+std::optional<Castka> castka(const Zaznam& z);
 
 // --- Confirming the entry dialogs ---
 
@@ -148,17 +126,20 @@ enum class Krok
     Chyba,     // a table or settings error, in *error
 };
 
-// Adding (a in insert state). The account is looked up before anything is
-// written, so a missing account leaves no wallet mirror or setting behind
-// and a repeated confirmation writes each of them once.
+// Every confirmation goes through the frame's one write of an entry with
+// its mirrors (Spoje): the entry and its mirrors are written all or
+// nothing. The account is looked up first, so a missing account writes
+// nothing at all, on every path, and a repeated confirmation writes each
+// mirror once.
+
+// Adding (a in insert state).
 Krok pridejZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, const Zaznam& z, DataError* error = nullptr);
 
-// Editing (a in edit state, stary its values when the dialog opened).
-// The button runs the wallet step W1, the account step A and then saves;
-// Enter saves first, then runs W2 and A. On the button path the account is
-// looked up before W1, so a missing account leaves everything as it was.
-// On the Enter path a missing account comes after the entry was saved:
-// ChybiUcet then means the entry is stored, and only krokUctu() may follow.
+// Editing (a in edit state, stary its values when the dialog opened). The
+// button updates the first wallet entry of the old date with the car's
+// description whatever its amount (or adds one); Enter updates only the
+// wallet mirror of the old date, amount and description. The account
+// mirror of the old values gets the new date and amount; none is created.
 enum class Cesta
 {
     Tlacitko,
@@ -167,14 +148,8 @@ enum class Cesta
 Krok upravZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, Cesta cesta, const Zaznam& stary, const Zaznam& novy,
                  DataError* error = nullptr);
 
-// Deleting the current entry of a (after the user's "Ano"). ChybiUcet
-// means the entry is deleted already; only krokUctu() may follow.
+// Deleting the current entry of a (after the user's "Ano") with its mirrors.
 Krok odeberZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, DataError* error = nullptr);
-
-// The account step alone, for a confirmation repeated after a missing
-// account once the entry was stored or deleted: it never touches an entry
-// of the logbook. novy is nothing for a deletion.
-Krok krokUctu(const Potvrzeni& p, const Zaznam& stary, const std::optional<Zaznam>& novy, DataError* error = nullptr);
 
 // --- Filter ---
 

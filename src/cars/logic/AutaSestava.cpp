@@ -5,26 +5,38 @@
 #include "Formaty.h"
 #include "Katalog.h"
 #include "Rozvrh.h"
+#include "Sloupce.h"
 #include "TDataModule1.h"
 
 namespace Auta {
 
 namespace {
+using Sestava::Druh;
 using Sestava::Pismo;
 
 constexpr Qt::Alignment kVpravo = Qt::AlignRight | Qt::AlignVCenter;
 constexpr double kMezera = 1.5; // between two packed items (mm)
+const QString kVzorDatum = QStringLiteral("28.12.2026");
 
-struct Titulek
+// A fixed word printed whole in a column of its own.
+Sestava::Sloupec slovo(const QStringList& slova)
 {
-    double x, sirka;
-    QString text;
-    Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter;
-};
+    return {QString(), Druh::Cislo, slova, 1, Qt::AlignLeft};
+}
 
-// Page header and footer common to the three reports.
-Sestava::Rozvrh rozvrh(const QString& nazev, const QList<Titulek>& titulky, const QString& radekAuta, const QDate& dnes,
-                       Sestava::Metriky& m)
+// The widest values of the logbook's numeric fields, for number columns.
+QStringList vzory(std::initializer_list<const char*> pole)
+{
+    QStringList out;
+    for (const char* p : pole)
+        out << Sestava::nejsirsiHodnoty(Katalog::poleKnihyJizd(), p);
+    return out;
+}
+
+// Page header and footer common to the three reports; the column titles
+// are drawn by nadpisy at the given height.
+Sestava::Rozvrh rozvrh(const QString& nazev, const std::function<void(Sestava::Pruh&, double)>& nadpisy,
+                       const QString& radekAuta, const QDate& dnes, Sestava::Metriky& m)
 {
     const double radek = m.vyskaRadku(Pismo::Normalni);
     const double tucny = m.vyskaRadku(Pismo::Tucne);
@@ -32,15 +44,21 @@ Sestava::Rozvrh rozvrh(const QString& nazev, const QList<Titulek>& titulky, cons
     const double w = Sestava::kSirka;
     Sestava::Pruh z;
     double y = 0;
-    z.text(0, y, w, velky, nazev, Pismo::Velke);
-    y += velky;
+    for (const QString& t : Sestava::zalom(nazev, w, Pismo::Velke, m)) {
+        z.text(0, y, w, velky, t, Pismo::Velke);
+        y += velky;
+    }
     z.text(0, y, w, radek, QStringLiteral("(Kvelbor 2004 - Automobil)"));
     y += radek;
-    z.text(0, y, w / 2, radek, QStringLiteral("Aktuální stav ze dne : ") + kratkeDatum(dnes));
-    z.text(w / 2, y, w / 2, radek, radekAuta, Pismo::Normalni, kVpravo);
-    y += radek + 1;
-    for (const Titulek& t : titulky)
-        z.text(t.x, y, t.sirka, tucny, t.text, Pismo::Tucne, t.zarovnani);
+    const QString stav = QStringLiteral("Aktuální stav ze dne : ") + kratkeDatum(dnes);
+    const double stavS = m.sirka(stav) + 1;
+    z.text(0, y, stavS, radek, stav);
+    // The car line takes the rest of the line and wraps rather than being cut.
+    const QStringList auto_ = Sestava::zalom(radekAuta, w - stavS - 2, Pismo::Normalni, m);
+    for (int i = 0; i < auto_.size(); ++i)
+        z.text(stavS + 2, y + i * radek, w - stavS - 2, radek, auto_[i], Pismo::Normalni, kVpravo);
+    y += radek * qMax<qsizetype>(1, auto_.size()) + 1;
+    nadpisy(z, y);
     y += tucny + 0.5;
     z.cara(0, y, w, y);
     z.vyska = y + 1.5;
@@ -59,7 +77,7 @@ Sestava::Rozvrh rozvrh(const QString& nazev, const QList<Titulek>& titulky, cons
     return r;
 }
 
-// Items packed from the left, each at its own width.
+// Items packed from the left, each at its own width, so none is cut.
 class Radek
 {
 public:
@@ -71,6 +89,7 @@ public:
             m_pruh.text(m_x, m_y, s + 0.5, m_m.vyskaRadku(Pismo::Normalni), text);
         m_x += s + kMezera;
     }
+    double x() const { return m_x; }
 
 private:
     Sestava::Pruh& m_pruh;
@@ -81,6 +100,23 @@ private:
 bool prazdne(const QString& s)
 {
     return s.trimmed().isEmpty();
+}
+
+// The rows of a one-line-per-entry report laid out in its columns.
+Sestava::Dokument tabulka(const QString& nazev, Sestava::Sloupce& sloupce, const QList<QStringList>& radky,
+                          const QString& radekAuta, const QDate& dnes, Sestava::Metriky& m,
+                          const std::optional<Sestava::Pruh>& zaver = std::nullopt)
+{
+    for (const QStringList& r : radky)
+        sloupce.zmer(r);
+    sloupce.rozvrhni();
+    Sestava::Rozvrh r = rozvrh(
+        nazev, [&sloupce](Sestava::Pruh& p, double y) { sloupce.nadpisy(p, y); }, radekAuta, dnes, m);
+    for (const QStringList& radek : radky)
+        r.pridej(sloupce.radek(radek));
+    if (zaver)
+        r.pridej(*zaver);
+    return r.dokonci();
 }
 
 } // namespace
@@ -162,33 +198,59 @@ Sestava::Dokument cestovniDenik(const QList<ZaznamSestavy>& zaznamy, const Volby
                                 const QDate& dnes, Sestava::Metriky& m)
 {
     const double radek = m.vyskaRadku(Pismo::Normalni);
-    const double w = Sestava::kSirka;
-    // Line 1: "-" od DATUM do DATUM_DO, the description, the km right-aligned, the driver.
-    const double datumS = m.sirka(QStringLiteral("00.00.0000")) + 1;
-    const double odX = 4, datumX = odX + m.sirka(QStringLiteral("od")) + kMezera;
-    const double doX = datumX + datumS, datumDoX = doX + m.sirka(QStringLiteral("do")) + kMezera;
-    const double popisX = datumDoX + datumS + 2;
-    const double ridicX = w - 38, kmKcX = ridicX - 9, kmS = 18, kmX = kmKcX - kmS - 1;
-    Sestava::Rozvrh r = rozvrh(QStringLiteral("Cestovní deník"),
-                               {{0, popisX, QStringLiteral("Datum cesty")},
-                                {popisX, kmX - popisX, QStringLiteral("Popis cesty")},
-                                {kmX, kmS + 9, QStringLiteral("Ujeté km"), kVpravo},
-                                {ridicX, w - ridicX, QStringLiteral("Řidič")}},
-                               auto_, dnes, m);
+    // Line 1 in columns: "-" od DATUM do DATUM_DO, the description, the km
+    // (the column also takes the other cost of line 3), the driver.
+    enum
+    {
+        Pomlcka,
+        Od,
+        Datum,
+        Do,
+        DatumDo,
+        Popis,
+        Km,
+        Jednotka,
+        Ridic
+    };
+    Sestava::Sloupce sloupce({slovo({QStringLiteral("-")}),
+                              slovo({QStringLiteral("od")}),
+                              {QString(), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
+                              slovo({QStringLiteral("do")}),
+                              {QString(), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
+                              {QStringLiteral("Popis cesty"), Druh::Text, {}, 1.5},
+                              {QString(), Druh::Cislo, vzory({"KM", "OSTATNI_C"}) << QStringLiteral("Ujeté")},
+                              slovo({QStringLiteral("km"), QStringLiteral("Kč")}),
+                              {QStringLiteral("Řidič"), Druh::Text, {}, 1}},
+                             m);
+    const auto prvni = [&v](const ZaznamSestavy& z) {
+        return QStringList{QStringLiteral("-"),
+                           QStringLiteral("od"),
+                           kratkeDatum(z.datum),
+                           QStringLiteral("do"),
+                           kratkeDatum(z.datumDo),
+                           z.popis,
+                           z.km,
+                           QStringLiteral("km"),
+                           v.ridic ? z.osoba : QString()};
+    };
+    for (const ZaznamSestavy& z : zaznamy)
+        sloupce.zmer(prvni(z));
+    sloupce.rozvrhni();
+    // The titles are drawn here: "Datum cesty" stands over five columns.
+    const auto nadpisy = [&sloupce, &m](Sestava::Pruh& p, double y) {
+        const double tucny = m.vyskaRadku(Pismo::Tucne);
+        p.text(sloupce.x(Pomlcka), y, sloupce.x(Popis) - sloupce.x(Pomlcka), tucny, QStringLiteral("Datum cesty"),
+               Pismo::Tucne);
+        p.text(sloupce.x(Popis), y, sloupce.sirka(Popis), tucny, QStringLiteral("Popis cesty"), Pismo::Tucne);
+        p.text(sloupce.x(Km), y, sloupce.x(Jednotka) + sloupce.sirka(Jednotka) - sloupce.x(Km), tucny,
+               QStringLiteral("Ujeté km"), Pismo::Tucne, kVpravo);
+        p.text(sloupce.x(Ridic), y, sloupce.sirka(Ridic), tucny, QStringLiteral("Řidič"), Pismo::Tucne);
+    };
+    Sestava::Rozvrh r = rozvrh(QStringLiteral("Cestovní deník"), nadpisy, auto_, dnes, m);
+    const double odX = sloupce.x(Od);
     for (const ZaznamSestavy& z : zaznamy) {
-        Sestava::Pruh p;
-        double y = 0;
-        p.text(0, y, 3, radek, QStringLiteral("-"));
-        p.text(odX, y, datumX - odX, radek, QStringLiteral("od"));
-        p.text(datumX, y, datumS, radek, kratkeDatum(z.datum));
-        p.text(doX, y, datumDoX - doX, radek, QStringLiteral("do"));
-        p.text(datumDoX, y, datumS, radek, kratkeDatum(z.datumDo));
-        p.text(popisX, y, kmX - popisX - 1, radek, z.popis);
-        p.text(kmX, y, kmS, radek, z.km, Pismo::Normalni, kVpravo);
-        p.text(kmKcX, y, 8, radek, QStringLiteral("km"));
-        if (v.ridic)
-            p.text(ridicX, y, w - ridicX, radek, z.osoba);
-        y += radek;
+        Sestava::Pruh p = sloupce.radek(prvni(z));
+        double y = p.vyska;
         if (v.cas || v.tankovani) {
             Radek r2(p, m, y, odX);
             if (v.cas) {
@@ -205,13 +267,16 @@ Sestava::Dokument cestovniDenik(const QList<ZaznamSestavy>& zaznamy, const Volby
             y += radek;
         }
         if (v.ostatni) {
-            p.text(odX, y, m.sirka(QStringLiteral("Ostatní náklady :")) + 0.5, radek,
-                   QStringLiteral("Ostatní náklady :"));
-            const double x = odX + m.sirka(QStringLiteral("Ostatní náklady :")) + kMezera;
-            p.text(x, y, kmX - x - 1, radek, z.ostatni);
-            p.text(kmX, y, kmS, radek, z.ostatniC, Pismo::Normalni, kVpravo);
-            p.text(kmKcX, y, 8, radek, QStringLiteral("Kč"));
-            y += radek;
+            Radek r3(p, m, y, odX);
+            r3.pridej(QStringLiteral("Ostatní náklady :"));
+            // The text wraps before the amount's column.
+            const double sirka = qMax(1.0, sloupce.x(Km) - r3.x() - 1);
+            const QStringList text = Sestava::zalom(z.ostatni, sirka, Pismo::Normalni, m);
+            for (int i = 0; i < text.size(); ++i)
+                p.text(r3.x(), y + i * radek, sirka, radek, text[i]);
+            p.text(sloupce.x(Km), y, sloupce.sirka(Km), radek, z.ostatniC, Pismo::Normalni, kVpravo);
+            p.text(sloupce.x(Jednotka), y, sloupce.sirka(Jednotka), radek, QStringLiteral("Kč"));
+            y += radek * qMax<qsizetype>(1, text.size());
         }
         p.vyska = y;
         r.pridej(p);
@@ -225,71 +290,61 @@ Sestava::Dokument vydajeNaPhm(const QList<ZaznamSestavy>& zaznamy, const Statist
     const double radek = m.vyskaRadku(Pismo::Normalni);
     const double tucny = m.vyskaRadku(Pismo::Tucne);
     const double w = Sestava::kSirka;
-    constexpr double datumX = 4, litryX = 40, litryS = 30, cenaX = 95, cenaS = 30;
-    Sestava::Rozvrh r = rozvrh(QStringLiteral("Výdaje na pohonné hmoty"),
-                               {{0, litryX, QStringLiteral("Datum tankování")},
-                                {litryX, litryS + 12, QStringLiteral("Počet litrů")},
-                                {cenaX, cenaS + 8, QStringLiteral("Cena")}},
-                               auto_, dnes, m);
+    Sestava::Sloupce sloupce({slovo({QStringLiteral("-")}),
+                              {QStringLiteral("Datum tankování"), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
+                              {QStringLiteral("Počet litrů"), Druh::Cislo, vzory({"TANKOVANI"}), 1, Qt::AlignLeft},
+                              slovo({QStringLiteral("litrů")}),
+                              {QStringLiteral("Cena"), Druh::Cislo, vzory({"CENA"}), 1, Qt::AlignLeft},
+                              slovo({QStringLiteral("Kč")})},
+                             m);
+    QList<QStringList> radky;
     for (const ZaznamSestavy& z : zaznamy) {
-        if (prazdne(z.tankovani) && prazdne(z.cena))
-            continue;
-        Sestava::Pruh p;
-        p.vyska = radek;
-        p.text(0, 0, 3, radek, QStringLiteral("-"));
-        p.text(datumX, 0, litryX - datumX, radek, kratkeDatum(z.datum));
-        p.text(litryX, 0, litryS, radek, z.tankovani, Pismo::Normalni, kVpravo);
-        p.text(litryX + litryS + 1, 0, 12, radek, QStringLiteral("litrů"));
-        p.text(cenaX, 0, cenaS, radek, z.cena, Pismo::Normalni, kVpravo);
-        p.text(cenaX + cenaS + 1, 0, 8, radek, QStringLiteral("Kč"));
-        r.pridej(p);
+        if (!prazdne(z.tankovani) || !prazdne(z.cena))
+            radky << QStringList{
+                QStringLiteral("-"), kratkeDatum(z.datum), z.tankovani, QStringLiteral("litrů"), z.cena,
+                QStringLiteral("Kč")};
     }
+    // The statistics block: labels and values wrap in their halves.
     Sestava::Pruh st;
     double y = 3;
     st.cara(0, y - 1.5, w, y - 1.5);
     st.text(0, y, w, tucny, QStringLiteral("Statistika"), Pismo::Tucne);
     y += tucny;
-    const QList<QPair<QString, QString>> radky = {
+    const QList<QPair<QString, QString>> statistika = {
         {QStringLiteral("Zvolené období"), s.obdobi},
         {QStringLiteral("Celkový počet natankovaných pohonných hmot za vybrané období"), s.soucet},
         {QStringLiteral("Průměrná cena za 1 litr pohonných hmot za vybrané období"), s.cena},
         {QStringLiteral("Průměrná spotřeba pohonných hmot za vybrané období"), s.spotreba}};
-    const double hodnotaX = 125;
-    for (const auto& [stitek, hodnota] : radky) {
-        st.text(0, y, hodnotaX - 1, radek, stitek);
-        st.text(hodnotaX, y, w - hodnotaX, radek, hodnota);
-        y += radek;
+    constexpr double hodnotaX = 125;
+    for (const auto& [stitek, hodnota] : statistika) {
+        const QStringList a = Sestava::zalom(stitek, hodnotaX - 2, Pismo::Normalni, m);
+        const QStringList b = Sestava::zalom(hodnota, w - hodnotaX, Pismo::Normalni, m);
+        for (int i = 0; i < a.size(); ++i)
+            st.text(0, y + i * radek, hodnotaX - 2, radek, a[i]);
+        for (int i = 0; i < b.size(); ++i)
+            st.text(hodnotaX, y + i * radek, w - hodnotaX, radek, b[i]);
+        y += radek * qMax<qsizetype>(1, qMax(a.size(), b.size()));
     }
     st.vyska = y;
-    r.pridej(st);
-    return r.dokonci();
+    return tabulka(QStringLiteral("Výdaje na pohonné hmoty"), sloupce, radky, auto_, dnes, m, st);
 }
 
 Sestava::Dokument ostatniVydaje(const QList<ZaznamSestavy>& zaznamy, const QString& auto_, const QDate& dnes,
                                 Sestava::Metriky& m)
 {
-    const double radek = m.vyskaRadku(Pismo::Normalni);
-    const double w = Sestava::kSirka;
-    constexpr double datumX = 4, popisX = 30, cenaS = 30;
-    const double kcX = w - 8, cenaX = kcX - cenaS - 1;
-    Sestava::Rozvrh r = rozvrh(QStringLiteral("Ostatní výdaje"),
-                               {{0, popisX, QStringLiteral("Datum")},
-                                {popisX, cenaX - popisX, QStringLiteral("Popis")},
-                                {cenaX, cenaS + 9, QStringLiteral("Cena")}},
-                               auto_, dnes, m);
+    Sestava::Sloupce sloupce({slovo({QStringLiteral("-")}),
+                              {QStringLiteral("Datum"), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
+                              {QStringLiteral("Popis"), Druh::Text, {}, 1},
+                              {QStringLiteral("Cena"), Druh::Cislo, vzory({"OSTATNI_C"})},
+                              slovo({QStringLiteral("Kč")})},
+                             m);
+    QList<QStringList> radky;
     for (const ZaznamSestavy& z : zaznamy) {
-        if (prazdne(z.ostatni) && prazdne(z.ostatniC))
-            continue;
-        Sestava::Pruh p;
-        p.vyska = radek;
-        p.text(0, 0, 3, radek, QStringLiteral("-"));
-        p.text(datumX, 0, popisX - datumX, radek, kratkeDatum(z.datum));
-        p.text(popisX, 0, cenaX - popisX - 1, radek, z.ostatni);
-        p.text(cenaX, 0, cenaS, radek, z.ostatniC, Pismo::Normalni, kVpravo);
-        p.text(kcX, 0, 8, radek, QStringLiteral("Kč"));
-        r.pridej(p);
+        if (!prazdne(z.ostatni) || !prazdne(z.ostatniC))
+            radky << QStringList{QStringLiteral("-"), kratkeDatum(z.datum), z.ostatni, z.ostatniC,
+                                 QStringLiteral("Kč")};
     }
-    return r.dokonci();
+    return tabulka(QStringLiteral("Ostatní výdaje"), sloupce, radky, auto_, dnes, m);
 }
 
 } // namespace Auta

@@ -22,7 +22,6 @@ void TAutaEDialog::otevri(Dataset* dataset, Puvod puvod)
         return;
     QString km;
     m_stary = Auta::nactiZaznam(*dataset, &km);
-    m_ulozeny.reset();
     DataError chyba;
     const std::optional<QString> porovnani =
         Auta::porovnavaciHodnota(data->sada(QStringLiteral("A1")), ctiDatum(m_stary.datum), m_stary.popis, km, &chyba);
@@ -47,17 +46,7 @@ void TAutaEDialog::potvrd(Auta::Cesta cesta)
     if (!dataset() || !data)
         return;
     DataError chyba;
-    if (m_ulozeny) {
-        // The entry is stored and the cursor may stand elsewhere now: only the account step.
-        vysledek(Auta::krokUctu(potvrzeni(), m_stary, *m_ulozeny, &chyba), chyba, Auta::kUcetChybi);
-        return;
-    }
-    const Auta::Zaznam novy = zaznam();
     const Auta::Krok k =
-        Auta::upravZaznam(*dataset(), data->sada(QStringLiteral("A1")), potvrzeni(), cesta, m_stary, novy, &chyba);
-    if (k == Auta::Krok::ChybiUcet && cesta == Auta::Cesta::Enter) {
-        m_ulozeny = Auta::doplneny(novy);
-        Q_EMIT zmeneno();
-    }
+        Auta::upravZaznam(*dataset(), data->sada(QStringLiteral("A1")), potvrzeni(), cesta, m_stary, zaznam(), &chyba);
     vysledek(k, chyba, Auta::kUcetChybi);
 }

@@ -2,10 +2,8 @@
 
 #include "JizdaDialog.h"
 
-// Editing a logbook entry ("Editace záznamu"). The button runs the wallet
-// step, the account step and then saves; Enter saves first. After a missing
-// account on the Enter path the entry is saved already: a further
-// confirmation only runs the account step again.
+// Editing a logbook entry ("Editace záznamu"). The button and Enter find
+// the wallet mirror each in their own way (Auta::upravZaznam).
 class TAutaEDialog : public JizdaDialog
 {
     Q_OBJECT
@@ -19,5 +17,4 @@ protected:
 
 private:
     Auta::Zaznam m_stary;
-    std::optional<Auta::Zaznam> m_ulozeny; // set once the Enter path stored the entry
 };

@@ -39,11 +39,9 @@ void TAutaNDialog::otevri(Dataset* dataset, Puvod puvod)
         return;
     }
     m_auta = dataset;
-    m_ulozena.clear();
     zrusPriZavreni(dataset);
     m_spz->clear();
     m_nazev->clear();
-    m_spz->setReadOnly(false);
     aktualizuj();
     ukaz();
     m_spz->setFocus();
@@ -57,30 +55,25 @@ void TAutaNDialog::aktualizuj()
 void TAutaNDialog::pridej()
 {
     TDataModule1* data = Okna::data();
-    if (!m_auta || !data || !m_akce->isEnabled())
+    // A record stored already (its logbook shared) is not stored twice.
+    if (!m_auta || !data || !m_akce->isEnabled() || m_auta->state() != Dataset::State::Insert)
         return;
     DataError chyba;
-    if (m_ulozena.isEmpty()) {
-        const QString spz = m_spz->text();
-        if (!Auta::souborKnihy(spz, &chyba)) {
-            Zpravy::vystraha(chyba.message);
-            return;
-        }
-        if (!m_auta->setText("SPZ", spz, &chyba) || !m_auta->setText("DRUH", m_nazev->text(), &chyba) ||
-            !m_auta->post(&chyba)) {
-            Zpravy::obecnaChyba(chyba.message);
-            return;
-        }
-        // The record stays stored even when its logbook cannot be made; a
-        // further "Přidat" only tries the logbook again.
-        m_ulozena = spz;
-        m_spz->setReadOnly(true);
+    const QString spz = m_spz->text();
+    if (!Auta::souborKnihy(spz, &chyba)) {
+        Zpravy::vystraha(chyba.message);
+        return;
     }
-    if (!Auta::zalozKnihu(data->dataFolder(), m_ulozena, &chyba)) {
+    if (!m_auta->setText("SPZ", spz, &chyba) || !m_auta->setText("DRUH", m_nazev->text(), &chyba)) {
         Zpravy::obecnaChyba(chyba.message);
         return;
     }
-    accept();
+    // Sdili: the record is stored and shares the existing logbook; the
+    // dialog stays open with the message until "Zpět".
+    if (Auta::pridejAuto(*m_auta, data->dataFolder(), &chyba) == RegistrTabulek::Pridani::Pridano)
+        accept();
+    else
+        Zpravy::obecnaChyba(chyba.message);
 }
 
 void TAutaNDialog::hideEvent(QHideEvent* event)

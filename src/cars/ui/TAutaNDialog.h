@@ -6,8 +6,9 @@ class QLineEdit;
 class QPushButton;
 
 // Adding a car ("Přidání automobilu") from the home page: the register
-// record and a logbook made from the template. A plate that would name a
-// file outside the data folder is refused before anything is stored.
+// record and a logbook made from the template, through the register of
+// tables. A plate that would name a file outside the data folder is refused
+// before anything is stored.
 class TAutaNDialog : public ZaznamDialog
 {
     Q_OBJECT
@@ -31,5 +32,4 @@ private:
     QLineEdit* m_nazev;
     QPushButton* m_akce;
     Dataset* m_auta = nullptr;
-    QString m_ulozena; // the plate stored while its logbook could not be made
 };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "AutaLogika.h"
 #include "AutaPanel.h"
 #include "Dataset.h"
 #include "KlavesovyFiltr.h"
@@ -78,8 +79,6 @@ void TAutaODialog::otevri(Dataset* dataset, Puvod puvod)
         return;
     }
     m_a = dataset;
-    m_odstraneno = false;
-    m_zaznam = Auta::nactiZaznam(*dataset);
     for (const auto& [jmeno, label] : m_hodnoty)
         label->setText(dataset->text(jmeno.toLatin1()));
     m_cisloUctu->clear();
@@ -104,18 +103,10 @@ void TAutaODialog::potvrd()
     p.ucet = m_ucet->isChecked();
     p.cislo = m_cisloUctu->currentText();
     DataError chyba;
-    Auta::Krok k;
-    if (m_odstraneno) {
-        // The entry is gone; the cursor stands on another one now.
-        k = Auta::krokUctu(p, m_zaznam, std::nullopt, &chyba);
-    } else {
-        k = Auta::odeberZaznam(*m_a, data->sada(QStringLiteral("A1")), p, &chyba);
-        m_odstraneno = k == Auta::Krok::ChybiUcet;
-        if (k != Auta::Krok::Chyba)
-            Q_EMIT zmeneno();
-    }
+    const Auta::Krok k = Auta::odeberZaznam(*m_a, data->sada(QStringLiteral("A1")), p, &chyba);
     switch (k) {
     case Auta::Krok::Hotovo:
+        Q_EMIT zmeneno();
         accept();
         return;
     case Auta::Krok::ChybiUcet:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AutaLogika.h"
 #include "Sluzby.h"
 #include "ZaznamDialog.h"
 
@@ -10,9 +9,7 @@ class QLabel;
 class QPushButton;
 
 // Deleting a logbook entry ("Odstranění záznamu"): the entry's values read
-// only, the links, and a question before anything is deleted. After a
-// missing account the entry is gone already: a further confirmation only
-// runs the account step again and never deletes another entry.
+// only, the links, and a question before anything is deleted.
 class TAutaODialog : public ZaznamDialog
 {
     Q_OBJECT
@@ -35,6 +32,4 @@ private:
     QComboBox* m_cisloUctu;
     QPushButton* m_akce;
     Dataset* m_a = nullptr;
-    bool m_odstraneno = false;
-    Auta::Zaznam m_zaznam; // the entry, for the account step
 };
