@@ -216,7 +216,7 @@ void TestArchivKodek::fullDeviceStopsAtOnce()
     QVERIFY(!write(&full, threads, 0, more, &chyba));
     QCOMPARE(chyba.kod, int(ChybaZalohy::ZapisArchivu));
     QCOMPARE(chyba.zprava,
-             QStringLiteral("„archiv.bkv“: do archivu nelze zapisovat (No space left on device). Uvolněte místo nebo "
+             QStringLiteral("„archiv.bkv“: do archivu nelze zapisovat (na disku není místo). Uvolněte místo nebo "
                             "zvolte jiný disk."));
     // What got written is the archive's own beginning: nothing out of order, nothing after the failure.
     QVERIFY(full.size() <= limit);

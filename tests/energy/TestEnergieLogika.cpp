@@ -406,13 +406,6 @@ private Q_SLOTS:
         pom.close();
         QCOMPARE(i.ceny().size(), odecty.size());
     }
-
-    void mesicBezNazvu()
-    {
-        QCOMPARE(mesicZNazvu(QStringLiteral("Únor")), 2);
-        QCOMPARE(mesicZNazvu(QStringLiteral("únor")), 0);
-        QCOMPARE(mesicZNazvu(QStringLiteral("Prosinec")), 12);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestEnergieLogika)

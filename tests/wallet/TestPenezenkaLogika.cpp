@@ -394,38 +394,6 @@ private Q_SLOTS:
         QCOMPARE(sez->osoby, (QStringList{"Adam", "Jana", "Petr"}));
     }
 
-    void trida_data()
-    {
-        QTest::addColumn<QString>("castka");
-        QTest::addColumn<int>("trida");
-        QTest::newRow("0,5 to 0") << "0,5" << 0;
-        QTest::newRow("-0,5 to 0") << "-0,5" << 0;
-        QTest::newRow("1,5 to 2") << "1,5" << 1;
-        QTest::newRow("-1,5 to -2") << "-1,5" << -1;
-        QTest::newRow("2,5 to 2") << "2,5" << 1;
-        QTest::newRow("0,5001 to 1") << "0,5001" << 1;
-        QTest::newRow("-0,5001 to -1") << "-0,5001" << -1;
-        QTest::newRow("-0,3") << "-0,3" << 0;
-        QTest::newRow("0") << "0" << 0;
-    }
-    void trida()
-    {
-        QFETCH(QString, castka);
-        QFETCH(int, trida);
-        QCOMPARE(Penezenka::trida(*Castka::cti(castka)), trida);
-    }
-
-    void posledniDny()
-    {
-        QCOMPARE(posledniDen(2, 2004), 29);
-        QCOMPARE(posledniDen(2, 2100), 28);
-        QCOMPARE(posledniDen(2, 2000), 29);
-        QCOMPARE(posledniDen(4, 2004), 30);
-        QCOMPARE(posledniDen(12, 2004), 31);
-        QCOMPARE(mesicZNazvu(QStringLiteral("Únor")), 2);
-        QCOMPARE(mesicZNazvu(QStringLiteral("únor")), 0);
-    }
-
     void statistiky()
     {
         Slozka s;

@@ -248,19 +248,6 @@ std::optional<VyberEnergie> sestavVyber(const Kriteria& k, QString* chyba)
 
 // --- Statistics ---
 
-QStringList nazvyMesicu()
-{
-    return {QStringLiteral("Leden"),    QStringLiteral("Únor"),     QStringLiteral("Březen"),
-            QStringLiteral("Duben"),    QStringLiteral("Květen"),   QStringLiteral("Červen"),
-            QStringLiteral("Červenec"), QStringLiteral("Srpen"),    QStringLiteral("Září"),
-            QStringLiteral("Říjen"),    QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
-}
-
-int mesicZNazvu(const QString& nazev)
-{
-    return int(nazvyMesicu().indexOf(nazev)) + 1;
-}
-
 QString obecnyTvar(__int128 citatel, __int128 jmenovatel)
 {
     Q_ASSERT(jmenovatel != 0); // counts and units are never 0

@@ -100,10 +100,6 @@ inline const QString kBezKonecneho = QStringLiteral("není zadán konečný stav
 inline const QString kPreplatek = QStringLiteral("Přeplatek");
 inline const QString kNedoplatek = QStringLiteral("Nedoplatek");
 
-// "Leden" .. "Prosinec".
-QStringList nazvyMesicu();
-// 1..12 for one of the twelve names, 0 otherwise.
-int mesicZNazvu(const QString& nazev);
 
 // The four value lines and the label of the difference. Money lines carry
 // " Kč"; lines that were not computed are empty.

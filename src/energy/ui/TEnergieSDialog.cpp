@@ -1,5 +1,7 @@
 #include "TEnergieSDialog.h"
 
+#include "Kniha.h"
+
 #include "Hodiny.h"
 #include "Okna.h"
 #include "StatistikaVstupy.h"
@@ -11,7 +13,7 @@ TEnergieSDialog::TEnergieSDialog(QWidget* parent)
     : StatistikaDialog(QStringLiteral("TEnergieSDialog"), QStringLiteral("Cena za odebrané množství"), parent)
 {
     m_mesic = VyberovySeznam::novy(this);
-    m_mesic->addItems(Energie::nazvyMesicu());
+    m_mesic->addItems(Kniha::nazvyMesicu());
     m_rok = seznamRoku(this);
     pridejVstup(QStringLiteral("Měsíc"), m_mesic);
     pridejVstup(QStringLiteral("Rok"), m_rok);
@@ -35,7 +37,7 @@ void TEnergieSDialog::pripravVstupy()
 
 void TEnergieSDialog::spocitej()
 {
-    const int mesic = Energie::mesicZNazvu(m_mesic->currentText());
+    const int mesic = Kniha::mesicZNazvu(m_mesic->currentText());
     if (mesic == 0)
         return; // a month that is none of the twelve computes nothing
     bool cislo = false;

@@ -18,42 +18,6 @@ namespace {
 
 constexpr int kMistaCastky = 2; // decimals of CASTKA in Penezenka.dbf
 
-Dataset* pracovni(TDataModule1& data, DataError* error)
-{
-    Dataset& p1 = data.sada(QStringLiteral("P1"));
-    p1.setFolder(data.dataFolder());
-    if (!p1.open(error))
-        return nullptr;
-    return &p1;
-}
-
-bool pretekl(DataError* error)
-{
-    return fail(error, DataError::ValueTooWide,
-                QStringLiteral("„%1“: součet částek přesahuje rozsah částky.").arg(Katalog::kPenezenka));
-}
-
-// Adds CASTKA of every row of p1 that passes (all of them without a filter).
-std::optional<Castka> secti(Dataset& p1, const Filter& filtr, DataError* error)
-{
-    const DbfTable& t = *p1.table();
-    const int pole = t.fieldIndex("CASTKA");
-    const Filter::Compiled podminka = filtr.compile(t, error);
-    if (pole < 0 || (error && error->isError()))
-        return std::nullopt;
-    Castka soucet;
-    bool ok = true;
-    p1.forEachRow([&](int row) {
-        if (ok && (podminka.isEmpty() || podminka.passes(t, row)))
-            ok = soucet.pricti(t.castka(row, pole)); // an empty amount reads as 0
-    });
-    if (!ok) {
-        pretekl(error);
-        return std::nullopt;
-    }
-    return soucet;
-}
-
 } // namespace
 
 int delkaCastky()
@@ -217,21 +181,21 @@ QString varovani(Kontrola k, Spoje::Operace operace)
     return text + u'\n' + kNeodstranen;
 }
 
+Kniha::Popis kniha()
+{
+    Kniha::Popis k;
+    k.sada = QStringLiteral("P1");
+    return k;
+}
+
 std::optional<QString> hotovost(TDataModule1& data, DataError* error)
 {
-    return soucetVyberu(data, Filter(), error);
+    return Kniha::zustatek(data, kniha(), {}, {}, error);
 }
 
 std::optional<QString> soucetVyberu(TDataModule1& data, const Filter& filtr, DataError* error)
 {
-    Dataset* p1 = pracovni(data, error);
-    if (!p1)
-        return std::nullopt;
-    const std::optional<Castka> soucet = secti(*p1, filtr, error);
-    p1->close();
-    if (!soucet)
-        return std::nullopt;
-    return data.mezisoucet("P_CELKEM", *soucet, error);
+    return Kniha::zustatek(data, kniha(), filtr, {}, error);
 }
 
 namespace {
@@ -276,17 +240,6 @@ bool lzeVybrat(const Kriteria& k)
     return true;
 }
 
-std::optional<int> rokZTextu(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.size() != 4)
-        return std::nullopt;
-    for (QChar c : t)
-        if (!c.isDigit())
-            return std::nullopt;
-    return t.toInt();
-}
-
 std::optional<VyberPenezenky> sestavVyber(const Kriteria& k, QString* chyba)
 {
     if (!lzeVybrat(k))
@@ -306,7 +259,7 @@ std::optional<VyberPenezenky> sestavVyber(const Kriteria& k, QString* chyba)
         QString proc;
         switch (k.volba) {
         case Kriteria::Datum::Rok:
-            if (!rokZTextu(k.rok) || !Kriterium::jeUplne(o))
+            if (!Kniha::rokZTextu(k.rok) || !Kriterium::jeUplne(o))
                 return odmitni(QStringLiteral("Rok „%1“ není rok o čtyřech číslicích.").arg(k.rok.trimmed()));
             break;
         case Kriteria::Datum::Den:
@@ -425,100 +378,14 @@ QStringList seznamPopisu(Dataset& p1, DataError* error)
     return out;
 }
 
-int trida(Castka a)
-{
-    const qint64 v = a.desetitisiciny();
-    qint64 cele = v / Castka::kJednotka; // toward zero
-    const qint64 zbytek = v % Castka::kJednotka;
-    const qint64 pul = Castka::kJednotka / 2;
-    const qint64 abs = zbytek < 0 ? -zbytek : zbytek;
-    if (abs > pul || (abs == pul && cele % 2 != 0))
-        cele += zbytek < 0 ? -1 : 1;
-    return cele > 0 ? 1 : (cele < 0 ? -1 : 0);
-}
-
-int posledniDen(int mesic, int rok)
-{
-    switch (mesic) {
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    case 2:
-        return QDate::isLeapYear(rok) ? 29 : 28;
-    default:
-        return 31;
-    }
-}
-
-QStringList nazvyMesicu()
-{
-    return {QStringLiteral("Leden"),  QStringLiteral("Únor"),   QStringLiteral("Březen"),   QStringLiteral("Duben"),
-            QStringLiteral("Květen"), QStringLiteral("Červen"), QStringLiteral("Červenec"), QStringLiteral("Srpen"),
-            QStringLiteral("Září"),   QStringLiteral("Říjen"),  QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
-}
-
-int mesicZNazvu(const QString& nazev)
-{
-    return int(nazvyMesicu().indexOf(nazev)) + 1;
-}
-
-std::optional<Statistika> statistika(TDataModule1& data, const QDate& od, const QDate& do_, bool rocni,
-                                     DataError* error)
-{
-    Dataset* p1 = pracovni(data, error);
-    if (!p1)
-        return std::nullopt;
-    const DbfTable& t = *p1->table();
-    const int datum = t.fieldIndex("DATUM");
-    const int castka = t.fieldIndex("CASTKA");
-    Castka plus, minus;
-    bool ok = datum >= 0 && castka >= 0;
-    if (ok) {
-        p1->forEachRow([&](int row) {
-            const QDate d = t.date(row, datum);
-            if (!ok || !d.isValid() || d < od || d > do_)
-                return;
-            const Castka a = t.castka(row, castka);
-            const int tr = trida(a);
-            if (tr > 0)
-                ok = plus.pricti(a);
-            else if (tr < 0)
-                ok = minus.pricti(a);
-        });
-    }
-    p1->close();
-    const std::optional<Castka> celkem = ok ? plus.plus(minus) : std::nullopt;
-    if (!celkem) {
-        pretekl(error);
-        return std::nullopt;
-    }
-    const char* pole[3] = {"P_PLUS", "P_MINUS", "P_CELKEM"};
-    if (rocni) {
-        pole[0] = "U_PLUS";
-        pole[1] = "U_MINUS";
-        pole[2] = "U_CELKEM";
-    }
-    const Castka hodnoty[3] = {plus, minus, *celkem};
-    QString texty[3];
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<QString> t = data.mezisoucet(pole[i], hodnoty[i], error);
-        if (!t)
-            return std::nullopt;
-        texty[i] = *t + QStringLiteral(" Kč");
-    }
-    return Statistika{texty[0], texty[1], texty[2]};
-}
-
 std::optional<Statistika> mesicni(TDataModule1& data, int mesic, int rok, DataError* error)
 {
-    return statistika(data, QDate(rok, mesic, 1), QDate(rok, mesic, posledniDen(mesic, rok)), false, error);
+    return Kniha::mesicni(data, kniha(), mesic, rok, error);
 }
 
 std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error)
 {
-    return statistika(data, QDate(rok, 1, 1), QDate(rok, 12, 31), true, error);
+    return Kniha::rocni(data, kniha(), rok, error);
 }
 
 } // namespace Penezenka

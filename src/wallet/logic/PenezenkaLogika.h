@@ -3,6 +3,7 @@
 #include "Castka.h"
 #include "DataError.h"
 #include "Filter.h"
+#include "Kniha.h"
 #include "Obdobi.h"
 #include "Porovnani.h"
 #include "Spoje.h"
@@ -115,6 +116,8 @@ QString varovani(Kontrola k, Spoje::Operace operace);
 
 // --- Cash balance and sums ---
 
+// The wallet as a ledger: data's P1 on Penezenka.dbf, rounded through P_CELKEM.
+Kniha::Popis kniha();
 // The sum of every entry's CASTKA through data's P1 (never filtered),
 // rounded through P_CELKEM of the scratch table; "0" for an empty wallet.
 std::optional<QString> hotovost(TDataModule1& data, DataError* error = nullptr);
@@ -166,25 +169,10 @@ QStringList seznamPopisu(Dataset& p1, DataError* error = nullptr);
 
 // --- Statistics ---
 
-// +1 income, -1 expense, 0 neither: the amount rounded to whole crowns,
-// halves to the even number, on the exact value; the rounded sign decides.
-int trida(Castka a);
-// Last day of a month, 29 February in a leap year.
-int posledniDen(int mesic, int rok);
-QStringList nazvyMesicu();
-int mesicZNazvu(const QString& nazev);             // 1..12, 0 for any other text
-std::optional<int> rokZTextu(const QString& text); // four digits, else nothing
-
-struct Statistika
-{
-    QString prijmy, vydaje, zustatek; // each with " Kč"
-    bool operator==(const Statistika&) const = default;
-};
-// Sums of the entries dated od..do_ (both included), read through data's
-// P1 and rounded through the scratch table's fields (P_* for a month, U_*
-// for a year). P1 is closed afterwards.
-std::optional<Statistika> statistika(TDataModule1& data, const QDate& od, const QDate& do_, bool rocni,
-                                     DataError* error = nullptr);
+using Statistika = Kniha::Statistika;
+// Sums of the entries of a month and of a year, read through data's P1 and
+// rounded through the scratch table's fields (P_* for a month, U_* for a
+// year). P1 is closed afterwards.
 std::optional<Statistika> mesicni(TDataModule1& data, int mesic, int rok, DataError* error = nullptr);
 std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error = nullptr);
 

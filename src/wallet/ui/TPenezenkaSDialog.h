@@ -1,20 +1,14 @@
 #pragma once
 
-#include "PohybyDialog.h"
+#include "StatistikaObdobiDialog.h"
 
 // Income, expenses and their net result in one calendar month.
-class TPenezenkaSDialog : public PohybyDialog
+class TPenezenkaSDialog : public StatistikaObdobiDialog
 {
     Q_OBJECT
 public:
     explicit TPenezenkaSDialog(QWidget* parent = nullptr);
-    QComboBox* mesic() const { return m_mesic; }
 
 protected:
-    bool vyplneno() const override;
-    void spocitej() override;
-    void pripravVstupy() override;
-
-private:
-    QComboBox* m_mesic;
+    std::optional<Kniha::Statistika> statistika(int mesic, int rok, DataError* error) override;
 };

@@ -1,36 +1,16 @@
 #include "TPenezenkaSRDialog.h"
 
-#include <QComboBox>
-
-#include "Hodiny.h"
 #include "Okna.h"
+#include "PenezenkaLogika.h"
 #include "TDataModule1.h"
-#include "Zpravy.h"
 
-TPenezenkaSRDialog::TPenezenkaSRDialog(QWidget* parent) : PohybyDialog(QStringLiteral("TPenezenkaSRDialog"), parent)
+TPenezenkaSRDialog::TPenezenkaSRDialog(QWidget* parent)
+    : StatistikaObdobiDialog(QStringLiteral("TPenezenkaSRDialog"), QStringLiteral("Peněženka"),
+                             QStringLiteral("Měsíční statistika"), false, parent)
 {
-    pridejVstup(QStringLiteral("Rok"), rok());
 }
 
-void TPenezenkaSRDialog::pripravVstupy()
+std::optional<Kniha::Statistika> TPenezenkaSRDialog::statistika(int, int rok, DataError* error)
 {
-    rok()->setEditText(QString::number(Hodiny::dnes().year()));
-    ukaz({});
-    rok()->setFocus();
-}
-
-void TPenezenkaSRDialog::spocitej()
-{
-    const std::optional<int> r = Penezenka::rokZTextu(rok()->currentText());
-    if (!r) {
-        Zpravy::vystraha(QStringLiteral("„%1“ není rok o čtyřech číslicích.").arg(rok()->currentText()));
-        return;
-    }
-    DataError chyba;
-    const auto s = Penezenka::rocni(*Okna::data(), *r, &chyba);
-    if (!s) {
-        Zpravy::obecnaChyba(chyba.message);
-        return;
-    }
-    ukaz(*s);
+    return Penezenka::rocni(*Okna::data(), rok, error);
 }

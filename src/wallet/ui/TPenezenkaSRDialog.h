@@ -1,15 +1,14 @@
 #pragma once
 
-#include "PohybyDialog.h"
+#include "StatistikaObdobiDialog.h"
 
 // Income, expenses and their net result in one calendar year.
-class TPenezenkaSRDialog : public PohybyDialog
+class TPenezenkaSRDialog : public StatistikaObdobiDialog
 {
     Q_OBJECT
 public:
     explicit TPenezenkaSRDialog(QWidget* parent = nullptr);
 
 protected:
-    void spocitej() override;
-    void pripravVstupy() override;
+    std::optional<Kniha::Statistika> statistika(int mesic, int rok, DataError* error) override;
 };

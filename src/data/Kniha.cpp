@@ -1,0 +1,196 @@
+#include "Kniha.h"
+
+#include "Dataset.h"
+#include "DbfTable.h"
+#include "TDataModule1.h"
+
+namespace Kniha {
+
+namespace {
+
+Dataset* otevri(TDataModule1& data, const Popis& k, DataError* error)
+{
+    Dataset& d = data.sada(k.sada);
+    d.setFolder(data.dataFolder());
+    if (!d.open(error))
+        return nullptr;
+    return &d;
+}
+
+bool pretekl(const Dataset& d, DataError* error)
+{
+    return fail(error, DataError::ValueTooWide,
+                QStringLiteral("„%1“: součet částek přesahuje rozsah částky.").arg(d.table()->fileName()));
+}
+
+int pole(const Dataset& d, const QByteArray& jmeno, DataError* error)
+{
+    const int i = d.table()->fieldIndex(jmeno);
+    if (i < 0)
+        fail(error, DataError::BadField,
+             QStringLiteral("„%1“: pole %2 v tabulce není.").arg(d.table()->fileName(), QString::fromLatin1(jmeno)));
+    return i;
+}
+
+// Visits the amount of every visible row dated od..do_ that passes filtr;
+// false on the first amount that is no number or a filter error.
+template <typename F>
+bool projdi(const Dataset& d, const Popis& k, const Filter& filtr, const QDate& od, const QDate& do_, DataError* error,
+            F&& navstiv)
+{
+    const DbfTable& t = *d.table();
+    const int datum = (od.isValid() || do_.isValid()) ? pole(d, k.datum, error) : 0;
+    const int castka = pole(d, k.castka, error);
+    if (datum < 0 || castka < 0)
+        return false;
+    DataError e;
+    const Filter::Compiled podminka = filtr.compile(t, &e);
+    if (e.isError())
+        return fail(error, e.code, e.message);
+    bool ok = true;
+    d.forEachRow([&](int row) {
+        if (!ok || (!podminka.isEmpty() && !podminka.passes(t, row)))
+            return;
+        if (od.isValid() || do_.isValid()) {
+            const QDate den = t.date(row, datum);
+            if (!den.isValid() || (od.isValid() && den < od) || (do_.isValid() && den > do_))
+                return;
+        }
+        DataError chyba;
+        const std::optional<Castka> a = Kniha::castka(t, row, castka, &chyba);
+        if (chyba.isError()) {
+            ok = fail(error, chyba.code, chyba.message);
+            return;
+        }
+        if (a && !navstiv(*a))
+            ok = pretekl(d, error);
+    });
+    return ok;
+}
+
+} // namespace
+
+QStringList nazvyMesicu()
+{
+    return {QStringLiteral("Leden"),  QStringLiteral("Únor"),   QStringLiteral("Březen"),   QStringLiteral("Duben"),
+            QStringLiteral("Květen"), QStringLiteral("Červen"), QStringLiteral("Červenec"), QStringLiteral("Srpen"),
+            QStringLiteral("Září"),   QStringLiteral("Říjen"),  QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
+}
+
+int mesicZNazvu(const QString& nazev)
+{
+    return int(nazvyMesicu().indexOf(nazev)) + 1;
+}
+
+std::optional<int> rokZTextu(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() != 4)
+        return std::nullopt;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return std::nullopt;
+    return t.toInt();
+}
+
+int posledniDen(int mesic, int rok)
+{
+    return QDate(rok, mesic, 1).daysInMonth();
+}
+
+std::optional<Castka> castka(const DbfTable& t, int row, int pole, DataError* error)
+{
+    const char* r = t.record(row);
+    if (!r || pole < 0 || pole >= t.fields().size()) {
+        fail(error, DataError::OutOfRange,
+             QStringLiteral("„%1“: záznam %2 v tabulce není.").arg(t.fileName()).arg(row + 1));
+        return std::nullopt;
+    }
+    const DbfField& f = t.fields()[pole];
+    const char* p = r + f.offset;
+    if (const std::optional<Castka> c = DbfTable::parseCastka(p, f.length))
+        return c;
+    for (int i = 0; i < f.length; ++i)
+        if (p[i] != ' ' && p[i] != '\0')
+            fail(error, DataError::BadRecord,
+                 QStringLiteral("„%1“, záznam %2: pole %3 „%4“ není číslo.")
+                     .arg(t.fileName())
+                     .arg(row + 1)
+                     .arg(QString::fromLatin1(f.name), QString::fromLatin1(p, f.length).trimmed()));
+    return std::nullopt;
+}
+
+int trida(Castka a)
+{
+    const qint64 v = a.desetitisiciny();
+    qint64 cele = v / Castka::kJednotka; // toward zero
+    const qint64 zbytek = v % Castka::kJednotka;
+    const qint64 pul = Castka::kJednotka / 2;
+    const qint64 abs = zbytek < 0 ? -zbytek : zbytek;
+    if (abs > pul || (abs == pul && cele % 2 != 0))
+        cele += zbytek < 0 ? -1 : 1;
+    return cele > 0 ? 1 : (cele < 0 ? -1 : 0);
+}
+
+std::optional<Castka> soucet(const Dataset& d, const Popis& k, const Filter& filtr, const QDate& od, const QDate& do_,
+                             DataError* error)
+{
+    Castka s;
+    if (!projdi(d, k, filtr, od, do_, error, [&](Castka a) { return s.pricti(a); }))
+        return std::nullopt;
+    return s;
+}
+
+std::optional<QString> zustatek(TDataModule1& data, const Popis& k, const Filter& filtr, const QDate& do_,
+                                DataError* error)
+{
+    Dataset* d = otevri(data, k, error);
+    if (!d)
+        return std::nullopt;
+    const std::optional<Castka> s = soucet(*d, k, filtr, {}, do_, error);
+    d->close();
+    if (!s)
+        return std::nullopt;
+    return data.mezisoucet(k.zustatek, *s, error);
+}
+
+std::optional<Statistika> statistika(TDataModule1& data, const Popis& k, const QDate& od, const QDate& do_, bool rocni,
+                                     DataError* error)
+{
+    Dataset* d = otevri(data, k, error);
+    if (!d)
+        return std::nullopt;
+    Castka plus, minus;
+    const bool ok = projdi(*d, k, {}, od, do_, error, [&](Castka a) {
+        const int tr = trida(a);
+        return tr > 0 ? plus.pricti(a) : (tr < 0 ? minus.pricti(a) : true);
+    });
+    const std::optional<Castka> celkem = ok ? plus.plus(minus) : std::nullopt;
+    if (ok && !celkem)
+        pretekl(*d, error);
+    d->close();
+    if (!celkem)
+        return std::nullopt;
+    const std::array<const char*, 3>& pole = rocni ? k.rok : k.mesic;
+    const Castka hodnoty[3] = {plus, minus, *celkem};
+    QString texty[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<QString> t = data.mezisoucet(pole[size_t(i)], hodnoty[i], error);
+        if (!t)
+            return std::nullopt;
+        texty[i] = *t + QStringLiteral(" Kč");
+    }
+    return Statistika{texty[0], texty[1], texty[2]};
+}
+
+std::optional<Statistika> mesicni(TDataModule1& data, const Popis& k, int mesic, int rok, DataError* error)
+{
+    return statistika(data, k, QDate(rok, mesic, 1), QDate(rok, mesic, posledniDen(mesic, rok)), false, error);
+}
+
+std::optional<Statistika> rocni(TDataModule1& data, const Popis& k, int rok, DataError* error)
+{
+    return statistika(data, k, QDate(rok, 1, 1), QDate(rok, 12, 31), true, error);
+}
+
+} // namespace Kniha
