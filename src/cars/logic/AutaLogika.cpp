@@ -497,11 +497,6 @@ std::optional<VyberKnihy> sestavVyber(const Kriteria& k, QString* chyba)
 
 // --- Statistics ---
 
-int posledniDen(int mesic, int rok)
-{
-    return QDate(rok, mesic, 1).daysInMonth();
-}
-
 std::optional<Soucty> soucty(Dataset& a1, const QDate& od, const QDate& do_, const QString& pocatek, DataError* error)
 {
     const bool bylOtevreny = a1.isOpen();

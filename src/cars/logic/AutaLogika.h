@@ -173,8 +173,6 @@ std::optional<VyberKnihy> sestavVyber(const Kriteria& k, QString* chyba = nullpt
 
 // --- Statistics ---
 
-int posledniDen(int mesic, int rok);
-
 // Sums of the refuellings of a period (null dates: every entry). Empty
 // fields are skipped; km leaves out every entry whose KM text equals the
 // initial reading pocatek.

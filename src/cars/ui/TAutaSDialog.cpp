@@ -6,12 +6,12 @@
 #include "AutaLogika.h"
 #include "Hodiny.h"
 #include "KlavesovyFiltr.h"
-#include "Mesice.h"
+#include "Kniha.h"
 
 TAutaSDialog::TAutaSDialog(QWidget* parent) : TankovaniDialog(QStringLiteral("TAutaSDialog"), parent)
 {
     m_mesic = new QComboBox(this);
-    m_mesic->addItems(Mesice::nazvy());
+    m_mesic->addItems(Kniha::nazvyMesicu());
     KlavesovyFiltr::zakazPsani(m_mesic);
     pridejVstup(QStringLiteral("Měsíc"), m_mesic);
     pridejVstup(QStringLiteral("Rok"), rok());
@@ -24,11 +24,11 @@ bool TAutaSDialog::vyplneno() const
 
 std::optional<QPair<QDate, QDate>> TAutaSDialog::obdobi() const
 {
-    const int mesic = Mesice::zNazvu(m_mesic->currentText());
+    const int mesic = Kniha::mesicZNazvu(m_mesic->currentText());
     const std::optional<int> r = zadanyRok();
     if (mesic == 0 || !r)
         return std::nullopt;
-    return QPair<QDate, QDate>{QDate(*r, mesic, 1), QDate(*r, mesic, Auta::posledniDen(mesic, *r))};
+    return QPair<QDate, QDate>{QDate(*r, mesic, 1), QDate(*r, mesic, Kniha::posledniDen(mesic, *r))};
 }
 
 void TAutaSDialog::nastavDnes()

@@ -10,6 +10,7 @@
 
 #include "AutaLogika.h"
 #include "KlavesovyFiltr.h"
+#include "Kniha.h"
 #include "Okna.h"
 #include "TDataModule1.h"
 #include "Zpravy.h"
@@ -69,13 +70,9 @@ bool TankovaniDialog::vyplneno() const
 
 std::optional<int> TankovaniDialog::zadanyRok() const
 {
-    const QString text = m_rok->currentText().trimmed();
-    bool ok = false;
-    const int r = text.toInt(&ok);
-    if (!ok || text.size() != 4 || r < 1) {
-        Zpravy::vystraha(QStringLiteral("„%1“ není rok o čtyřech číslicích.").arg(text));
-        return std::nullopt;
-    }
+    const std::optional<int> r = Kniha::rokZTextu(m_rok->currentText());
+    if (!r)
+        Zpravy::vystraha(Kniha::kNeniRok.arg(m_rok->currentText()));
     return r;
 }
 
