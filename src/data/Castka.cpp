@@ -1,5 +1,7 @@
 #include "Castka.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kMocniny[] = {1, 10, 100, 1000, 10000};
@@ -136,6 +138,105 @@ std::optional<Castka> Castka::zaokrouhleno(int mista) const
     }
     return Castka(v);
 }
+
+namespace {
+
+// v / d rounded half away from zero (d above zero), in steps of krok
+// ten-thousandths; nothing out of range.
+std::optional<Castka> zaokrouhli(Presne::Cislo v, Presne::Cislo d, qint64 krok)
+{
+    const Presne::Cislo a = v < 0 ? -v : v;
+    Presne::Cislo q = a / d;
+    if (2 * (a % d) >= d)
+        ++q;
+    q *= krok;
+    if (q > Castka::kMax)
+        return std::nullopt;
+    return Castka::zDesetitisicin(qint64(v < 0 ? -q : q));
+}
+
+} // namespace
+
+std::optional<Castka> Castka::krat(Castka b, int mista) const
+{
+    const qint64 krok = kMocniny[kMista - qBound(0, mista, kMista)];
+    return zaokrouhli(Presne::soucin(*this, b), Presne::Cislo(kJednotka) * krok, krok);
+}
+
+std::optional<Castka> Castka::deleno(Castka b, int mista) const
+{
+    if (b.m_v == 0)
+        return std::nullopt;
+    const qint64 krok = kMocniny[kMista - qBound(0, mista, kMista)];
+    Presne::Cislo citatel = Presne::naSoucin(*this);
+    Presne::Cislo jmenovatel = Presne::Cislo(b.m_v) * krok;
+    if (jmenovatel < 0) {
+        citatel = -citatel;
+        jmenovatel = -jmenovatel;
+    }
+    return zaokrouhli(citatel, jmenovatel, krok);
+}
+
+namespace Presne {
+
+QString obecnyTvar(Cislo citatel, Cislo jmenovatel)
+{
+    Q_ASSERT(jmenovatel != 0); // counts and units are never 0
+    constexpr int kPlatnych = 15;
+    const bool zaporne = (citatel < 0) != (jmenovatel < 0);
+    using U = unsigned __int128;
+    const U a = citatel < 0 ? U(0) - U(citatel) : U(citatel);
+    const U b = jmenovatel < 0 ? U(0) - U(jmenovatel) : U(jmenovatel);
+
+    U cela = a / b;
+    U zbytek = a % b;
+    QString cifry; // integer digits, then fraction digits
+    do {
+        cifry.prepend(QChar(u'0' + int(cela % 10)));
+        cela /= 10;
+    } while (cela > 0);
+    int tecka = int(cifry.size()); // digits before the decimal comma
+    int platnych = cifry == QStringLiteral("0") ? 0 : tecka;
+    // One digit past the 15 significant ones decides the rounding.
+    while (zbytek != 0 && platnych <= kPlatnych && cifry.size() - tecka < 60) {
+        zbytek *= 10;
+        const int c = int(zbytek / b);
+        zbytek %= b;
+        cifry.append(QChar(u'0' + c));
+        if (platnych > 0 || c != 0)
+            ++platnych;
+    }
+    if (platnych > kPlatnych) {
+        // Half away from zero, as the amounts round.
+        const int konec = int(cifry.size()) - (platnych - kPlatnych);
+        const bool nahoru = cifry.at(konec).digitValue() >= 5;
+        for (int i = konec; i < int(cifry.size()); ++i)
+            cifry[i] = u'0';
+        if (nahoru) {
+            int i = konec - 1;
+            while (i >= 0 && cifry.at(i) == u'9')
+                cifry[i--] = u'0';
+            if (i >= 0) {
+                cifry[i] = QChar(u'0' + cifry.at(i).digitValue() + 1);
+            } else {
+                cifry.prepend(u'1');
+                ++tecka;
+            }
+        }
+    }
+    QString cele = cifry.left(tecka);
+    QString zlomek = cifry.mid(tecka);
+    while (zlomek.endsWith(u'0'))
+        zlomek.chop(1);
+    const bool nula = zlomek.isEmpty() && std::all_of(cele.cbegin(), cele.cend(), [](QChar c) { return c == u'0'; });
+    QString out = zaporne && !nula ? QStringLiteral("-") : QString();
+    out += cele;
+    if (!zlomek.isEmpty())
+        out += u',' + zlomek;
+    return out;
+}
+
+} // namespace Presne
 
 QString desetinnaMistaText(int mista)
 {

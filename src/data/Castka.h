@@ -55,6 +55,13 @@ public:
     // -2,675 -> -2,68); nothing when the rounded value is out of range.
     std::optional<Castka> zaokrouhleno(int mista) const;
 
+    // Exact product and quotient (litres x 100 / km, price x quantity, a
+    // price spread over readings), computed on 128 bits and rounded once to
+    // `mista` decimal places (at most four), half away from zero. Nothing
+    // when the result is out of range or b is zero.
+    std::optional<Castka> krat(Castka b, int mista = kMista) const;
+    std::optional<Castka> deleno(Castka b, int mista = kMista) const;
+
     friend constexpr bool operator==(Castka a, Castka b) = default;
     friend constexpr std::strong_ordering operator<=>(Castka a, Castka b) = default;
 
@@ -67,3 +74,23 @@ Q_DECLARE_METATYPE(Castka)
 
 // "2 desetinná místa", "1 desetinné místo", "5 desetinných míst".
 QString desetinnaMistaText(int mista);
+
+// Exact intermediate values wider than an amount: a product of two amounts
+// is counted in hundred-millionths, and a quotient of two such values is
+// written out in the general number form.
+namespace Presne {
+using Cislo = __int128;
+constexpr Cislo kJednotkaSoucinu = Cislo(Castka::kJednotka) * Castka::kJednotka;
+inline Cislo soucin(Castka a, Castka b)
+{
+    return Cislo(a.desetitisiciny()) * b.desetitisiciny();
+}
+// An amount in the unit of a product.
+inline Cislo naSoucin(Castka a)
+{
+    return Cislo(a.desetitisiciny()) * Castka::kJednotka;
+}
+// citatel / jmenovatel (jmenovatel not 0) rounded to 15 significant digits,
+// half away from zero; no trailing zeros, decimal comma, no thousands separator.
+QString obecnyTvar(Cislo citatel, Cislo jmenovatel);
+} // namespace Presne

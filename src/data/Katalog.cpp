@@ -233,4 +233,33 @@ bool smazTabulku(const QString& path, DataError* error)
     return true;
 }
 
+const DbfFieldDef* pole(const QList<DbfFieldDef>& rozlozeni, QByteArrayView jmeno)
+{
+    for (const DbfFieldDef& f : rozlozeni)
+        if (jmeno == QByteArrayView(f.name))
+            return &f;
+    return nullptr;
+}
+
+QString overCislo(const QString& text, const DbfFieldDef& pole, const QString& popisek)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    const std::optional<Castka> c = Castka::cti(t);
+    if (!c)
+        return QStringLiteral("Pole „%1“ neobsahuje číslo: „%2“.").arg(popisek, t);
+    if (c->desetinnaMista() > pole.decimals)
+        return QStringLiteral("Pole „%1“ smí mít nejvýše %2.").arg(popisek, desetinnaMistaText(pole.decimals));
+    // The same formatting the table writes with decides.
+    DbfField f;
+    f.type = pole.type;
+    f.length = pole.length;
+    f.decimals = pole.decimals;
+    QByteArray bajty(pole.length, ' ');
+    if (!DbfTable::formatCastka(*c, f, bajty.data()))
+        return QStringLiteral("Číslo v poli „%1“ je příliš velké: „%2“.").arg(popisek, t);
+    return {};
+}
+
 } // namespace Katalog

@@ -40,6 +40,15 @@ const QList<DbfFieldDef>& poleEnergie();
 const QList<DbfFieldDef>& polePomocne();
 const QList<DbfFieldDef>& poleUzivatelu();
 
+// The definition of one field of a layout; null when it has none of that name.
+const DbfFieldDef* pole(const QList<DbfFieldDef>& rozlozeni, QByteArrayView jmeno);
+
+// Whether a typed number can be stored in a numeric field as it is, never
+// cut or rounded: empty when it can (an empty text stays an empty field),
+// else the Czech message naming the field by its label ("Pole „Cena“
+// neobsahuje číslo: „1a“.", too many decimal places, too wide).
+QString overCislo(const QString& text, const DbfFieldDef& pole, const QString& popisek);
+
 // The tables directly in the data folder.
 QList<Tabulka> tabulky();
 

@@ -255,7 +255,7 @@ void TestArchivKodek::sourceFailingMidFile()
     QVERIFY(!w.data(&source, "/home/jan/Data/a.dbf") || !w.konecSouboru() || !w.dokonci());
     QVERIFY(!w.dokonci());
     QCOMPARE(w.chyba().kod, int(ChybaZalohy::CteniSouboru));
-    QCOMPARE(w.chyba().zprava, QStringLiteral("„/home/jan/Data/a.dbf“: soubor nelze číst (Input/output error)."));
+    QCOMPARE(w.chyba().zprava, QStringLiteral("„/home/jan/Data/a.dbf“: soubor nelze číst (chyba čtení nebo zápisu na disku)."));
     QCOMPARE(written, blocks);
     const Parsed p = parse(out.data());
     QCOMPARE(p.entries.size(), 0); // the sequence was never closed
@@ -311,7 +311,7 @@ void TestArchivKodek::errorMetAheadWaitsItsTurn()
     QVERIFY(!r.sekvence(&target, "cil.dbf", nullptr));
     QVERIFY(allToFile);
     QCOMPARE(r.chyba().kod, code);
-    QVERIFY(r.chyba().zprava.startsWith(QStringLiteral("„a.bkv“: ")));
+    QVERIFY(r.chyba().zprava.startsWith(QStringLiteral("Soubor „a.bkv“ ")));
     // Every block before the error was written, in order, and reported once.
     const bool rawFirst = after.startsWith(Builder().rawBlock("raw").bytes);
     QCOMPARE(target.data(), good + (rawFirst ? QByteArray("raw") : QByteArray()));

@@ -23,6 +23,10 @@ private Q_SLOTS:
     void arithmeticAndOverflow();
     void manyCentsSumExactly();
     void ordering();
+    void productAndQuotient_data();
+    void productAndQuotient();
+    void generalForm_data();
+    void generalForm();
 };
 
 void TestCastka::typedAmounts_data()
@@ -190,6 +194,65 @@ void TestCastka::ordering()
     QVERIFY(kc("10") > kc("9,9999"));
     QVERIFY(kc("-0") == Castka());
     QVERIFY(kc("1,50") == kc("1.5"));
+}
+
+// Litres x 100 / km, price x quantity, a price spread over readings: one
+// exact rounding, half away from zero, to the places asked for.
+void TestCastka::productAndQuotient_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<char>("op");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("mista");
+    QTest::addColumn<QString>("vysledek"); // empty: nothing
+    QTest::newRow("price x quantity") << "32,9" << '*' << "41,37" << 2 << "1361,07";
+    QTest::newRow("product half up") << "0,5" << '*' << "0,05" << 2 << "0,03";
+    QTest::newRow("product half away, negative") << "-0,5" << '*' << "0,05" << 2 << "-0,03";
+    QTest::newRow("product, four places") << "1,2345" << '*' << "1,0001" << 4 << "1,2346";
+    QTest::newRow("product overflow") << "900000000000000" << '*' << "1000" << 2 << "";
+    QTest::newRow("litres x 100 / km") << "4137" << '/' << "654" << 2 << "6,33";
+    QTest::newRow("spread over 3 readings") << "100" << '/' << "3" << 4 << "33,3333";
+    QTest::newRow("two thirds to whole") << "2" << '/' << "3" << 0 << "1";
+    QTest::newRow("negative divisor") << "10" << '/' << "-4" << 1 << "-2,5";
+    QTest::newRow("division by zero") << "10" << '/' << "0" << 2 << "";
+    QTest::newRow("quotient overflow") << "900000000000000" << '/' << "0,0001" << 2 << "";
+}
+
+void TestCastka::productAndQuotient()
+{
+    QFETCH(QString, a);
+    QFETCH(char, op);
+    QFETCH(QString, b);
+    QFETCH(int, mista);
+    QFETCH(QString, vysledek);
+    const Castka x = *Castka::cti(a);
+    const Castka y = *Castka::cti(b);
+    const std::optional<Castka> v = op == '*' ? x.krat(y, mista) : x.deleno(y, mista);
+    QCOMPARE(v ? v->text() : QString(), vysledek);
+}
+
+void TestCastka::generalForm_data()
+{
+    QTest::addColumn<qint64>("citatel");
+    QTest::addColumn<qint64>("jmenovatel");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << qint64(1010) << qint64(1) << "1010";
+    QTest::newRow("zero") << qint64(0) << qint64(7) << "0";
+    QTest::newRow("negative half") << qint64(-5) << qint64(10) << "-0,5";
+    QTest::newRow("one third") << qint64(1) << qint64(3) << "0,333333333333333";
+    QTest::newRow("two thirds round up") << qint64(2) << qint64(3) << "0,666666666666667";
+    QTest::newRow("minus one third") << qint64(-1) << qint64(3) << "-0,333333333333333";
+    QTest::newRow("leading zeros are not significant") << qint64(1) << qint64(300000000) << "0,00000000333333333333333";
+    QTest::newRow("carry into a new digit") << qint64(9999999999999999) << qint64(10) << "1000000000000000";
+    QTest::newRow("16 digits cut to 15") << qint64(1234567890123456) << qint64(100) << "12345678901234,6";
+    QTest::newRow("tiny negative rounds to 0") << qint64(-1) << qint64(1000000) << "-0,000001";
+}
+void TestCastka::generalForm()
+{
+    QFETCH(qint64, citatel);
+    QFETCH(qint64, jmenovatel);
+    QFETCH(QString, text);
+    QCOMPARE(Presne::obecnyTvar(citatel, jmenovatel), text);
 }
 
 QTEST_GUILESS_MAIN(TestCastka)

@@ -87,22 +87,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("radek");
         QTest::addColumn<QString>("pole"); // the field the message must name; empty: accepted
-        QTest::newRow("complete") << "15.1.2004|Plyn|1000,5|4,5678|50|1200" << "";
-        QTest::newRow("money fields empty") << "15.1.2004|Plyn|1000|||" << "";
-        QTest::newRow("31 February") << "31.2.2004|Plyn|1000|1|1|1" << "Datum odečtu";
-        QTest::newRow("date is text") << "zítra|Plyn|1000|1|1|1" << "Datum odečtu";
-        QTest::newRow("state is text") << "1.1.2004|Plyn|tisíc|1|1|1" << "Spotřeba";
-        QTest::newRow("state too many decimals") << "1.1.2004|Plyn|1,2345|1|1|1" << "Spotřeba";
-        QTest::newRow("price with two commas") << "1.1.2004|Plyn|1|1,2,3|1|1" << "Cena za měrnou jednotku";
+        QTest::newRow("complete") << "15.1.2004|Plyn|1000,5|4,5678|50|1200"
+                                  << "";
+        QTest::newRow("money fields empty") << "15.1.2004|Plyn|1000|||"
+                                            << "";
+        QTest::newRow("31 February") << "31.2.2004|Plyn|1000|1|1|1"
+                                     << "Datum odečtu";
+        QTest::newRow("date is text") << "zítra|Plyn|1000|1|1|1"
+                                      << "Datum odečtu";
+        QTest::newRow("state is text") << "1.1.2004|Plyn|tisíc|1|1|1"
+                                       << "Spotřeba";
+        QTest::newRow("state too many decimals") << "1.1.2004|Plyn|1,2345|1|1|1"
+                                                 << "Spotřeba";
+        QTest::newRow("price with two commas") << "1.1.2004|Plyn|1|1,2,3|1|1"
+                                               << "Cena za měrnou jednotku";
         QTest::newRow("fixed charge 3 decimals") << "1.1.2004|Plyn|1|1|12,345|1"
                                                  << "Stálá platba ze měřící zařízení";
         // SPOTREBA is N(15,3): 11 whole digits fit, 12 do not.
-        QTest::newRow("state just fits") << "1.1.2004|Plyn|99999999999,999|1|1|1" << "";
-        QTest::newRow("state one digit too wide") << "1.1.2004|Plyn|100000000000|1|1|1" << "Spotřeba";
+        QTest::newRow("state just fits") << "1.1.2004|Plyn|99999999999,999|1|1|1"
+                                         << "";
+        QTest::newRow("state one digit too wide") << "1.1.2004|Plyn|100000000000|1|1|1"
+                                                  << "Spotřeba";
         QTest::newRow("negative advances one digit too wide") << "1.1.2004|Plyn|1|1|1|-100000000000"
                                                               << "Zaplacené zálohy";
-        QTest::newRow("negative advances just fit") << "1.1.2004|Plyn|1|1|1|-10000000000" << "";
-        QTest::newRow("advances with a letter") << "1.1.2004|Plyn|1|1|1|12x" << "Zaplacené zálohy";
+        QTest::newRow("negative advances just fit") << "1.1.2004|Plyn|1|1|1|-10000000000"
+                                                    << "";
+        QTest::newRow("advances with a letter") << "1.1.2004|Plyn|1|1|1|12x"
+                                                << "Zaplacené zálohy";
     }
     void overOdecet()
     {
@@ -227,8 +238,8 @@ private Q_SLOTS:
         Kriteria rovno;
         rovno.podleSpotreby = true;
         rovno.spotreba = QStringLiteral("999,50");
-        QTest::newRow("equal compares values") << rovno << true << QStringList{"bez výběru", "bez výběru", "999,50"}
-                                               << 1;
+        QTest::newRow("equal compares values")
+            << rovno << true << QStringList{"bez výběru", "bez výběru", "999,50"} << 1;
 
         Kriteria vetsi = rovno;
         vetsi.op = Kriteria::Operator::Vetsi;
@@ -271,8 +282,8 @@ private Q_SLOTS:
         if (!lze)
             return;
         Instalace i;
-        for (const char* r : {"15.1.2004|Plyn|500|1||", "1.3.2004|Plyn|999,5|1||", "1.7.2004|Plyn|1500|1||",
-                              "10.1.2005|Voda|1200|1||"})
+        for (const char* r :
+             {"15.1.2004|Plyn|500|1||", "1.3.2004|Plyn|999,5|1||", "1.7.2004|Plyn|1500|1||", "10.1.2005|Voda|1200|1||"})
             i.pridej(QString::fromLatin1(r));
         QString chyba;
         const auto v = sestavVyber(k, &chyba);
@@ -288,30 +299,6 @@ private Q_SLOTS:
         QCOMPARE(i.e().recordCount(), pocet);
     }
 
-    void obecnyTvar_data()
-    {
-        QTest::addColumn<qint64>("citatel");
-        QTest::addColumn<qint64>("jmenovatel");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << qint64(1010) << qint64(1) << "1010";
-        QTest::newRow("zero") << qint64(0) << qint64(7) << "0";
-        QTest::newRow("negative half") << qint64(-5) << qint64(10) << "-0,5";
-        QTest::newRow("one third") << qint64(1) << qint64(3) << "0,333333333333333";
-        QTest::newRow("two thirds round up") << qint64(2) << qint64(3) << "0,666666666666667";
-        QTest::newRow("minus one third") << qint64(-1) << qint64(3) << "-0,333333333333333";
-        QTest::newRow("leading zeros are not significant") << qint64(1) << qint64(300000000) << "0,00000000333333333333333";
-        QTest::newRow("carry into a new digit") << qint64(9999999999999999) << qint64(10) << "1000000000000000";
-        QTest::newRow("16 digits cut to 15") << qint64(1234567890123456) << qint64(100) << "12345678901234,6";
-        QTest::newRow("tiny negative rounds to 0") << qint64(-1) << qint64(1000000) << "-0,000001";
-    }
-    void obecnyTvar()
-    {
-        QFETCH(qint64, citatel);
-        QFETCH(qint64, jmenovatel);
-        QFETCH(QString, text);
-        QCOMPARE(Energie::obecnyTvar(citatel, jmenovatel), text);
-    }
-
     void statistika_data()
     {
         QTest::addColumn<QStringList>("odecty");
@@ -323,52 +310,84 @@ private Q_SLOTS:
 
         const QString leden = QStringLiteral("15.1.2004|Elektřina|1000|10|50|1200");
         const QString unor = QStringLiteral("10.2.2004|Elektřina|1100|10||");
-        QTest::newRow("January example")
-            << QStringList{leden, unor} << "M" << "Elektřina" << "1 2004" << ""
-            << Vysledek{"100", "1000 Kč", "1200 Kč", "150 Kč", "Přeplatek"};
-        QTest::newRow("no reading in the next month")
-            << QStringList{leden} << "M" << "Elektřina" << "1 2004" << "" << Vysledek{kBezNasledujiciho, {}, {}, {}, {}};
-        QTest::newRow("new meter at 0")
-            << QStringList{"3.3.2004|Voda|0|1|10|100", "2.4.2004|Voda|20|1||"} << "M" << "Voda" << "3 2004" << ""
-            << Vysledek{kBezVybraneho, "20 Kč", "100 Kč", "70 Kč", "Přeplatek"};
+        QTest::newRow("January example") << QStringList{leden, unor} << "M"
+                                         << "Elektřina"
+                                         << "1 2004"
+                                         << "" << Vysledek{"100", "1000 Kč", "1200 Kč", "150 Kč", "Přeplatek"};
+        QTest::newRow("no reading in the next month") << QStringList{leden} << "M"
+                                                      << "Elektřina"
+                                                      << "1 2004"
+                                                      << "" << Vysledek{kBezNasledujiciho, {}, {}, {}, {}};
+        QTest::newRow("new meter at 0") << QStringList{"3.3.2004|Voda|0|1|10|100", "2.4.2004|Voda|20|1||"} << "M"
+                                        << "Voda"
+                                        << "3 2004"
+                                        << "" << Vysledek{kBezVybraneho, "20 Kč", "100 Kč", "70 Kč", "Přeplatek"};
         QTest::newRow("December rolls into January")
             << QStringList{"10.12.2004|Plyn|500|2||100", "20.12.2004|Plyn|520|2||", "5.1.2005|Plyn|550|2||"} << "M"
-            << "Plyn" << "12 2004" << "" << Vysledek{"50", "100 Kč", "100 Kč", "0 Kč", "Nedoplatek"};
+            << "Plyn"
+            << "12 2004"
+            << "" << Vysledek{"50", "100 Kč", "100 Kč", "0 Kč", "Nedoplatek"};
         const QStringList prestupny{"15.1.2004|Plyn|1000|1||", "29.2.2004|Plyn|1050|1||", "1.3.2004|Plyn|1100|1||"};
-        QTest::newRow("29 February ends January") << prestupny << "M" << "Plyn" << "1 2004" << ""
-                                                  << Vysledek{"50", "50 Kč", "0 Kč", "-50 Kč", "Nedoplatek"};
-        QTest::newRow("29 February starts February") << prestupny << "M" << "Plyn" << "2 2004" << ""
-                                                     << Vysledek{"50", "50 Kč", "0 Kč", "-50 Kč", "Nedoplatek"};
-        QTest::newRow("3 x 0,1") << QStringList{"1.5.2004|Voda|10|0,1||", "1.6.2004|Voda|13|0,1||"} << "M" << "Voda"
-                                 << "5 2004" << "" << Vysledek{"3", "0,3 Kč", "0 Kč", "-0,3 Kč", "Nedoplatek"};
+        QTest::newRow("29 February ends January") << prestupny << "M"
+                                                  << "Plyn"
+                                                  << "1 2004"
+                                                  << "" << Vysledek{"50", "50 Kč", "0 Kč", "-50 Kč", "Nedoplatek"};
+        QTest::newRow("29 February starts February") << prestupny << "M"
+                                                     << "Plyn"
+                                                     << "2 2004"
+                                                     << "" << Vysledek{"50", "50 Kč", "0 Kč", "-50 Kč", "Nedoplatek"};
+        QTest::newRow("3 x 0,1") << QStringList{"1.5.2004|Voda|10|0,1||", "1.6.2004|Voda|13|0,1||"} << "M"
+                                 << "Voda"
+                                 << "5 2004"
+                                 << "" << Vysledek{"3", "0,3 Kč", "0 Kč", "-0,3 Kč", "Nedoplatek"};
         QTest::newRow("100 x 10,1") << QStringList{"1.5.2004|Voda|1000|10,1||1010,1", "1.6.2004|Voda|1100|10,1||"}
-                                    << "M" << "Voda" << "5 2004" << ""
-                                    << Vysledek{"100", "1010 Kč", "1010,1 Kč", "0,1 Kč", "Přeplatek"};
+                                    << "M"
+                                    << "Voda"
+                                    << "5 2004"
+                                    << "" << Vysledek{"100", "1010 Kč", "1010,1 Kč", "0,1 Kč", "Přeplatek"};
         QTest::newRow("consumption rounded as the scratch field keeps it")
-            << QStringList{"1.5.2004|Voda|10,001|3||", "1.6.2004|Voda|10,337|3||"} << "M" << "Voda" << "5 2004" << ""
-            << Vysledek{"0,34", "1,02 Kč", "0 Kč", "-1,02 Kč", "Nedoplatek"};
-        QTest::newRow("kinds differ in letter case")
-            << QStringList{"1.5.2004|plyn|100|2||", "2.5.2004|Plyn|5000|3||", "1.6.2004|plyn|110|2||",
-                           "2.6.2004|Plyn|1||"}
-            << "M" << "plyn" << "5 2004" << "" << Vysledek{"10", "20 Kč", "0 Kč", "-20 Kč", "Nedoplatek"};
+            << QStringList{"1.5.2004|Voda|10,001|3||", "1.6.2004|Voda|10,337|3||"} << "M"
+            << "Voda"
+            << "5 2004"
+            << "" << Vysledek{"0,34", "1,02 Kč", "0 Kč", "-1,02 Kč", "Nedoplatek"};
+        QTest::newRow("kinds differ in letter case") << QStringList{"1.5.2004|plyn|100|2||", "2.5.2004|Plyn|5000|3||",
+                                                                    "1.6.2004|plyn|110|2||", "2.6.2004|Plyn|1||"}
+                                                     << "M"
+                                                     << "plyn"
+                                                     << "5 2004"
+                                                     << "" << Vysledek{"10", "20 Kč", "0 Kč", "-20 Kč", "Nedoplatek"};
         QTest::newRow("kinds differ in a leading blank")
             << QStringList{"1.5.2004| Plyn|100|2||", "1.6.2004| Plyn|130|2||", "1.6.2004|Plyn|1000|3||"} << "M"
-            << " Plyn" << "5 2004" << "" << Vysledek{"30", "60 Kč", "0 Kč", "-60 Kč", "Nedoplatek"};
+            << " Plyn"
+            << "5 2004"
+            << "" << Vysledek{"30", "60 Kč", "0 Kč", "-60 Kč", "Nedoplatek"};
 
         const QStringList rok{"10.1.2004|Plyn|1000|5|50|600", "10.7.2004|Plyn|1500|5|50|600",
                               "10.1.2005|Plyn|2000|5|50|600", "10.3.2005|Plyn|2500|5|50|600"};
         QTest::newRow("year ends with January of the next")
-            << rok << "R" << "Plyn" << "2004" << "" << Vysledek{"1000", "5000 Kč", "1200 Kč", "-3900 Kč", "Nedoplatek"};
-        QTest::newRow("year without a final state")
-            << rok << "R" << "Plyn" << "2005" << "" << Vysledek{kBezKonecneho, {}, {}, {}, {}};
+            << rok << "R"
+            << "Plyn"
+            << "2004"
+            << "" << Vysledek{"1000", "5000 Kč", "1200 Kč", "-3900 Kč", "Nedoplatek"};
+        QTest::newRow("year without a final state") << rok << "R"
+                                                    << "Plyn"
+                                                    << "2005"
+                                                    << "" << Vysledek{kBezKonecneho, {}, {}, {}, {}};
 
-        QTest::newRow("period with one reading") << rok << "O" << "Plyn" << "1.6.2004" << "31.12.2004"
-                                                 << Vysledek{"0", "0 Kč", "600 Kč", "550 Kč", "Přeplatek"};
+        QTest::newRow("period with one reading")
+            << rok << "O"
+            << "Plyn"
+            << "1.6.2004"
+            << "31.12.2004" << Vysledek{"0", "0 Kč", "600 Kč", "550 Kč", "Přeplatek"};
         QTest::newRow("period of three readings")
-            << rok << "O" << "Plyn" << "10.1.2004" << "10.1.2005"
-            << Vysledek{"1000", "5000 Kč", "1800 Kč", "-3350 Kč", "Nedoplatek"};
+            << rok << "O"
+            << "Plyn"
+            << "10.1.2004"
+            << "10.1.2005" << Vysledek{"1000", "5000 Kč", "1800 Kč", "-3350 Kč", "Nedoplatek"};
         QTest::newRow("period with a falling state")
-            << QStringList{"1.1.2004|Plyn|900|1||", "1.2.2004|Plyn|100|1||"} << "O" << "Plyn" << "1.1.2004"
+            << QStringList{"1.1.2004|Plyn|900|1||", "1.2.2004|Plyn|100|1||"} << "O"
+            << "Plyn"
+            << "1.1.2004"
             << "1.2.2004" << Vysledek{kBezKonecneho, {}, {}, {}, {}};
     }
     void statistika()

@@ -25,29 +25,11 @@ struct CiselnePole
 
 const QList<CiselnePole>& ciselnaPole()
 {
-    static const QList<CiselnePole> p = {
-        {"SPOTREBA", QStringLiteral("Spotřeba"), &Odecet::spotreba},
-        {"CENA", QStringLiteral("Cena za měrnou jednotku"), &Odecet::cena},
-        {"PEVNA", QStringLiteral("Stálá platba ze měřící zařízení"), &Odecet::pevna},
-        {"ZALOHA", QStringLiteral("Zaplacené zálohy"), &Odecet::zaloha}};
+    static const QList<CiselnePole> p = {{"SPOTREBA", QStringLiteral("Spotřeba"), &Odecet::spotreba},
+                                         {"CENA", QStringLiteral("Cena za měrnou jednotku"), &Odecet::cena},
+                                         {"PEVNA", QStringLiteral("Stálá platba ze měřící zařízení"), &Odecet::pevna},
+                                         {"ZALOHA", QStringLiteral("Zaplacené zálohy"), &Odecet::zaloha}};
     return p;
-}
-
-const DbfFieldDef& definice(const char* pole)
-{
-    for (const DbfFieldDef& f : Katalog::poleEnergie())
-        if (qstrcmp(f.name, pole) == 0)
-            return f;
-    Q_UNREACHABLE(); // the numeric fields above are fields of energie.dbf
-}
-
-// Whether the number fits the column as written there: sign, whole digits,
-// the decimal point and the column's decimals.
-bool vejdeSe(Castka c, const DbfFieldDef& f)
-{
-    const qint64 cele = (c.jeZaporna() ? -c.desetitisiciny() : c.desetitisiciny()) / Castka::kJednotka;
-    const int sirka = int(QString::number(cele).size()) + (c.jeZaporna() ? 1 : 0) + (f.decimals > 0 ? f.decimals + 1 : 0);
-    return sirka <= f.length;
 }
 
 // An empty numeric field stays empty in the table; anything else is a number.
@@ -88,14 +70,9 @@ QString overOdecet(const Odecet& o)
         const QString text = (o.*p.hodnota).trimmed();
         if (text.isEmpty())
             continue;
-        const std::optional<Castka> c = Castka::cti(text);
-        if (!c)
-            return QStringLiteral("Pole „%1“ neobsahuje číslo: „%2“.").arg(p.popisek, text);
-        const DbfFieldDef& f = definice(p.pole);
-        if (c->desetinnaMista() > f.decimals)
-            return QStringLiteral("Pole „%1“ smí mít nejvýše %2.").arg(p.popisek, desetinnaMistaText(f.decimals));
-        if (!vejdeSe(*c, f))
-            return QStringLiteral("Číslo v poli „%1“ je příliš velké: „%2“.").arg(p.popisek, text);
+        const QString proc = Katalog::overCislo(text, *Katalog::pole(Katalog::poleEnergie(), p.pole), p.popisek);
+        if (!proc.isEmpty())
+            return proc;
     }
     return {};
 }
@@ -248,79 +225,14 @@ std::optional<VyberEnergie> sestavVyber(const Kriteria& k, QString* chyba)
 
 // --- Statistics ---
 
-QString obecnyTvar(__int128 citatel, __int128 jmenovatel)
-{
-    Q_ASSERT(jmenovatel != 0); // counts and units are never 0
-    constexpr int kPlatnych = 15;
-    const bool zaporne = (citatel < 0) != (jmenovatel < 0);
-    using U = unsigned __int128;
-    const U a = citatel < 0 ? U(0) - U(citatel) : U(citatel);
-    const U b = jmenovatel < 0 ? U(0) - U(jmenovatel) : U(jmenovatel);
-
-    U cela = a / b;
-    U zbytek = a % b;
-    QString cifry; // integer digits, then fraction digits
-    do {
-        cifry.prepend(QChar(u'0' + int(cela % 10)));
-        cela /= 10;
-    } while (cela > 0);
-    int tecka = int(cifry.size()); // digits before the decimal comma
-    int platnych = cifry == QStringLiteral("0") ? 0 : tecka;
-    // One digit past the 15 significant ones decides the rounding.
-    while (zbytek != 0 && platnych <= kPlatnych && cifry.size() - tecka < 60) {
-        zbytek *= 10;
-        const int c = int(zbytek / b);
-        zbytek %= b;
-        cifry.append(QChar(u'0' + c));
-        if (platnych > 0 || c != 0)
-            ++platnych;
-    }
-    if (platnych > kPlatnych) {
-        // Half away from zero, as the amounts round.
-        const int konec = int(cifry.size()) - (platnych - kPlatnych);
-        const bool nahoru = cifry.at(konec).digitValue() >= 5;
-        for (int i = konec; i < int(cifry.size()); ++i)
-            cifry[i] = u'0';
-        if (nahoru) {
-            int i = konec - 1;
-            while (i >= 0 && cifry.at(i) == u'9')
-                cifry[i--] = u'0';
-            if (i >= 0) {
-                cifry[i] = QChar(u'0' + cifry.at(i).digitValue() + 1);
-            } else {
-                cifry.prepend(u'1');
-                ++tecka;
-            }
-        }
-    }
-    QString cele = cifry.left(tecka);
-    QString zlomek = cifry.mid(tecka);
-    while (zlomek.endsWith(u'0'))
-        zlomek.chop(1);
-    const bool nula = zlomek.isEmpty() && std::all_of(cele.cbegin(), cele.cend(), [](QChar c) { return c == u'0'; });
-    QString out = zaporne && !nula ? QStringLiteral("-") : QString();
-    out += cele;
-    if (!zlomek.isEmpty())
-        out += u',' + zlomek;
-    return out;
-}
-
 namespace {
 
-// Hundred-millionths: a consumption (Castka) times a price (Castka).
-constexpr __int128 kJednotkaSoucinu = __int128(Castka::kJednotka) * Castka::kJednotka;
+using Presne::kJednotkaSoucinu;
+using Presne::naSoucin;
+using Presne::obecnyTvar;
+constexpr auto nasob = Presne::soucin;
 
-__int128 nasob(Castka a, Castka b)
-{
-    return __int128(a.desetitisiciny()) * b.desetitisiciny();
-}
-
-__int128 naSoucin(Castka a)
-{
-    return __int128(a.desetitisiciny()) * Castka::kJednotka;
-}
-
-QString korun(__int128 citatel, __int128 jmenovatel)
+QString korun(Presne::Cislo citatel, Presne::Cislo jmenovatel)
 {
     return obecnyTvar(citatel, jmenovatel) + QStringLiteral(" Kč");
 }
@@ -332,8 +244,7 @@ bool omez(Dataset& e1, const QString& druh, const QDate& od, const QDate& do_, D
 }
 
 // The meter state of the first reading of the range; 0 without one.
-std::optional<Castka> prvniStav(Dataset& e1, const QString& druh, const QDate& od, const QDate& do_,
-                                DataError* error)
+std::optional<Castka> prvniStav(Dataset& e1, const QString& druh, const QDate& od, const QDate& do_, DataError* error)
 {
     if (!omez(e1, druh, od, do_, error))
         return std::nullopt;
@@ -385,7 +296,8 @@ std::optional<Vysledek> souhrn(TDataModule1& data, Dataset& e1, Castka spotreba,
     });
     if (pretekl) {
         if (error)
-            *error = {DataError::ValueTooWide, QStringLiteral("„%1“: součet plateb je příliš velký.").arg(Katalog::kEnergie)};
+            *error = {DataError::ValueTooWide,
+                      QStringLiteral("„%1“: součet plateb je příliš velký.").arg(Katalog::kEnergie)};
         return std::nullopt;
     }
     n = std::max<qint64>(n, 1); // an empty range counts one reading of zeros
@@ -397,7 +309,7 @@ std::optional<Vysledek> souhrn(TDataModule1& data, Dataset& e1, Castka spotreba,
     v.spotreba = *text;
     v.cena = korun(nasob(c, cen), kJednotkaSoucinu * n);
     v.zalohy = korun(zaloh.desetitisiciny(), Castka::kJednotka);
-    const __int128 rozdil = naSoucin(zaloh) - (nasob(c, posledniCena) + naSoucin(pevnych));
+    const Presne::Cislo rozdil = naSoucin(zaloh) - (nasob(c, posledniCena) + naSoucin(pevnych));
     v.rozdil = korun(rozdil, kJednotkaSoucinu);
     v.stitek = rozdil > 0 ? kPreplatek : kNedoplatek;
     return v;
@@ -436,7 +348,7 @@ std::optional<Vysledek> mesicni(TDataModule1& data, const QString& druh, int mes
         v.spotreba = *text;
         v.cena = korun(nasob(c, cena), kJednotkaSoucinu);
         v.zalohy = korun(zaloha.desetitisiciny(), Castka::kJednotka);
-        const __int128 rozdil = naSoucin(zaloha) - (nasob(c, cena) + naSoucin(pevna));
+        const Presne::Cislo rozdil = naSoucin(zaloha) - (nasob(c, cena) + naSoucin(pevna));
         v.rozdil = korun(rozdil, kJednotkaSoucinu);
         v.stitek = rozdil > 0 ? kPreplatek : kNedoplatek;
     }

@@ -100,7 +100,6 @@ inline const QString kBezKonecneho = QStringLiteral("není zadán konečný stav
 inline const QString kPreplatek = QStringLiteral("Přeplatek");
 inline const QString kNedoplatek = QStringLiteral("Nedoplatek");
 
-
 // The four value lines and the label of the difference. Money lines carry
 // " Kč"; lines that were not computed are empty.
 struct Vysledek
@@ -108,10 +107,6 @@ struct Vysledek
     QString spotreba, cena, zalohy, rozdil, stitek;
     bool operator==(const Vysledek&) const = default;
 };
-
-// A quotient in the general number form: rounded to 15 significant
-// digits, no trailing zeros, decimal comma, no thousands separator.
-QString obecnyTvar(__int128 citatel, __int128 jmenovatel);
 
 // The statistics of one kind. They read data's E1 ordered by DATUM and pass
 // the consumption through the scratch table; E1 is closed afterwards.

@@ -16,16 +16,18 @@ namespace Penezenka {
 
 namespace {
 
-constexpr int kMistaCastky = 2; // decimals of CASTKA in Penezenka.dbf
+// Decimals of CASTKA as the wallet's layout gives them.
+int mistaCastky()
+{
+    static const int mista = Katalog::pole(Katalog::polePenezenky(), "CASTKA")->decimals;
+    return mista;
+}
 
 } // namespace
 
 int delkaCastky()
 {
-    for (const DbfFieldDef& f : Katalog::polePenezenky())
-        if (QByteArrayView(f.name) == "CASTKA")
-            return f.length;
-    return 0;
+    return Katalog::pole(Katalog::polePenezenky(), "CASTKA")->length;
 }
 
 std::optional<Znamenko> vadaCastky(const QString& text)
@@ -38,7 +40,7 @@ std::optional<Znamenko> vadaCastky(const QString& text)
     static const QRegularExpression desetinne(QStringLiteral("^-?\\d*[,.]\\d+$"));
     if (!c)
         return desetinne.match(t).hasMatch() ? Znamenko::DesetinnaMista : Znamenko::NeniCislo;
-    if (c->desetinnaMista() > kMistaCastky)
+    if (c->desetinnaMista() > mistaCastky())
         return Znamenko::DesetinnaMista;
     // The field writes the whole crowns, the point, the decimals and a minus.
     qint64 koruny = (c->jeZaporna() ? -c->desetitisiciny() : c->desetitisiciny()) / Castka::kJednotka;
@@ -47,7 +49,7 @@ std::optional<Znamenko> vadaCastky(const QString& text)
         koruny /= 10;
         ++cislic;
     }
-    if (cislic + 1 + kMistaCastky + (c->jeZaporna() ? 1 : 0) > delkaCastky())
+    if (cislic + 1 + mistaCastky() + (c->jeZaporna() ? 1 : 0) > delkaCastky())
         return Znamenko::PrilisVelka;
     return std::nullopt;
 }

@@ -13,24 +13,6 @@ namespace {
 
 const QString kBez = QStringLiteral("bez výběru");
 
-const DbfFieldDef& definice(const char* pole)
-{
-    for (const DbfFieldDef& f : Katalog::poleZaruk())
-        if (qstrcmp(f.name, pole) == 0)
-            return f;
-    Q_UNREACHABLE(); // callers name fields of zaruky.dbf
-}
-
-// Whether the number fits the column as written there: sign, whole digits,
-// the decimal point and the column's decimals.
-bool vejdeSe(Castka c, const DbfFieldDef& f)
-{
-    const qint64 cele = (c.jeZaporna() ? -c.desetitisiciny() : c.desetitisiciny()) / Castka::kJednotka;
-    const int sirka =
-        int(QString::number(cele).size()) + (c.jeZaporna() ? 1 : 0) + (f.decimals > 0 ? f.decimals + 1 : 0);
-    return sirka <= f.length;
-}
-
 // An empty numeric field stays empty in the table; anything else is a number.
 std::optional<Castka> cislo(const QString& text)
 {
@@ -41,18 +23,7 @@ std::optional<Castka> cislo(const QString& text)
 
 QString overCislo(const QString& text, const char* pole, const QString& popisek)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    const std::optional<Castka> c = Castka::cti(t);
-    if (!c)
-        return QStringLiteral("Pole „%1“ neobsahuje číslo: „%2“.").arg(popisek, t);
-    const DbfFieldDef& f = definice(pole);
-    if (c->desetinnaMista() > f.decimals)
-        return QStringLiteral("Pole „%1“ smí mít nejvýše %2.").arg(popisek, desetinnaMistaText(f.decimals));
-    if (!vejdeSe(*c, f))
-        return QStringLiteral("Číslo v poli „%1“ je příliš velké: „%2“.").arg(popisek, t);
-    return {};
+    return Katalog::overCislo(text, *Katalog::pole(Katalog::poleZaruk(), pole), popisek);
 }
 
 QString overDatum(const QString& text, const QString& popisek)
@@ -179,8 +150,8 @@ bool lzeVybrat(const Kriteria& k)
         return false;
     const Kriterium::Obdobi datum = Kriterium::zTextu(k);
     // Only the years of the list: a purchase year is chosen, not typed freely.
-    if (!Kriterium::jeUplne(datum) || (datum.vybrano && datum.volba == Kriterium::Obdobi::Volba::Rok &&
-                                       !Kriterium::rokZeSeznamu(datum)))
+    if (!Kriterium::jeUplne(datum) ||
+        (datum.vybrano && datum.volba == Kriterium::Obdobi::Volba::Rok && !Kriterium::rokZeSeznamu(datum)))
         return false;
     return Kriterium::jeUplne(porizovaciCena(k)) && (!k.podleTextu || !k.text.isEmpty());
 }
