@@ -18,27 +18,6 @@ QString sekce()
     return QString::fromLatin1(Nastaveni::popis(Nastaveni::Klic::AutomobilRazeni).sekce);
 }
 
-// The value in tens of thousandths rounded to whole units of 10^(4-mista).
-std::optional<Castka> zaokrouhliPodil(__int128 citatel, __int128 jmenovatel, int mista)
-{
-    if (jmenovatel == 0)
-        return std::nullopt;
-    __int128 krok = 1;
-    for (int i = mista; i < Castka::kMista; ++i)
-        krok *= 10;
-    // citatel / jmenovatel in ten-thousandths, rounded to a multiple of krok.
-    const bool zaporny = (citatel < 0) != (jmenovatel < 0);
-    const __int128 a = citatel < 0 ? -citatel : citatel;
-    const __int128 b = (jmenovatel < 0 ? -jmenovatel : jmenovatel) * krok;
-    __int128 q = a / b;
-    if ((a % b) * 2 >= b)
-        ++q;
-    q *= krok;
-    if (q > Castka::kMax)
-        return std::nullopt;
-    return Castka::zDesetitisicin(qint64(zaporny ? -q : q));
-}
-
 bool prazdne(const QString& s)
 {
     return s.trimmed().isEmpty();
@@ -537,23 +516,20 @@ std::optional<Soucty> soucty(Dataset& a1, const QDate& od, const QDate& do_, con
     return s;
 }
 
-std::optional<Castka> podil(Castka a, Castka b, int mista)
-{
-    return zaokrouhliPodil(__int128(a.desetitisiciny()) * Castka::kJednotka, b.desetitisiciny(), mista);
-}
-
 std::optional<Castka> spotreba(Castka litry, Castka km)
 {
     if (litry <= Castka() || km <= Castka())
         return std::nullopt;
-    return zaokrouhliPodil(__int128(litry.desetitisiciny()) * 100 * Castka::kJednotka, km.desetitisiciny(), 2);
+    // litres x 100 is exact; the quotient is rounded once.
+    const std::optional<Castka> sto = litry.krat(*Castka::zKorun(100));
+    return sto ? sto->deleno(km, 2) : std::nullopt;
 }
 
 Castka cenaZaLitr(Castka penize, Castka litry)
 {
     if (penize.jeNula() || litry.jeNula())
         return Castka();
-    return podil(penize, litry).value_or(Castka());
+    return penize.deleno(litry, 2).value_or(Castka());
 }
 
 std::optional<Tankovani> tankovani(TDataModule1& data, const QDate& od, const QDate& do_, DataError* error)

@@ -184,9 +184,6 @@ struct Soucty
 std::optional<Soucty> soucty(Dataset& a1, const QDate& od, const QDate& do_, const QString& pocatek,
                              DataError* error = nullptr);
 
-// a ÷ b rounded to `mista` decimal places, half away from zero, exactly;
-// nothing when b is 0 or the result is out of range.
-std::optional<Castka> podil(Castka a, Castka b, int mista = 2);
 // litres × (100 ÷ km), rounded to two places; nothing unless both are above 0.
 std::optional<Castka> spotreba(Castka litry, Castka km);
 // money ÷ litres, or 0 unless both differ from 0.
