@@ -25,11 +25,18 @@ StrankaPopis autaStranka()
                  {nic, nic},
                  {QStringLiteral("Tank. l"), QStringLiteral("TANKOVANI"), 55},
                  {nic, nic},
-                 {QStringLiteral("Tank. Kč"), QStringLiteral("CENA"), 60}};
-    p.razeni = {{{}, {}, {}, QStringLiteral("Řadit dle datumu")},
-                {{}, {}, {}, QStringLiteral("Řadit dle ujet. km")},
-                {{}, {}, {}, QStringLiteral("Řadit dle řidiče")},
-                {{}, {}, {}, QStringLiteral("Řadit dle textu")}};
+                 {QStringLiteral("Tank. Kč"), QStringLiteral("CENA"), 60},
+                 {nic, nic},
+                 {QStringLiteral("Ostatní náklady - popis"), QStringLiteral("OSTATNI"), 205},
+                 {QStringLiteral("Ostatní Kč"), QStringLiteral("OSTATNI_C"), 65}};
+    p.razeni = {{QStringLiteral("1"), QStringLiteral("DATUM"), QStringLiteral("řazeno dle datumu"),
+                 QStringLiteral("Řadit dle datumu")},
+                {QStringLiteral("2"), QStringLiteral("KM"), QStringLiteral("řazeno dle ujet. km"),
+                 QStringLiteral("Řadit dle ujet. km")},
+                {QStringLiteral("3"), QStringLiteral("OSOBA"), QStringLiteral("řazeno dle řidiče"),
+                 QStringLiteral("Řadit dle řidiče")},
+                {QStringLiteral("4"), QStringLiteral("POPIS"), QStringLiteral("řazeno dle textu"),
+                 QStringLiteral("Řadit dle textu")}};
     p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"),
                         QStringLiteral("Řadit dle ujet. km"),
                         QStringLiteral("Řadit dle řidiče"),

@@ -3,5 +3,5 @@
 #include "StrankaPopis.h"
 
 // The Automobil page: the chosen car's logbook in A, under a cover until a
-// car is chosen. The sort orders are given their codes with the car register.
+// car is chosen.
 StrankaPopis autaStranka();

@@ -2,7 +2,9 @@
 
 #include "AutaPanel.h"
 #include "AutaStranka.h"
+#include "Dataset.h"
 #include "Katalog.h"
+#include "Okna.h"
 #include "TDataModule1.h"
 #include "TAutaEDialog.h"
 #include "TAutaKDialog.h"
@@ -41,6 +43,16 @@ const Modul& modul()
                                QStringLiteral("Počet evidovaných automobilů"),
                                QStringLiteral("Přidat auto"),
                                QStringLiteral("Odstranit auto")};
+        // The home list's buttons open the register dialogs on the home cursor.
+        m.domov->naPodrobnosti = [](Dataset& seznam, const QString&) {
+            Okna::dej<TAutaPDialog>()->otevri(&seznam, Puvod::Domov);
+        };
+        m.domov->naPridat = [](Dataset& seznam, const QString&) {
+            Okna::dej<TAutaNDialog>()->otevri(&seznam, Puvod::Domov);
+        };
+        m.domov->naOdstranit = [](Dataset& seznam, const QString&) {
+            Okna::dej<TAutaODDialog>()->otevri(&seznam, Puvod::Domov);
+        };
         m.zavritPriVstupu = {QStringLiteral("A"), QStringLiteral("A1")};
         m.zavritDomu = {QStringLiteral("A"), QStringLiteral("A1")};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* { return new AutaPanel(data, parent); };
@@ -60,7 +72,7 @@ const Modul& modul()
         m.okna = {
             {"TAutaNDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaNDialog(hlavni); }},
             {"TAutaPDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaPDialog(hlavni); }},
-            {"TAutaODialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaODialog(hlavni); }},
+            {"TAutaODialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TAutaODialog(s, hlavni); }},
             {"TAutaKDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaKDialog(hlavni); }},
             {"TAutaODDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaODDialog(hlavni); }},
             {"TAutaZDialog", [](QWidget* hlavni, const Sluzby& s) -> QWidget* { return new TAutaZDialog(s, hlavni); }},

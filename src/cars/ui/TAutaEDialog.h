@@ -1,17 +1,20 @@
 #pragma once
 
-#include "ZaznamDialog.h"
-#include "Sluzby.h"
+#include "JizdaDialog.h"
 
-// Editing a logbook entry. Shown over the main window; its form is not built yet.
-class TAutaEDialog : public ZaznamDialog
+// Editing a logbook entry ("Editace záznamu"). The button and Enter find
+// the wallet mirror each in their own way (Auta::upravZaznam).
+class TAutaEDialog : public JizdaDialog
 {
     Q_OBJECT
 public:
-    // The person picker of the services fills its driver field.
     explicit TAutaEDialog(const Sluzby& sluzby, QWidget* parent = nullptr);
+    // Remembers the entry's old values, puts it into editing and shows it.
     void otevri(Dataset* dataset, Puvod puvod) override;
 
+protected:
+    void potvrd(Auta::Cesta cesta) override;
+
 private:
-    const Sluzby& m_sluzby;
+    Auta::Zaznam m_stary;
 };

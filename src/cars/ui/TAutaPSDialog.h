@@ -2,10 +2,24 @@
 
 #include "KvDialog.h"
 
-// Average consumption of a car. Shown over the main window; its form is not built yet.
+class QLabel;
+
+// "Průměrná spotřeba": the average consumption over the whole logbook, as
+// of today, computed when the command is chosen.
 class TAutaPSDialog : public KvDialog
 {
     Q_OBJECT
 public:
     explicit TAutaPSDialog(QWidget* parent = nullptr);
+    // Computes for the car; false (the error shown) on a table error.
+    bool spocitej(const QString& spz);
+    QString spotreba() const;
+    QString den() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* m_den;
+    QLabel* m_spotreba;
 };

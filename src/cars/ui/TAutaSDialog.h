@@ -1,11 +1,20 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "TankovaniDialog.h"
 
-// Monthly refuelling of a car. Shown over the main window; its form is not built yet.
-class TAutaSDialog : public KvDialog
+// "Měsíční tankování": fuel bought in one month of one year.
+class TAutaSDialog : public TankovaniDialog
 {
     Q_OBJECT
 public:
     explicit TAutaSDialog(QWidget* parent = nullptr);
+    QComboBox* mesic() const { return m_mesic; }
+
+protected:
+    bool vyplneno() const override;
+    std::optional<QPair<QDate, QDate>> obdobi() const override;
+    void nastavDnes() override;
+
+private:
+    QComboBox* m_mesic;
 };

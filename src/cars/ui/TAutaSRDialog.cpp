@@ -1,7 +1,25 @@
 #include "TAutaSRDialog.h"
 
-TAutaSRDialog::TAutaSRDialog(QWidget* parent) : KvDialog(parent)
+#include <QComboBox>
+#include <QDate>
+
+#include "Hodiny.h"
+
+TAutaSRDialog::TAutaSRDialog(QWidget* parent) : TankovaniDialog(QStringLiteral("TAutaSRDialog"), parent)
 {
-    setObjectName(QStringLiteral("TAutaSRDialog"));
-    setWindowTitle(QStringLiteral("Statistika"));
+    pridejVstup(QStringLiteral("Rok"), rok());
+}
+
+std::optional<QPair<QDate, QDate>> TAutaSRDialog::obdobi() const
+{
+    const std::optional<int> r = zadanyRok();
+    if (!r)
+        return std::nullopt;
+    return QPair<QDate, QDate>{QDate(*r, 1, 1), QDate(*r, 12, 31)};
+}
+
+void TAutaSRDialog::nastavDnes()
+{
+    rok()->setCurrentText(QString::number(Hodiny::dnes().year()));
+    rok()->setFocus();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "TankovaniDialog.h"
 
-// Yearly refuelling of a car. Shown over the main window; its form is not built yet.
-class TAutaSRDialog : public KvDialog
+// "Roční tankování": fuel bought in one year.
+class TAutaSRDialog : public TankovaniDialog
 {
     Q_OBJECT
 public:
     explicit TAutaSRDialog(QWidget* parent = nullptr);
+
+protected:
+    std::optional<QPair<QDate, QDate>> obdobi() const override;
+    void nastavDnes() override;
 };

@@ -1,7 +1,15 @@
 #include "TAutaT1Dialog.h"
 
-TAutaT1Dialog::TAutaT1Dialog(QWidget* parent) : KvDialog(parent)
+#include "Hodiny.h"
+
+TAutaT1Dialog::TAutaT1Dialog(QWidget* parent)
+    : SestavaAuta(QStringLiteral("TAutaT1Dialog"), QStringLiteral("Cestovní deník"), parent)
 {
-    setObjectName(QStringLiteral("TAutaT1Dialog"));
-    setWindowTitle(QStringLiteral("Cestovní deník"));
+}
+
+Sestava::Dokument TAutaT1Dialog::rozvrhni(const Uloha& u, const QList<Auta::ZaznamSestavy>& zaznamy,
+                                          Sestava::Metriky& m, DataError* error)
+{
+    Q_UNUSED(error);
+    return Auta::cestovniDenik(zaznamy, u.volby, u.radekAuta, Hodiny::dnes(), m);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "SestavaAuta.h"
 
-// Report layout of the travel log. Shown over the main window; its form is not built yet.
-class TAutaT1Dialog : public KvDialog
+// The report "Cestovní deník": the travel log, made once at start-up and never
+// shown itself.
+class TAutaT1Dialog : public SestavaAuta
 {
     Q_OBJECT
 public:
     explicit TAutaT1Dialog(QWidget* parent = nullptr);
+
+protected:
+    Sestava::Dokument rozvrhni(const Uloha& u, const QList<Auta::ZaznamSestavy>& zaznamy, Sestava::Metriky& m,
+                               DataError* error) override;
 };

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "SestavaAuta.h"
 
-// Report layout of the fuel expenses. Shown over the main window; its form is not built yet.
-class TAutaT2Dialog : public KvDialog
+// The report "Výdaje na pohonné hmoty": the fuel expenses with their statistics, made once at start-up and never
+// shown itself.
+class TAutaT2Dialog : public SestavaAuta
 {
     Q_OBJECT
 public:
     explicit TAutaT2Dialog(QWidget* parent = nullptr);
+
+protected:
+    Sestava::Dokument rozvrhni(const Uloha& u, const QList<Auta::ZaznamSestavy>& zaznamy, Sestava::Metriky& m,
+                               DataError* error) override;
 };

@@ -1,7 +1,15 @@
 #include "TAutaT3Dialog.h"
 
-TAutaT3Dialog::TAutaT3Dialog(QWidget* parent) : KvDialog(parent)
+#include "Hodiny.h"
+
+TAutaT3Dialog::TAutaT3Dialog(QWidget* parent)
+    : SestavaAuta(QStringLiteral("TAutaT3Dialog"), QStringLiteral("Ostatní výdaje"), parent)
 {
-    setObjectName(QStringLiteral("TAutaT3Dialog"));
-    setWindowTitle(QStringLiteral("Ostatní výdaje"));
+}
+
+Sestava::Dokument TAutaT3Dialog::rozvrhni(const Uloha& u, const QList<Auta::ZaznamSestavy>& zaznamy,
+                                          Sestava::Metriky& m, DataError* error)
+{
+    Q_UNUSED(error);
+    return Auta::ostatniVydaje(zaznamy, u.radekAuta, Hodiny::dnes(), m);
 }

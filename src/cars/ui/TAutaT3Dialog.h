@@ -1,11 +1,16 @@
 #pragma once
 
-#include "KvDialog.h"
+#include "SestavaAuta.h"
 
-// Report layout of the other expenses. Shown over the main window; its form is not built yet.
-class TAutaT3Dialog : public KvDialog
+// The report "Ostatní výdaje": the other expenses, made once at start-up and never
+// shown itself.
+class TAutaT3Dialog : public SestavaAuta
 {
     Q_OBJECT
 public:
     explicit TAutaT3Dialog(QWidget* parent = nullptr);
+
+protected:
+    Sestava::Dokument rozvrhni(const Uloha& u, const QList<Auta::ZaznamSestavy>& zaznamy, Sestava::Metriky& m,
+                               DataError* error) override;
 };

@@ -1,15 +1,41 @@
 #include "TAutaZDialog.h"
 
-TAutaZDialog::TAutaZDialog(const Sluzby& sluzby, QWidget* parent) : ZaznamDialog(parent), m_sluzby(sluzby)
+#include "Dataset.h"
+#include "Okna.h"
+#include "TDataModule1.h"
+#include "Zpravy.h"
+
+TAutaZDialog::TAutaZDialog(const Sluzby& sluzby, QWidget* parent)
+    : JizdaDialog(sluzby, QStringLiteral("Přidání záznamu"), QStringLiteral("Přidat"), parent)
 {
     setObjectName(QStringLiteral("TAutaZDialog"));
-    setWindowTitle(QStringLiteral("Přidání záznamu"));
 }
 
 void TAutaZDialog::otevri(Dataset* dataset, Puvod puvod)
 {
-    // The form comes with the module; until then the dialog only shows.
-    Q_UNUSED(dataset);
-    Q_UNUSED(puvod);
-    ukaz();
+    Q_UNUSED(puvod); // only the page adds entries
+    DataError chyba;
+    if (!dataset->append(&chyba)) {
+        Zpravy::obecnaChyba(chyba.message);
+        return;
+    }
+    Auta::Zaznam z;
+    const HlavniOkno* hlavni = Okna::hlavni();
+    const QString uzivatel = hlavni ? hlavni->uzivatel() : QString();
+    if (uzivatel != QStringLiteral("administrátor"))
+        z.osoba = uzivatel;
+    if (!zobraz(dataset, z))
+        dataset->cancel();
+}
+
+void TAutaZDialog::potvrd(Auta::Cesta cesta)
+{
+    Q_UNUSED(cesta); // the button and Enter add alike
+    TDataModule1* data = Okna::data();
+    if (!dataset() || !data)
+        return;
+    DataError chyba;
+    const Auta::Krok k =
+        Auta::pridejZaznam(*dataset(), data->sada(QStringLiteral("A1")), potvrzeni(), zaznam(), &chyba);
+    vysledek(k, chyba, Auta::kUcetChybiPridani);
 }

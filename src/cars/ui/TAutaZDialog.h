@@ -1,17 +1,16 @@
 #pragma once
 
-#include "ZaznamDialog.h"
-#include "Sluzby.h"
+#include "JizdaDialog.h"
 
-// Adding a logbook entry. Shown over the main window; its form is not built yet.
-class TAutaZDialog : public ZaznamDialog
+// Adding a logbook entry ("Přidání záznamu").
+class TAutaZDialog : public JizdaDialog
 {
     Q_OBJECT
 public:
-    // The person picker of the services fills its driver field.
     explicit TAutaZDialog(const Sluzby& sluzby, QWidget* parent = nullptr);
+    // Starts a new record in dataset and shows the empty form.
     void otevri(Dataset* dataset, Puvod puvod) override;
 
-private:
-    const Sluzby& m_sluzby;
+protected:
+    void potvrd(Auta::Cesta cesta) override;
 };
