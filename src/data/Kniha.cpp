@@ -8,13 +8,24 @@ namespace Kniha {
 
 namespace {
 
-Dataset* otevri(TDataModule1& data, const Popis& k, DataError* error)
+// The work cursor, opened unless a module keeps it open; *otevreno says
+// whether this call opened it, so that only such a cursor is closed again.
+Dataset* otevri(TDataModule1& data, const Popis& k, bool* otevreno, DataError* error)
 {
     Dataset& d = data.sada(k.sada);
+    *otevreno = !d.isOpen();
+    if (!*otevreno)
+        return &d;
     d.setFolder(data.dataFolder());
     if (!d.open(error))
         return nullptr;
     return &d;
+}
+
+void zavri(Dataset& d, bool otevreno)
+{
+    if (otevreno)
+        d.close();
 }
 
 bool pretekl(const Dataset& d, DataError* error)
@@ -144,11 +155,12 @@ std::optional<Castka> soucet(const Dataset& d, const Popis& k, const Filter& fil
 std::optional<QString> zustatek(TDataModule1& data, const Popis& k, const Filter& filtr, const QDate& do_,
                                 DataError* error)
 {
-    Dataset* d = otevri(data, k, error);
+    bool otevreno = false;
+    Dataset* d = otevri(data, k, &otevreno, error);
     if (!d)
         return std::nullopt;
     const std::optional<Castka> s = soucet(*d, k, filtr, {}, do_, error);
-    d->close();
+    zavri(*d, otevreno);
     if (!s)
         return std::nullopt;
     return data.mezisoucet(k.zustatek, *s, error);
@@ -157,7 +169,8 @@ std::optional<QString> zustatek(TDataModule1& data, const Popis& k, const Filter
 std::optional<Statistika> statistika(TDataModule1& data, const Popis& k, const QDate& od, const QDate& do_, bool rocni,
                                      DataError* error)
 {
-    Dataset* d = otevri(data, k, error);
+    bool otevreno = false;
+    Dataset* d = otevri(data, k, &otevreno, error);
     if (!d)
         return std::nullopt;
     Castka plus, minus;
@@ -168,7 +181,7 @@ std::optional<Statistika> statistika(TDataModule1& data, const Popis& k, const Q
     const std::optional<Castka> celkem = ok ? plus.plus(minus) : std::nullopt;
     if (ok && !celkem)
         pretekl(*d, error);
-    d->close();
+    zavri(*d, otevreno);
     if (!celkem)
         return std::nullopt;
     const std::array<const char*, 3>& pole = rocni ? k.rok : k.mesic;

@@ -64,7 +64,8 @@ std::optional<Castka> soucet(const Dataset& d, const Popis& k, const Filter& fil
 
 // The balance of the whole ledger (up to and including do_ when it is
 // valid: a month's end), or of the entries passing filtr, as the scratch
-// field rounds it ("0" for none). The work cursor is closed afterwards.
+// field rounds it ("0" for none). A work cursor opened here is closed
+// afterwards; one the module keeps open (an account's) stays open.
 std::optional<QString> zustatek(TDataModule1& data, const Popis& k, const Filter& filtr = {}, const QDate& do_ = {},
                                 DataError* error = nullptr);
 

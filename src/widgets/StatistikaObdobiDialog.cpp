@@ -16,7 +16,7 @@
 #include "Zpravy.h"
 
 StatistikaObdobiDialog::StatistikaObdobiDialog(const QString& objekt, const QString& titulek, const QString& nadpis,
-                                               bool mesicni, QWidget* parent)
+                                               bool mesicni, QWidget* parent, const QStringList& popisky)
     : KvDialog(parent)
 {
     setObjectName(objekt);
@@ -30,18 +30,22 @@ StatistikaObdobiDialog::StatistikaObdobiDialog(const QString& objekt, const QStr
     KlavesovyFiltr::povol(m_rok->lineEdit(), znaky);
 
     auto* radky = new QGridLayout;
-    const QStringList popisky{QStringLiteral("Příjmy"), QStringLiteral("Výdaje"), QStringLiteral("Konečný zůstatek")};
-    for (int i = 0; i < 3; ++i) {
-        m_hodnoty[i] = new QLabel(this);
-        m_hodnoty[i]->setMinimumWidth(160);
-        m_hodnoty[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        radky->addWidget(new QLabel(popisky[i], this), i, 0);
-        radky->addWidget(m_hodnoty[i], i, 1);
+    const QStringList radkyHodnot = popisky.isEmpty() ? QStringList{QStringLiteral("Příjmy"), QStringLiteral("Výdaje"),
+                                                                    QStringLiteral("Konečný zůstatek")}
+                                                      : popisky;
+    for (const QString& popisek : radkyHodnot) {
+        auto* hodnota = new QLabel(this);
+        hodnota->setMinimumWidth(160);
+        hodnota->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        radky->addWidget(new QLabel(popisek, this), int(m_hodnoty.size()), 0);
+        radky->addWidget(hodnota, int(m_hodnoty.size()), 1);
+        m_hodnoty << hodnota;
     }
     auto* telo = new QVBoxLayout;
     telo->addLayout(m_vstupy);
     telo->addSpacing(8);
-    telo->addWidget(new QLabel(nadpis, this));
+    if (!nadpis.isEmpty())
+        telo->addWidget(new QLabel(nadpis, this));
     telo->addLayout(radky);
     m_zobrazit = rozvrhni(titulek, telo, QStringLiteral("Zobrazit"));
     connect(m_zobrazit, &QPushButton::clicked, this, [this]() {
@@ -83,12 +87,26 @@ void StatistikaObdobiDialog::spocitej()
         return;
     }
     DataError chyba;
-    const auto s = statistika(mesic, *r, &chyba);
-    if (!s) {
+    const std::optional<QStringList> h = hodnoty(mesic, *r, &chyba);
+    if (!h) {
         Zpravy::obecnaChyba(chyba.message);
         return;
     }
-    ukaz(*s);
+    ukaz(*h);
+}
+
+std::optional<Kniha::Statistika> StatistikaObdobiDialog::statistika(int, int, DataError* error)
+{
+    fail(error, DataError::NotFound, QStringLiteral("Statistika tohoto okna není k dispozici."));
+    return std::nullopt;
+}
+
+std::optional<QStringList> StatistikaObdobiDialog::hodnoty(int mesic, int rok, DataError* error)
+{
+    const std::optional<Kniha::Statistika> s = statistika(mesic, rok, error);
+    if (!s)
+        return std::nullopt;
+    return QStringList{s->prijmy, s->vydaje, s->zustatek};
 }
 
 void StatistikaObdobiDialog::pripravVstupy()
@@ -105,14 +123,16 @@ void StatistikaObdobiDialog::pripravVstupy()
 
 QStringList StatistikaObdobiDialog::vysledky() const
 {
-    return {m_hodnoty[0]->text(), m_hodnoty[1]->text(), m_hodnoty[2]->text()};
+    QStringList out;
+    for (const QLabel* l : m_hodnoty)
+        out << l->text();
+    return out;
 }
 
-void StatistikaObdobiDialog::ukaz(const Kniha::Statistika& s)
+void StatistikaObdobiDialog::ukaz(const QStringList& hodnoty)
 {
-    m_hodnoty[0]->setText(s.prijmy);
-    m_hodnoty[1]->setText(s.vydaje);
-    m_hodnoty[2]->setText(s.zustatek);
+    for (int i = 0; i < m_hodnoty.size(); ++i)
+        m_hodnoty[i]->setText(hodnoty.value(i));
 }
 
 void StatistikaObdobiDialog::aktualizuj()

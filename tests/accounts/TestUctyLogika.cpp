@@ -393,33 +393,6 @@ private Q_SLOTS:
         QCOMPARE(l->popisy, (QStringList{"čaj", "Nájem"}));
     }
 
-    void nazvyMesicu()
-    {
-        QCOMPARE(Ucty::nazvyMesicu(),
-                 (QStringList{"Leden", "Únor", "Březen", "Duben", "Květen", "Červen", "Červenec", "Srpen", "Září",
-                              "Říjen", "Listopad", "Prosinec"}));
-        QCOMPARE(Ucty::mesicZNazvu(QStringLiteral("Únor")), 2);
-        QCOMPARE(Ucty::mesicZNazvu(QStringLiteral("únor")), 0);
-    }
-
-    void trida_data()
-    {
-        QTest::addColumn<QString>("castka");
-        QTest::addColumn<int>("trida");
-        QTest::newRow("0,40") << "0,4" << 0;
-        QTest::newRow("0,50") << "0,5" << 0;
-        QTest::newRow("-0,50") << "-0,5" << 0;
-        QTest::newRow("0,51") << "0,51" << 1;
-        QTest::newRow("1,50") << "1,5" << 1;
-        QTest::newRow("-0,51") << "-0,51" << -1;
-    }
-    void trida()
-    {
-        QFETCH(QString, castka);
-        QFETCH(int, trida);
-        QCOMPARE(Ucty::trida(*Castka::cti(castka)), trida);
-    }
-
     void statistika_data()
     {
         QTest::addColumn<int>("mesic"); // 0: the year

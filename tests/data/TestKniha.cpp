@@ -84,6 +84,9 @@ private Q_SLOTS:
         QCOMPARE(Kniha::posledniDen(2, 2000), 29);
         QCOMPARE(Kniha::posledniDen(4, 2004), 30);
         QCOMPARE(Kniha::posledniDen(12, 2004), 31);
+        QCOMPARE(Kniha::nazvyMesicu(),
+                 (QStringList{"Leden", "Únor", "Březen", "Duben", "Květen", "Červen", "Červenec", "Srpen", "Září",
+                              "Říjen", "Listopad", "Prosinec"}));
         QCOMPARE(Kniha::mesicZNazvu(QStringLiteral("Únor")), 2);
         QCOMPARE(Kniha::mesicZNazvu(QStringLiteral("únor")), 0);
         QCOMPARE(Kniha::mesicZNazvu(QStringLiteral("Prosinec")), 12);
@@ -105,6 +108,14 @@ private Q_SLOTS:
         QCOMPARE(*Kniha::mesicni(*u.modul, u.kniha, 2, 2004),
                  (Kniha::Statistika{"0 Kč", "-300 Kč", "-300 Kč"})); // -0,5 rounds to no expense
         QVERIFY(!u.modul->sada(QStringLiteral("U1")).isOpen());
+        // A cursor the module keeps open (the chosen account's) stays open.
+        Dataset& u1 = u.modul->sada(QStringLiteral("U1"));
+        u1.setFolder(u.modul->dataFolder());
+        QVERIFY(u1.open(&e));
+        QCOMPARE(Kniha::zustatek(*u.modul, u.kniha, {}, QDate(2004, 2, 29)),
+                 std::optional<QString>(QStringLiteral("699,75")));
+        QVERIFY(Kniha::mesicni(*u.modul, u.kniha, 2, 2004));
+        QVERIFY(u1.isOpen());
     }
 
     // Raw bytes of a numeric field: a value, empty (adds nothing) or an error.

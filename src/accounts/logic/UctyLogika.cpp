@@ -1,13 +1,11 @@
 #include "UctyLogika.h"
 
 #include <QFileInfo>
-#include <QLocale>
-
-#include <algorithm>
 
 #include "Dataset.h"
 #include "Formaty.h"
 #include "Katalog.h"
+#include "Kniha.h"
 #include "Soubory.h"
 #include "TDataModule1.h"
 
@@ -19,30 +17,13 @@ const QString kPrijem = QStringLiteral("Příjem");
 const QString kVydaj = QStringLiteral("Výdaj");
 const QString kNezadana = QStringLiteral("Není zadána částka");
 
-bool pretekl(DataError* error)
+// The account's movements as a ledger: its balance and filtered sum rounded through U_CELKEM.
+Kniha::Popis kniha()
 {
-    return fail(error, DataError::ValueTooWide, QStringLiteral("Součet pohybů účtu přesahuje rozsah částky."));
-}
-
-// CASTKA of every row of d that passes filtr (all rows without one); an empty amount adds nothing.
-std::optional<Castka> secti(const Dataset& d, const Filter& filtr, DataError* error)
-{
-    const DbfTable& t = *d.table();
-    const int pole = t.fieldIndex("CASTKA");
-    const Filter::Compiled podminka = filtr.compile(t, error);
-    if (pole < 0 || (error && error->isError()))
-        return std::nullopt;
-    Castka soucet;
-    bool ok = true;
-    d.forEachRow([&](int row) {
-        if (ok && (podminka.isEmpty() || podminka.passes(t, row)))
-            ok = soucet.pricti(t.castka(row, pole));
-    });
-    if (!ok) {
-        pretekl(error);
-        return std::nullopt;
-    }
-    return soucet;
+    Kniha::Popis k;
+    k.sada = QStringLiteral("U1");
+    k.zustatek = "U_CELKEM";
+    return k;
 }
 
 Dataset* pracovni(TDataModule1& data, DataError* error)
@@ -121,13 +102,9 @@ std::optional<QString> zustatek(TDataModule1& data, DataError* error)
 
 std::optional<QString> soucetVyberu(TDataModule1& data, const Filter& filtr, DataError* error)
 {
-    Dataset* u1 = pracovni(data, error);
-    if (!u1)
+    if (!pracovni(data, error))
         return std::nullopt;
-    const std::optional<Castka> soucet = secti(*u1, filtr, error);
-    if (!soucet)
-        return std::nullopt;
-    return data.mezisoucet("U_CELKEM", *soucet, error);
+    return Kniha::zustatek(data, kniha(), filtr, {}, error);
 }
 
 bool lzeUlozit(const Pohyb& p)
@@ -258,7 +235,7 @@ std::optional<Vyber> sestavVyber(const Kriteria& k, QString* chyba)
         QString proc;
         switch (k.volba) {
         case Kriteria::Datum::Rok:
-            if (!rokZTextu(k.rok))
+            if (!Kniha::rokZTextu(k.rok))
                 return odmitni(QStringLiteral("Rok „%1“ není rok o čtyřech číslicích.").arg(k.rok.trimmed()));
             break;
         case Kriteria::Datum::Den:
@@ -311,120 +288,40 @@ std::optional<Seznamy> seznamy(const Dataset& u1, DataError* error)
     return s;
 }
 
-QStringList nazvyMesicu()
-{
-    // The nominative month names of the Czech locale, capitalised as the lists show them.
-    const QLocale cs(QLocale::Czech, QLocale::CzechRepublic);
-    QStringList out;
-    for (int m = 1; m <= 12; ++m) {
-        QString n = cs.standaloneMonthName(m, QLocale::LongFormat);
-        if (!n.isEmpty())
-            n[0] = n[0].toUpper();
-        out << n;
-    }
-    return out;
-}
-
-int mesicZNazvu(const QString& nazev)
-{
-    return int(nazvyMesicu().indexOf(nazev)) + 1;
-}
-
-std::optional<int> rokZTextu(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.size() != 4 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
-        return std::nullopt;
-    return t.toInt();
-}
-
-int trida(Castka a)
-{
-    // Rounding to whole crowns with halves to even makes exactly the values
-    // above 0,5 income and those below -0,5 expenses.
-    static const Castka pul = Castka::zDesetitisicin(Castka::kJednotka / 2);
-    return a > pul ? 1 : (a < -pul ? -1 : 0);
-}
-
-std::optional<Souhrn> souhrn(const Dataset& u1, const QDate& od, const QDate& do_, DataError* error)
-{
-    const DbfTable& t = *u1.table();
-    const int datum = t.fieldIndex("DATUM");
-    const int castka = t.fieldIndex("CASTKA");
-    if (datum < 0 || castka < 0) {
-        fail(error, DataError::BadField, QStringLiteral("Tabulka pohybů účtu nemá pole DATUM a CASTKA."));
-        return std::nullopt;
-    }
-    Souhrn s;
-    bool ok = true;
-    u1.forEachRow([&](int row) {
-        const QDate d = t.date(row, datum);
-        if (!ok || !d.isValid() || d > do_)
-            return;
-        const Castka a = t.castka(row, castka);
-        ok = s.zustatek.pricti(a);
-        if (d < od)
-            return;
-        const int tr = trida(a);
-        if (tr > 0)
-            ok = ok && s.prijmy.pricti(a);
-        else if (tr < 0)
-            ok = ok && s.vydaje.pricti(a);
-    });
-    const std::optional<Castka> bilance = ok ? s.prijmy.plus(s.vydaje) : std::nullopt;
-    if (!bilance) {
-        pretekl(error);
-        return std::nullopt;
-    }
-    s.bilance = *bilance;
-    return s;
-}
-
 namespace {
 
-std::optional<Statistika> statistika(TDataModule1& data, const QDate& od, const QDate& do_, bool rocni,
-                                     DataError* error)
+std::optional<Statistika> statistika(TDataModule1& data, int mesic, int rok, DataError* error)
 {
-    Dataset* u1 = pracovni(data, error);
-    if (!u1)
+    if (!pracovni(data, error))
         return std::nullopt;
-    const std::optional<Souhrn> s = souhrn(*u1, od, do_, error);
+    const std::optional<Kniha::Statistika> s =
+        mesic ? Kniha::mesicni(data, kniha(), mesic, rok, error) : Kniha::rocni(data, kniha(), rok, error);
     if (!s)
         return std::nullopt;
-    const char* pole[3] = {"P_PLUS", "P_MINUS", "P_CELKEM"};
-    if (rocni) {
-        pole[0] = "U_PLUS";
-        pole[1] = "U_MINUS";
-        pole[2] = "U_CELKEM";
-    }
-    const Castka hodnoty[3] = {s->prijmy, s->vydaje, s->bilance};
-    QString texty[4];
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<QString> t = data.mezisoucet(pole[i], hodnoty[i], error);
-        if (!t)
+    Statistika out{s->prijmy, s->vydaje, s->zustatek, {}};
+    if (mesic) {
+        // The balance at the month's end, rounded as the month's values are.
+        Kniha::Popis k = kniha();
+        k.zustatek = "P_CELKEM";
+        const std::optional<QString> z =
+            Kniha::zustatek(data, k, {}, QDate(rok, mesic, Kniha::posledniDen(mesic, rok)), error);
+        if (!z)
             return std::nullopt;
-        texty[i] = *t + QStringLiteral(" Kč");
+        out.zustatek = *z + QStringLiteral(" Kč");
     }
-    if (!rocni) {
-        const std::optional<QString> t = data.mezisoucet("P_CELKEM", s->zustatek, error);
-        if (!t)
-            return std::nullopt;
-        texty[3] = *t + QStringLiteral(" Kč");
-    }
-    return Statistika{texty[0], texty[1], texty[2], texty[3]};
+    return out;
 }
 
 } // namespace
 
 std::optional<Statistika> mesicni(TDataModule1& data, int mesic, int rok, DataError* error)
 {
-    const QDate prvni(rok, mesic, 1);
-    return statistika(data, prvni, QDate(rok, mesic, prvni.daysInMonth()), false, error);
+    return statistika(data, mesic, rok, error);
 }
 
 std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error)
 {
-    return statistika(data, QDate(rok, 1, 1), QDate(rok, 12, 31), true, error);
+    return statistika(data, 0, rok, error);
 }
 
 } // namespace Ucty

@@ -124,28 +124,13 @@ std::optional<Seznamy> seznamy(const Dataset& u1, DataError* error = nullptr);
 
 // --- Statistics ---
 
-QStringList nazvyMesicu();                         // "Leden" .. "Prosinec"
-int mesicZNazvu(const QString& nazev);             // 1..12, 0 for any other text
-std::optional<int> rokZTextu(const QString& text); // four digits, else nothing
-
-// Income above 0,5, expense below -0,5, anything between counts as neither.
-int trida(Castka a);
-
-// Income, expenses and their sum over od..do_ (both included), and the
-// balance of every movement dated up to do_, in one pass over u1.
-struct Souhrn
-{
-    Castka prijmy, vydaje, bilance, zustatek;
-};
-std::optional<Souhrn> souhrn(const Dataset& u1, const QDate& od, const QDate& do_, DataError* error = nullptr);
-
 struct Statistika
 {
     QString prijmy, vydaje, bilance, zustatek; // each with " Kč"; zustatek empty for a year
     bool operator==(const Statistika&) const = default;
 };
-// Rounded through P_PLUS, P_MINUS, P_CELKEM (month) or U_PLUS, U_MINUS,
-// U_CELKEM (year) of the scratch table, read through data's U1.
+// The ledger's statistics of the month or year (Kniha), read through data's
+// U1, with the month's end balance rounded through P_CELKEM.
 std::optional<Statistika> mesicni(TDataModule1& data, int mesic, int rok, DataError* error = nullptr);
 std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error = nullptr);
 

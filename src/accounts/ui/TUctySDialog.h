@@ -1,14 +1,14 @@
 #pragma once
 
-#include "UctyStatistikaDialog.h"
+#include "StatistikaObdobiDialog.h"
 
 // Income, expenses and net result of one month with the balance at its end.
-class TUctySDialog : public UctyStatistikaDialog
+class TUctySDialog : public StatistikaObdobiDialog
 {
     Q_OBJECT
 public:
-    explicit TUctySDialog(QWidget* parent = nullptr)
-        : UctyStatistikaDialog(QStringLiteral("TUctySDialog"), true, parent)
-    {
-    }
+    explicit TUctySDialog(QWidget* parent = nullptr);
+
+protected:
+    std::optional<QStringList> hodnoty(int mesic, int rok, DataError* error) override;
 };
