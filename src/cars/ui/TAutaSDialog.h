@@ -7,14 +7,5 @@ class TAutaSDialog : public TankovaniDialog
 {
     Q_OBJECT
 public:
-    explicit TAutaSDialog(QWidget* parent = nullptr);
-    QComboBox* mesic() const { return m_mesic; }
-
-protected:
-    bool vyplneno() const override;
-    std::optional<QPair<QDate, QDate>> obdobi() const override;
-    void nastavDnes() override;
-
-private:
-    QComboBox* m_mesic;
+    explicit TAutaSDialog(QWidget* parent = nullptr) : TankovaniDialog(QStringLiteral("TAutaSDialog"), true, parent) {}
 };

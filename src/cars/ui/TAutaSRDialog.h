@@ -7,9 +7,7 @@ class TAutaSRDialog : public TankovaniDialog
 {
     Q_OBJECT
 public:
-    explicit TAutaSRDialog(QWidget* parent = nullptr);
-
-protected:
-    std::optional<QPair<QDate, QDate>> obdobi() const override;
-    void nastavDnes() override;
+    explicit TAutaSRDialog(QWidget* parent = nullptr) : TankovaniDialog(QStringLiteral("TAutaSRDialog"), false, parent)
+    {
+    }
 };

@@ -1,50 +1,19 @@
 #pragma once
 
-#include "KvDialog.h"
-
-#include <QDate>
-#include <QPair>
-
-#include <optional>
-
-class QComboBox;
-class QFormLayout;
-class QLabel;
-class QPushButton;
+#include "StatistikaObdobiDialog.h"
 
 // What the monthly and yearly refuelling statistics share ("Statistika"
-// under "Automobil"): the year list, the two result lines, "Zobrazit"
-// enabled while the inputs hold text (Enter computes then) and "Zpět".
-// Changing an input empties the results.
-class TankovaniDialog : public KvDialog
+// under "Automobil"): the period inputs of the ledger's statistics above
+// the litres with their cost and the average price of a litre.
+class TankovaniDialog : public StatistikaObdobiDialog
 {
     Q_OBJECT
 public:
-    QComboBox* rok() const { return m_rok; }
-    QPushButton* zobrazit() const { return m_zobrazit; }
-    QString soucet() const;
-    QString cena() const;
+    QString soucet() const { return vysledky().value(0); }
+    QString cena() const { return vysledky().value(1); }
 
 protected:
-    TankovaniDialog(const QString& jmeno, QWidget* parent);
-    // Puts the inputs above the year list; call from the constructor.
-    void pridejVstup(const QString& popisek, QComboBox* vstup);
-    virtual bool vyplneno() const;
-    // The year typed; nothing, with a warning shown, for text that is no year.
-    std::optional<int> zadanyRok() const;
-    // The period of the inputs; nothing (and a message shown) when it cannot be formed.
-    virtual std::optional<QPair<QDate, QDate>> obdobi() const = 0;
-    virtual void nastavDnes() = 0; // today's month and year, the focus
-    void showEvent(QShowEvent* event) override;
-    void propojVstup(QComboBox* vstup);
-
-private:
-    void aktualizuj();
-    void spocitej();
-
-    QFormLayout* m_vstupy;
-    QComboBox* m_rok;
-    QLabel* m_soucet;
-    QLabel* m_cena;
-    QPushButton* m_zobrazit;
+    TankovaniDialog(const QString& jmeno, bool mesicni, QWidget* parent);
+    // The fuel bought in the month (1..12) or, for 0, the whole year.
+    std::optional<QStringList> hodnoty(int mesic, int rok, DataError* error) override;
 };
