@@ -1,6 +1,7 @@
 #include "Obdobi.h"
 
 #include "Formaty.h"
+#include "Kniha.h"
 
 namespace Kriterium {
 
@@ -24,6 +25,52 @@ Obdobi zTextu(const ObdobiTexty& texty)
     o.od = ctiDatum(texty.od.trimmed());
     o.do_ = ctiDatum(texty.do_.trimmed());
     return o;
+}
+
+bool vyplneno(const ObdobiTexty& texty)
+{
+    if (!texty.podleData)
+        return true;
+    switch (texty.volba) {
+    case ObdobiTexty::Datum::Rok:
+        return !texty.rok.trimmed().isEmpty();
+    case ObdobiTexty::Datum::Den:
+        return !texty.den.trimmed().isEmpty();
+    case ObdobiTexty::Datum::Rozmezi: {
+        if (texty.od.trimmed().isEmpty() || texty.do_.trimmed().isEmpty())
+            return false;
+        const Obdobi o = zTextu(texty);
+        return !(o.od.isValid() && o.do_.isValid() && o.od > o.do_);
+    }
+    }
+    return false;
+}
+
+std::optional<Filter> filtr(const ObdobiTexty& texty, QByteArrayView pole, QString* chyba)
+{
+    if (!texty.podleData)
+        return Filter();
+    const Obdobi o = zTextu(texty);
+    QString proc;
+    switch (texty.volba) {
+    case ObdobiTexty::Datum::Rok:
+        if (!Kniha::rokZTextu(texty.rok) || !jeUplne(o))
+            proc = QStringLiteral("Rok „%1“ není rok o čtyřech číslicích.").arg(texty.rok.trimmed());
+        break;
+    case ObdobiTexty::Datum::Den:
+        ctiDatum(texty.den.trimmed(), &proc);
+        break;
+    case ObdobiTexty::Datum::Rozmezi:
+        if (ctiDatum(texty.od.trimmed(), &proc).isValid())
+            ctiDatum(texty.do_.trimmed(), &proc);
+        break;
+    }
+    if (!proc.isEmpty() || !jeUplne(o)) {
+        if (chyba)
+            *chyba = proc;
+        return std::nullopt;
+    }
+    return filtr(o, pole);
 }
 
 int rokObdobi(const Obdobi& obdobi)

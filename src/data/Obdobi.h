@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // The criteria the filter dialogs and the report options share, without any
 // window. Each module keeps its own tick boxes, texts and messages.
 namespace Kriterium {
@@ -48,6 +50,14 @@ struct ObdobiTexty
 // The criterion the texts make; a date text that is no date gives an
 // invalid date.
 Obdobi zTextu(const ObdobiTexty& texty);
+
+// Without the tick always true; with it, every text of the chosen option
+// typed, and "od" not later than "do" when both are dates. Whether the
+// texts are a year and dates is told by filtr(), so the user learns why not.
+bool vyplneno(const ObdobiTexty& texty);
+// The condition on the date field `pole` (none without the tick); nothing,
+// with the reason in *chyba, for a year or a date that is none.
+std::optional<Filter> filtr(const ObdobiTexty& texty, QByteArrayView pole, QString* chyba = nullptr);
 
 // The year of the typed text; 0 for text that is no year (empty, "0").
 int rokObdobi(const Obdobi& obdobi);

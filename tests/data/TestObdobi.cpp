@@ -182,6 +182,54 @@ private Q_SLOTS:
         t.rok = rok;
         QCOMPARE(Kriterium::rokZeSeznamu(Kriterium::zTextu(t)), zeSeznamu);
     }
+
+    // The typed date criterion: complete enough to press "Vybrat", and the
+    // reason when its texts are no year or date.
+    void zTextuVyber_data()
+    {
+        using D = Kriterium::ObdobiTexty::Datum;
+        QTest::addColumn<int>("volba");
+        QTest::addColumn<QStringList>("texty"); // rok, den, od, do
+        QTest::addColumn<bool>("vyplneno");
+        QTest::addColumn<bool>("filtr");
+        QTest::addColumn<QString>("chyba");
+        QTest::newRow("year") << int(D::Rok) << QStringList{"2004", "", "", ""} << true << true << QString();
+        QTest::newRow("no year typed") << int(D::Rok) << QStringList{" ", "", "", ""} << false << false << QString();
+        QTest::newRow("year 0000")
+            << int(D::Rok) << QStringList{"0000", "", "", ""} << true << false
+            << QStringLiteral("Rok „0000“ není rok o čtyřech číslicích.");
+        QTest::newRow("day no date") << int(D::Den) << QStringList{"", "32.1.2004", "", ""} << true << false
+                                     << QStringLiteral("„32.1.2004“ není platné datum. Zadejte je ve tvaru den.měsíc.rok.");
+        QTest::newRow("range reversed") << int(D::Rozmezi) << QStringList{"", "", "2.1.2004", "1.1.2004"} << false
+                                        << false << QString();
+        QTest::newRow("range end no date")
+            << int(D::Rozmezi) << QStringList{"", "", "1.1.2004", "x"} << true << false
+            << QStringLiteral("„x“ není platné datum. Zadejte je ve tvaru den.měsíc.rok.");
+    }
+    void zTextuVyber()
+    {
+        QFETCH(int, volba);
+        QFETCH(QStringList, texty);
+        QFETCH(bool, vyplneno);
+        QFETCH(bool, filtr);
+        QFETCH(QString, chyba);
+        Kriterium::ObdobiTexty t;
+        t.podleData = true;
+        t.volba = Kriterium::ObdobiTexty::Datum(volba);
+        t.rok = texty[0];
+        t.den = texty[1];
+        t.od = texty[2];
+        t.do_ = texty[3];
+        QCOMPARE(Kriterium::vyplneno(t), vyplneno);
+        if (!vyplneno)
+            return;
+        QString proc;
+        const std::optional<Filter> f = Kriterium::filtr(t, "DATUM", &proc);
+        QCOMPARE(f.has_value(), filtr);
+        QCOMPARE(proc, chyba);
+        if (f)
+            QVERIFY(!f->isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestObdobi)

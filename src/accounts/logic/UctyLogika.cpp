@@ -194,26 +194,8 @@ bool lzeVybrat(const Kriteria& k)
 {
     if (!k.podleData && !k.podleCastky && !k.podleTextu)
         return false;
-    if (k.podleData) {
-        switch (k.volba) {
-        case Kriteria::Datum::Rok:
-            if (k.rok.trimmed().isEmpty())
-                return false;
-            break;
-        case Kriteria::Datum::Den:
-            if (k.den.trimmed().isEmpty())
-                return false;
-            break;
-        case Kriteria::Datum::Rozmezi: {
-            if (k.od.trimmed().isEmpty() || k.do_.trimmed().isEmpty())
-                return false;
-            const Kriterium::Obdobi o = Kriterium::zTextu(k);
-            if (o.od.isValid() && o.do_.isValid() && o.od > o.do_)
-                return false;
-            break;
-        }
-        }
-    }
+    if (!Kriterium::vyplneno(k))
+        return false;
     return Kriterium::jeUplne(Kriterium::Porovnani{k.podleCastky, k.op, k.castka}) &&
            (!k.podleTextu || !k.text.isEmpty());
 }
@@ -231,23 +213,11 @@ std::optional<Vyber> sestavVyber(const Kriteria& k, QString* chyba)
     Vyber v;
     v.popis = QStringList(3, QStringLiteral("bez výběru"));
     if (k.podleData) {
-        const Kriterium::Obdobi o = Kriterium::zTextu(k);
         QString proc;
-        switch (k.volba) {
-        case Kriteria::Datum::Rok:
-            if (!Kniha::rokZTextu(k.rok))
-                return odmitni(QStringLiteral("Rok „%1“ není rok o čtyřech číslicích.").arg(k.rok.trimmed()));
-            break;
-        case Kriteria::Datum::Den:
-            if (!ctiDatum(k.den.trimmed(), &proc).isValid())
-                return odmitni(proc);
-            break;
-        case Kriteria::Datum::Rozmezi:
-            if (!ctiDatum(k.od.trimmed(), &proc).isValid() || !ctiDatum(k.do_.trimmed(), &proc).isValid())
-                return odmitni(proc);
-            break;
-        }
-        casti << Kriterium::filtr(o, "DATUM");
+        const std::optional<Filter> f = Kriterium::filtr(k, "DATUM", &proc);
+        if (!f)
+            return odmitni(proc);
+        casti << *f;
         v.popis[0] = Kriterium::popisVyberu(k);
     }
     if (k.podleCastky) {

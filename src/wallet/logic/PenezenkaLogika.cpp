@@ -213,26 +213,8 @@ bool lzeVybrat(const Kriteria& k)
 {
     if (!k.podleData && !k.podleCastky && !k.podleTextu && !k.podleOsoby)
         return false;
-    if (k.podleData) {
-        switch (k.volba) {
-        case Kriteria::Datum::Rok:
-            if (k.rok.trimmed().isEmpty())
-                return false;
-            break;
-        case Kriteria::Datum::Den:
-            if (k.den.trimmed().isEmpty())
-                return false;
-            break;
-        case Kriteria::Datum::Rozmezi: {
-            if (k.od.trimmed().isEmpty() || k.do_.trimmed().isEmpty())
-                return false;
-            const Kriterium::Obdobi o = Kriterium::zTextu(k);
-            if (o.od.isValid() && o.do_.isValid() && o.od > o.do_)
-                return false;
-            break;
-        }
-        }
-    }
+    if (!Kriterium::vyplneno(k))
+        return false;
     if (!Kriterium::jeUplne(castka(k)))
         return false;
     if (k.podleTextu && k.text.isEmpty())
@@ -256,24 +238,11 @@ std::optional<VyberPenezenky> sestavVyber(const Kriteria& k, QString* chyba)
     VyberPenezenky v;
     v.popis = {bez, bez, bez, bez};
     if (k.podleData) {
-        const Kriterium::Obdobi o = Kriterium::zTextu(k);
-        // The same reading as the shared criterion, once more for the reason to show.
         QString proc;
-        switch (k.volba) {
-        case Kriteria::Datum::Rok:
-            if (!Kniha::rokZTextu(k.rok) || !Kriterium::jeUplne(o))
-                return odmitni(QStringLiteral("Rok „%1“ není rok o čtyřech číslicích.").arg(k.rok.trimmed()));
-            break;
-        case Kriteria::Datum::Den:
-            if (!ctiDatum(k.den.trimmed(), &proc).isValid())
-                return odmitni(proc);
-            break;
-        case Kriteria::Datum::Rozmezi:
-            if (!ctiDatum(k.od.trimmed(), &proc).isValid() || !ctiDatum(k.do_.trimmed(), &proc).isValid())
-                return odmitni(proc);
-            break;
-        }
-        casti << Kriterium::filtr(o, "DATUM");
+        const std::optional<Filter> f = Kriterium::filtr(k, "DATUM", &proc);
+        if (!f)
+            return odmitni(proc);
+        casti << *f;
         v.popis[0] = Kriterium::popisVyberu(k);
     }
     if (k.podleCastky) {
