@@ -67,13 +67,30 @@ struct Slozka
     QList<QByteArray> tabulky() const { return {bajty(Katalog::kPenezenka), bajty(kPohyby), bajty(kKniha)}; }
 };
 
+// The records of a table file as stored, deletion flag included.
+QList<QByteArray> zaznamy(const QByteArray& dbf)
+{
+    if (dbf.size() < 12)
+        return {};
+    const auto u16 = [&](int i) { return int(uchar(dbf[i])) | int(uchar(dbf[i + 1])) << 8; };
+    const int pocet = u16(4) | u16(6) << 16;
+    const int hlavicka = u16(8);
+    const int delka = u16(10);
+    QList<QByteArray> out;
+    for (int i = 0; i < pocet; ++i)
+        out << dbf.mid(hlavicka + qsizetype(i) * delka, delka);
+    return out;
+}
+
 // What a dialog hands over: the new values of the second entry (or a new
-// one), both links ticked. The cursor is put where the dialog puts it.
-Zadani zadani(Dataset& p, Operace op, const QString& auto_ = kAuto)
+// one; novyRadek instead of the usual ones when given), both links ticked.
+// The cursor is put where the dialog puts it.
+Zadani zadani(Dataset& p, Operace op, const QString& auto_ = kAuto, const QString& novyRadek = {})
 {
     const Zrcadla::Zdroj stary = zdroj(QStringLiteral("3.2.2004|-1500,5|Benzín|Jana"));
-    const Zrcadla::Zdroj novy = zdroj(op == Operace::Pridani ? QStringLiteral("5.2.2004|-300|Olej|Petr")
-                                                             : QStringLiteral("4.2.2004|-1600|Benzín|Jana"));
+    const Zrcadla::Zdroj novy = zdroj(!novyRadek.isEmpty()       ? novyRadek
+                                      : op == Operace::Pridani ? QStringLiteral("5.2.2004|-300|Olej|Petr")
+                                                               : QStringLiteral("4.2.2004|-1600|Benzín|Jana"));
     Zadani z;
     z.operace = op;
     z.zaznam = &p;
@@ -295,6 +312,98 @@ private Q_SLOTS:
         QCOMPARE(proved(s.data, z).stav, Stav::Hotovo);
         QCOMPARE(obsah(s.data, kPohyby, kPohyb),
                  (QStringList{"1.2.2004|80|Nájem", "3.2.2004|1500,5|Vklad z peněženky"}));
+    }
+
+    // Two records in a target that are both mirrors of the entry: the edit
+    // changes the first in stored order, the deletion deletes it; the
+    // second stays byte for byte.
+    void prvniZeShodnych_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QStringList>("pohyby");
+        QTest::addColumn<QStringList>("kniha");
+        QTest::newRow("edit") << int(Operace::Editace)
+                              << QStringList{"1.2.2004|80|Nájem", "4.2.2004|1600|Vklad z peněženky",
+                                             "3.2.2004|1500,5|Vklad z peněženky"}
+                              << QStringList{"Jana|4.2.2004|3.2.2004|1600|NUTNO DOPLNIT - TANKOVÁNÍ",
+                                             "Petr|3.2.2004|3.2.2004|1500,5|Tankování Brno"};
+        QTest::newRow("delete") << int(Operace::Smazani)
+                                << QStringList{"1.2.2004|80|Nájem", "3.2.2004|1500,5|Vklad z peněženky"}
+                                << QStringList{"Petr|3.2.2004|3.2.2004|1500,5|Tankování Brno"};
+    }
+    void prvniZeShodnych()
+    {
+        QFETCH(int, op);
+        QFETCH(QStringList, pohyby);
+        QFETCH(QStringList, kniha);
+        const Operace o = Operace(op);
+        Slozka s;
+        QVERIFY(zapis(s.data, kPohyby, Katalog::poleUctu(), kPohyb, {"3.2.2004|1500,5|Vklad z peněženky"}));
+        QVERIFY(zapis(s.data, kKniha, Katalog::poleKnihyJizd(), kJizda,
+                      {"Petr|3.2.2004|3.2.2004|1500,5|Tankování Brno"}));
+        const QList<QByteArray> pohybyPred = zaznamy(s.bajty(kPohyby));
+        const QList<QByteArray> knihaPred = zaznamy(s.bajty(kKniha));
+        {
+            Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+            priprav(p, s.data, o);
+            const Vysledek v = proved(s.data, zadani(p, o));
+            QVERIFY2(v.stav == Stav::Hotovo, qPrintable(v.chyba.message));
+        }
+        QCOMPARE(obsah(s.data, kPohyby, kPohyb), pohyby);
+        QCOMPARE(obsah(s.data, kKniha, kJizda), kniha);
+        // Rows 1 and 0 are the first mirrors; every other row is as it was.
+        const QList<QByteArray> pohybyPo = zaznamy(s.bajty(kPohyby));
+        const QList<QByteArray> knihaPo = zaznamy(s.bajty(kKniha));
+        QCOMPARE(pohybyPo.size(), pohybyPred.size());
+        QCOMPARE(knihaPo.size(), knihaPred.size());
+        QVERIFY(pohybyPo[1] != pohybyPred[1]);
+        QVERIFY(knihaPo[0] != knihaPred[0]);
+        QVERIFY(pohybyPo[0] == pohybyPred[0]);
+        QVERIFY(pohybyPo[2] == pohybyPred[2]);
+        QVERIFY(knihaPo[1] == knihaPred[1]);
+    }
+
+    // A mirror value its target's field cannot hold (an amount whose
+    // negation is a character too wide, a description a module widened)
+    // stops the operation with a message naming the target; no table is
+    // changed, not even a mirror written before the refused one.
+    void nevejdeSe_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QString>("novy");
+        QTest::addColumn<bool>("dlouhyPopis"); // the car mirror's description widened by the module
+        QTest::addColumn<QString>("cil");
+        QTest::newRow("add, amount too wide for the account")
+            << int(Operace::Pridani) << QStringLiteral("5.2.2004|999999999999,99|Olej|Petr") << false << kPohyby;
+        QTest::newRow("edit, amount too wide for the account")
+            << int(Operace::Editace) << QStringLiteral("4.2.2004|999999999999,99|Benzín|Jana") << false << kPohyby;
+        QTest::newRow("add, description too wide for the car") << int(Operace::Pridani) << QString() << true << kKniha;
+        QTest::newRow("edit, description too wide for the car") << int(Operace::Editace) << QString() << true << kKniha;
+    }
+    void nevejdeSe()
+    {
+        QFETCH(int, op);
+        QFETCH(QString, novy);
+        QFETCH(bool, dlouhyPopis);
+        QFETCH(QString, cil);
+        const Operace o = Operace(op);
+        Slozka s;
+        const QList<QByteArray> pred = s.tabulky();
+        Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+        priprav(p, s.data, o);
+        Zadani z = zadani(p, o, kAuto, novy);
+        if (dlouhyPopis) {
+            const Zrcadla::Pole popis{"POPIS", QString(51, u'x')};
+            z.odkazy[1].nove << popis;
+            z.odkazy[1].zmeny << popis;
+        }
+        const Vysledek v = proved(s.data, z);
+        QCOMPARE(v.stav, Stav::Chyba);
+        QVERIFY(!v.zaznamUlozen);
+        QVERIFY2(v.chyba.message.contains(cil), qPrintable(v.chyba.message));
+        p.close();
+        QVERIFY(s.tabulky() == pred);
+        QVERIFY(!QFile::exists(denik(s.data)));
     }
 
     // A journal cut inside its last line: that write never began.
