@@ -123,11 +123,26 @@ QWidget* titulek(const QString& nazev, QWidget* parent)
     jmeno->setPalette(barva);
     radek->addWidget(jmeno);
     radek->addStretch();
-    auto* program =
-        new QLabel(QStringLiteral("<span style='font-size:7pt'>%1</span><br><b>%2</b>").arg(kVyrobce, kProgram), pas);
-    program->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    program->setPalette(barva);
-    radek->addWidget(program);
+    // Two plain labels rather than one rich-text label: every window has
+    // this banner, and a rich-text label keeps a whole text document.
+    auto* podpis = new QVBoxLayout;
+    podpis->setSpacing(0);
+    auto* vyrobce = new QLabel(kVyrobce, pas);
+    QFont male = vyrobce->font();
+    male.setPointSize(7);
+    vyrobce->setFont(male);
+    auto* program = new QLabel(kProgram, pas);
+    QFont tucne = program->font();
+    tucne.setBold(true);
+    program->setFont(tucne);
+    for (QLabel* l : {vyrobce, program}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setPalette(barva);
+        podpis->addWidget(l);
+    }
+    podpis->addStretch();
+    radek->addLayout(podpis);
     svisle->addLayout(radek);
     svisle->addWidget(new PrechodovaCara(pas));
     return pas;
