@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(Auta::kmRetezu(tachometry), km);
     }
 
-    // The spec's example through the add rule, then an entry dated before
+    // The logbook's worked example through the add rule, then an entry dated before
     // them, entries of one date in stored order, and a mirror without reading.
     void retezPresKnihu()
     {
