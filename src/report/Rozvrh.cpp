@@ -15,6 +15,20 @@ void Rozvrh::setPaticka(std::function<Pruh(int)> paticka, double vyska)
     m_vyskaPaticky = vyska;
 }
 
+void Rozvrh::setPatickaStran(double radek, double sirka)
+{
+    setPaticka(
+        [radek, sirka](int strana) {
+            Pruh p;
+            p.vyska = radek + 2;
+            p.text(0, 2, sirka / 2, radek, QStringLiteral("Stránka číslo : ") + QString::number(strana));
+            p.text(sirka / 2, 2, sirka / 2, radek, QStringLiteral("Orvanta"), Pismo::Normalni,
+                   Qt::AlignRight | Qt::AlignVCenter);
+            return p;
+        },
+        radek + 2);
+}
+
 void Rozvrh::vloz(Stranka& stranka, const Pruh& pruh, double y)
 {
     for (Text t : pruh.texty) {

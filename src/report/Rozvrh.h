@@ -23,6 +23,9 @@ public:
     void setZahlavi(const Pruh& zahlavi);
     // The footer is made for each page from its number (1, 2, ...).
     void setPaticka(std::function<Pruh(int cisloStranky)> paticka, double vyska);
+    // The footer every report of the program has: "Stránka číslo : N" on the
+    // left, the maker on the right, one line of the given height across sirka.
+    void setPatickaStran(double radek, double sirka);
 
     void pridej(const Pruh& pruh); // a band of zero height is left out
     // Bands kept together on one page (unless longer than a page).

@@ -65,15 +65,7 @@ Sestava::Rozvrh rozvrh(const QString& nazev, const std::function<void(Sestava::P
 
     Sestava::Rozvrh r;
     r.setZahlavi(z);
-    r.setPaticka(
-        [radek, w](int strana) {
-            Sestava::Pruh p;
-            p.vyska = radek + 2;
-            p.text(0, 2, w / 2, radek, QStringLiteral("Stránka číslo : ") + QString::number(strana));
-            p.text(w / 2, 2, w / 2, radek, QStringLiteral("Orvanta"), Pismo::Normalni, kVpravo);
-            return p;
-        },
-        radek + 2);
+    r.setPatickaStran(radek, w);
     return r;
 }
 

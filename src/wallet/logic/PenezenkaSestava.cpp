@@ -107,17 +107,7 @@ Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dne
 
     Sestava::Rozvrh rozvrh;
     rozvrh.setZahlavi(zahlavi);
-    const double vyskaPaticky = radek + 2;
-    rozvrh.setPaticka(
-        [radek, w](int strana) {
-            Sestava::Pruh p;
-            p.vyska = radek + 2;
-            p.text(0, 2, w / 2, radek, QStringLiteral("Stránka číslo : ") + QString::number(strana));
-            p.text(w / 2, 2, w / 2, radek, QStringLiteral("Orvanta"), Pismo::Normalni,
-                   Qt::AlignRight | Qt::AlignVCenter);
-            return p;
-        },
-        vyskaPaticky);
+    rozvrh.setPatickaStran(radek, w);
 
     for (const DenSestavy& den : dny) {
         Sestava::Pruh hlavicka;

@@ -97,16 +97,7 @@ Sestava::Dokument rozvrhniSestavu(const QList<ZarukaSestavy>& zaruky, const Volb
 
     Sestava::Rozvrh rozvrh;
     rozvrh.setZahlavi(zahlavi);
-    rozvrh.setPaticka(
-        [radek, w](int strana) {
-            Sestava::Pruh p;
-            p.vyska = radek + 2;
-            p.text(0, 2, w / 2, radek, QStringLiteral("Stránka číslo : ") + QString::number(strana));
-            p.text(w / 2, 2, w / 2, radek, QStringLiteral("Orvanta"), Pismo::Normalni,
-                   Qt::AlignRight | Qt::AlignVCenter);
-            return p;
-        },
-        radek + 2);
+    rozvrh.setPatickaStran(radek, w);
 
     using Sestava::Druh;
     Sestava::Sloupce opravy(
