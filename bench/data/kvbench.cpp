@@ -295,7 +295,7 @@ int childOpenSort(const QString& folder)
     const qint64 before = hwmKb();
     QElapsedTimer t;
     t.start();
-    Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+    Dataset p(QStringLiteral("grid"), Katalog::kPenezenka);
     p.setFolder(folder);
     p.setOrder(QStringLiteral("DATUM"));
     openOrFail(p);
@@ -368,7 +368,7 @@ int main(int argc, char** argv)
     const double oursOpen = report(QStringLiteral("open + order DATUM + last"),
                                    timeRuns(runs,
                                             [&] {
-                                                Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+                                                Dataset p(QStringLiteral("grid"), Katalog::kPenezenka);
                                                 p.setFolder(folder);
                                                 p.setOrder(QStringLiteral("DATUM"));
                                                 openOrFail(p);
@@ -385,7 +385,7 @@ int main(int argc, char** argv)
                    die(e.message);
            }));
     {
-        Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+        Dataset p(QStringLiteral("grid"), Katalog::kPenezenka);
         p.setFolder(folder);
         openOrFail(p);
         std::vector<double> times;
@@ -402,7 +402,7 @@ int main(int argc, char** argv)
     }
 
     // The grid stays open on the table; the scans use a second cursor on it.
-    Dataset grid(QStringLiteral("P"), Katalog::kPenezenka);
+    Dataset grid(QStringLiteral("grid"), Katalog::kPenezenka);
     grid.setFolder(folder);
     grid.setOrder(QStringLiteral("DATUM"));
     openOrFail(grid);
@@ -412,10 +412,10 @@ int main(int argc, char** argv)
         if (sum != expected)
             die(QStringLiteral("%1: sum %2, expected %3").arg(QLatin1String(what), sum.text(), expected.text()));
     };
-    const double oursBalance = report(QStringLiteral("balance: P1 open + walk summing CASTKA + close"),
+    const double oursBalance = report(QStringLiteral("balance: scan open + walk summing CASTKA + close"),
                                       timeRuns(runs,
                                                [&] {
-                                                   Dataset p1(QStringLiteral("P1"), Katalog::kPenezenka);
+                                                   Dataset p1(QStringLiteral("scan"), Katalog::kPenezenka);
                                                    p1.setFolder(folder);
                                                    openOrFail(p1);
                                                    sum = walkSum(p1);
@@ -424,7 +424,7 @@ int main(int argc, char** argv)
                                       30);
     checkSum("walk");
     {
-        Dataset p1(QStringLiteral("P1"), Katalog::kPenezenka);
+        Dataset p1(QStringLiteral("scan"), Katalog::kPenezenka);
         p1.setFolder(folder);
         openOrFail(p1);
         report(QStringLiteral("  same, cursor already open (walk only)"), timeRuns(runs, [&] { sum = walkSum(p1); }));
@@ -440,7 +440,7 @@ int main(int argc, char** argv)
 
     // Year filter + sum, each run a different year.
     {
-        Dataset p1(QStringLiteral("P1"), Katalog::kPenezenka);
+        Dataset p1(QStringLiteral("scan"), Katalog::kPenezenka);
         p1.setFolder(folder);
         openOrFail(p1);
         int year = 1990;
@@ -457,7 +457,7 @@ int main(int argc, char** argv)
 
     // Czech order of the descriptions: the whole view is sorted again.
     {
-        Dataset p1(QStringLiteral("P1"), Katalog::kPenezenka);
+        Dataset p1(QStringLiteral("scan"), Katalog::kPenezenka);
         p1.setFolder(folder);
         openOrFail(p1);
         std::vector<double> times;

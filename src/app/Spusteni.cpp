@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
-
 #include "AutaModul.h"
 #include "EnergieModul.h"
 #include "Katalog.h"
@@ -33,75 +31,63 @@ namespace Spusteni {
 
 namespace {
 
+// A window of no single module, made on its first use.
 struct Okno
 {
     const char* trida;
-    const char* text; // status text after it; nullptr: no gauge step
-    QWidget* (*vytvor)(QWidget* hlavni, const Sluzby& sluzby);
+    QWidget* (*vytvor)(QWidget* hlavni);
 };
 
-// The modules' report layouts in their order, and the modules in the order
-// their dialogs are made (by their ids).
-QList<const Modul*> podleSestav()
-{
-    QList<const Modul*> moduly = Moduly::vsechny();
-    std::stable_sort(moduly.begin(), moduly.end(),
-                     [](const Modul* a, const Modul* b) { return a->poradiSestav < b->poradiSestav; });
-    return moduly;
-}
-
-QList<const Modul*> podleId()
-{
-    QList<const Modul*> moduly = Moduly::vsechny();
-    std::stable_sort(moduly.begin(), moduly.end(),
-                     [](const Modul* a, const Modul* b) { return a->popis.id < b->popis.id; });
-    return moduly;
-}
-
-// The login comes right after the main window, the windows of no single
-// module after the modules' dialogs.
-const Okno kPrihlaseni{"TPrihlaseniDialog", nullptr,
-                       [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPrihlaseniDialog(hlavni); }};
-
-const Okno kNakonec[] = {
-    {"TLidiDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TLidiDialog(hlavni); }},
-    {"TZalohaDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZalohaDialog(hlavni); }},
-    {"TObnoveniDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TObnoveniDialog(hlavni); }},
-    {"TVybratDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni, const Sluzby&) -> QWidget* {
+const Okno kSpolecna[] = {
+    {"TLidiDialog", [](QWidget* hlavni) -> QWidget* { return new TLidiDialog(hlavni); }},
+    {"TZalohaDialog", [](QWidget* hlavni) -> QWidget* { return new TZalohaDialog(hlavni); }},
+    {"TObnoveniDialog", [](QWidget* hlavni) -> QWidget* { return new TObnoveniDialog(hlavni); }},
+    {"TVybratDialog",
+     [](QWidget* hlavni) -> QWidget* {
          return new TVybratDialog(static_cast<THlavniDialog*>(hlavni)->pomocnik(), hlavni);
      }},
-    {"TOProgramuDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TOProgramuDialog(hlavni); }},
-    {"TZmenaDialog", "Dokončuji spuštění programu",
-     [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZmenaDialog(hlavni); }},
+    {"TOProgramuDialog", [](QWidget* hlavni) -> QWidget* { return new TOProgramuDialog(hlavni); }},
+    {"TZmenaDialog", [](QWidget* hlavni) -> QWidget* { return new TZmenaDialog(hlavni); }},
 };
-
-const char* const kSestavy = "Připravuji tiskové sestavy";
 
 const char* const kDatabaze = "Inicializuji databáze";
 
+// The person picker of the family module, made when another module's
+// dialog first asks for it.
+class OsobyNaPozadani : public VyberOsoby
+{
+public:
+    void vyber(QWidget* volajici, Vlozit vlozit) override
+    {
+        if (TLidiDialog* lide = Okna::dej<TLidiDialog>())
+            lide->vyber(volajici, std::move(vlozit));
+    }
+};
+
 } // namespace
 
-void nastavModuly()
+QString nastavModuly()
 {
-    // The modules of the program, in the order of the module bar.
-    Moduly::nastav(
-        {&Rodina::modul(), &Auta::modul(), &Ucty::modul(), &Zaruky::modul(), &Penezenka::modul(), &Energie::modul()});
+    // The modules of the program and every order of them, in one place: the
+    // rows in the order of the module bar, then each module's place among
+    // the switching commands, its home list's slot (0 top left .. 3 bottom
+    // right) and the place of its topics in the manual panel.
+    return Moduly::nastav({
+        // clang-format off
+        //  modul               prechod domov manual
+        {&Rodina::modul(),    2,      0,    3},
+        {&Auta::modul(),      1,      2,    4},
+        {&Ucty::modul(),      4,      1,    6},
+        {&Zaruky::modul(),    5,      -1,   2},
+        {&Penezenka::modul(), 3,      3,    5},
+        {&Energie::modul(),   6,      -1,   1},
+        // clang-format on
+    });
 }
 
 int pocetKroku()
 {
-    nastavModuly();
-    int n = 2; // the data module and the main window
-    for (const Modul* m : Moduly::vsechny())
-        n += int(m->sestavy.size() + m->okna.size());
-    for (const Okno& o : kNakonec)
-        n += o.text ? 1 : 0;
-    return n;
+    return 2; // the data module and the main window
 }
 
 Vysledek spust(const QString& appFolder, Splash& splash, const Pozorovatel& pozorovatel)
@@ -118,13 +104,16 @@ Vysledek spust(const Umisteni& umisteni, Splash& splash, const Pozorovatel& pozo
             pozorovatel(QString::fromLatin1(trida), splash);
     };
 
-    nastavModuly();
+    Vysledek v;
+    if (const QString chybaModulu = nastavModuly(); !chybaModulu.isEmpty()) {
+        Zpravy::obecnaChyba(chybaModulu);
+        return v;
+    }
     Nastaveni::useFile(umisteni.nastaveni());
     splash.setMaximum(pocetKroku());
     splash.setPozice(0);
     splash.setText(QString::fromUtf8(kDatabaze));
 
-    Vysledek v;
     // A restore killed during its moves is finished (or undone) before any table opens.
     if (const QString obnova = ObnovaTransakce::dokonciPrerusenou(Katalog::slozkaDat(umisteni.pracovni));
         !obnova.isEmpty())
@@ -148,34 +137,32 @@ Vysledek spust(const Umisteni& umisteni, Splash& splash, const Pozorovatel& pozo
     Okna::nastavData(v.data.get());
     hotovo("TDataModule1", kDatabaze);
 
+    v.osoby = std::make_unique<OsobyNaPozadani>();
     v.sluzby = std::make_unique<Sluzby>();
-    for (const Modul* m : podleSestav()) {
-        for (const OknoModulu& o : m->sestavy) {
-            Okna::pridej(o.vytvor(nullptr, *v.sluzby));
-            hotovo(o.trida, kSestavy);
-        }
-    }
+    v.sluzby->osoby = v.osoby.get();
 
+    // Only the main window and the login are made now; every other window
+    // is made when first used, so the login shows without waiting for them.
     v.hlavni = new THlavniDialog(umisteni.sdilena, v.data.get());
     Okna::pridej(v.hlavni);
     Okna::nastavHlavni(v.hlavni);
     hotovo("THlavniDialog", kDatabaze);
-    Okna::pridej(kPrihlaseni.vytvor(v.hlavni, *v.sluzby));
-    hotovo(kPrihlaseni.trida, nullptr);
+    Okna::pridej(new TPrihlaseniDialog(v.hlavni));
+    hotovo("TPrihlaseniDialog", nullptr);
 
-    for (const Modul* m : podleId()) {
-        const QByteArray text = (QStringLiteral("Připravuji modul ") + m->prikaz).toUtf8();
+    THlavniDialog* hlavni = v.hlavni;
+    const Sluzby* sluzby = v.sluzby.get();
+    // Report layouts are top-level windows of their own; dialogs belong to the main window.
+    for (const Modul* m : Moduly::vsechny()) {
+        for (const OknoModulu& o : m->sestavy) {
+            Okna::pridejTovarnu(o.trida, [vytvor = o.vytvor, sluzby]() { return vytvor(nullptr, *sluzby); });
+        }
         for (const OknoModulu& o : m->okna) {
-            Okna::pridej(o.vytvor(v.hlavni, *v.sluzby));
-            hotovo(o.trida, text.constData());
+            Okna::pridejTovarnu(o.trida, [vytvor = o.vytvor, hlavni, sluzby]() { return vytvor(hlavni, *sluzby); });
         }
     }
-    for (const Okno& o : kNakonec) {
-        Okna::pridej(o.vytvor(v.hlavni, *v.sluzby));
-        hotovo(o.trida, o.text);
-    }
-    // Created late in the fixed order; the dialogs that use it hold the services by reference.
-    v.sluzby->osoby = Okna::dej<TLidiDialog>();
+    for (const Okno& o : kSpolecna)
+        Okna::pridejTovarnu(o.trida, [vytvor = o.vytvor, hlavni]() { return vytvor(hlavni); });
     v.hlavni->nastavSplash(&splash);
     return v;
 }

@@ -62,12 +62,8 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     m_tabulky.deklaruj();
     m_domov = new HlavniPanel(m_tabulky, plocha);
     m_domov->setGeometry(plocha->rect());
-    for (const Modul* m : Moduly::vsechny())
-        m_stranky.append(m->stranka(data, plocha));
-    for (ModulovaStranka* s : m_stranky) {
-        s->setGeometry(plocha->rect());
-        s->hide();
-    }
+    // The module pages are built when first entered.
+    m_plocha = plocha;
     m_manual = new ManualPanel(plocha);
     m_manual->setSlozka(m_appFolder + QStringLiteral("/Manual"));
     m_manual->setGeometry(0, 0, 200, plocha->height());
@@ -120,8 +116,6 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     nastavPomocnika();
     // A missing key counts as sliding.
     m_animace = Nastaveni::cislo(Nastaveni::Klic::Nabidky) != 0 ? 5 : 0;
-    for (ModulovaStranka* s : m_stranky)
-        s->setAnimace(m_animace);
 
     m_casovac.setInterval(kIntervalMs);
     connect(&m_casovac, &QTimer::timeout, this, &THlavniDialog::tik);
@@ -145,13 +139,30 @@ QToolButton* THlavniDialog::tlacitkoPomocnika() const
     return m_domov->findChild<QToolButton*>(Pomocnik::kZobrazit);
 }
 
-ModulovaStranka* THlavniDialog::stranka(StrankaId id) const
+ModulovaStranka* THlavniDialog::existujiciStranka(StrankaId id) const
 {
     for (ModulovaStranka* s : m_stranky) {
         if (s->popis().id == id)
             return s;
     }
     return nullptr;
+}
+
+ModulovaStranka* THlavniDialog::stranka(StrankaId id)
+{
+    if (ModulovaStranka* s = existujiciStranka(id))
+        return s;
+    const Modul* m = Moduly::podleId(id);
+    if (!m || !m->stranka)
+        return nullptr;
+    ModulovaStranka* s = m->stranka(m_data, m_plocha);
+    s->setGeometry(m_plocha->rect());
+    s->hide();
+    s->setAnimace(m_animace);
+    // Under the manual panel, as a page built at the start would be.
+    s->stackUnder(m_manual);
+    m_stranky.append(s);
+    return s;
 }
 
 ModulovaStranka* THlavniDialog::viditelnaStranka() const
@@ -299,6 +310,8 @@ void THlavniDialog::ukazUvod()
 void THlavniDialog::ukazStranku(StrankaId id)
 {
     ModulovaStranka* cil = stranka(id);
+    if (!cil)
+        return;
     m_manual->hide();
     Zpravy::provedu();
     for (ModulovaStranka* s : m_stranky) {

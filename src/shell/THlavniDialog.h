@@ -15,8 +15,8 @@ class QLabel;
 class QToolButton;
 class TDataModule1;
 
-// The main window: the home page underneath, the six module pages and the
-// manual panel over it, the status bar, and the start and end of a session.
+// The main window: the home page underneath, the module pages (each built
+// when first entered) and the manual panel over it, the status bar, and the start and end of a session.
 class THlavniDialog : public QMainWindow, public HlavniOkno
 {
     Q_OBJECT
@@ -45,7 +45,9 @@ public:
     // "Vysouvat nabídky" / "Nevysouvat nabídky": stored at once, in effect at once.
     void setVysouvat(bool vysouvat);
 
-    ModulovaStranka* stranka(StrankaId id) const;
+    // A module's page, built on the first request; nullptr for no module's id.
+    ModulovaStranka* stranka(StrankaId id);
+    ModulovaStranka* existujiciStranka(StrankaId id) const; // nullptr while not built yet
     ModulovaStranka* viditelnaStranka() const; // nullptr on the home page
     HlavniPanel* domov() const { return m_domov; }
     ManualPanel* manual() const { return m_manual; }
@@ -82,7 +84,8 @@ private:
     HlavniPanel* m_domov = nullptr;
     ManualPanel* m_manual = nullptr;
     Pomocnik* m_pomocnik = nullptr;
-    QList<ModulovaStranka*> m_stranky; // in the order of the modules
+    QWidget* m_plocha = nullptr;       // holds the home page, the module pages and the manual
+    QList<ModulovaStranka*> m_stranky; // the pages built so far
     QLabel* m_stavUzivatel = nullptr;
     QString m_uzivatel;
     QString m_dnes;

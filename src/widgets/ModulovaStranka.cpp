@@ -28,8 +28,11 @@ namespace {
 QIcon ikonaPrikazu(const QString& prikaz, StavPrikazu::Druh druh)
 {
     // A switching command shows its module's own icon.
-    if (const Modul* m = Moduly::podlePrikazu(prikaz))
-        return Vzhled::ikona(m->ikona.toUtf8().constData());
+    StrankaId cil;
+    if (Stranka::stranka(prikaz, &cil)) {
+        if (const Modul* m = Moduly::podleId(cil))
+            return Vzhled::ikona(m->ikona.toUtf8().constData());
+    }
     static const QHash<QString, const char*> ikony{
         {QStringLiteral("První záznam"), "go-first"},
         {QStringLiteral("Předchozí záznam"), "go-previous"},
@@ -196,6 +199,11 @@ void ModulovaStranka::postavBok(QWidget* bok)
     if (!m_popis.ctvrtaSkupina.isEmpty())
         skupina(m_popis.ctvrtaSkupina, ctvrte);
     skupina(QStringLiteral("Přechod do jiného modulu"), Stranka::prechody());
+    // A switching command opens the page it names, whatever its caption.
+    for (const Stranka::Prechod& p : Stranka::prechodovePrikazy()) {
+        if (QAction* a = m_akce.value(p.text); a && !p.cil.isEmpty())
+            a->setData(p.cil);
+    }
     svisle->addStretch(1);
 
     for (SkupinaPanel* s : m_skupiny)
@@ -395,7 +403,6 @@ void ModulovaStranka::spust(const QString& prikaz)
         return;
     const QStringList n = Stranka::nastroje();
     Dataset* d = m_mrizkaDataset;
-    StrankaId cil;
     if (prikaz == n[0])
         d->first();
     else if (prikaz == n[1])
@@ -430,7 +437,7 @@ void ModulovaStranka::spust(const QString& prikaz)
         if (HlavniOkno* h = Okna::hlavni())
             h->okno()->close();
         return;
-    } else if (Stranka::stranka(prikaz, &cil)) {
+    } else if (const StrankaId cil = a->data().toString(); !cil.isEmpty()) {
         if (HlavniOkno* h = Okna::hlavni())
             h->ukazStranku(cil);
         return;

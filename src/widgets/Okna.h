@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QMetaObject;
 class QWidget;
@@ -29,18 +32,28 @@ public:
 };
 
 // The single global access point to every window of the program: each
-// window class has exactly one instance, created at start-up and found
-// here by its class.
+// window class has at most one instance, found here by its class. Most
+// windows are made on their first request from the maker registered for
+// their class, so that the start-up builds only what is shown at once.
 namespace Okna {
 
+using Tovarna = std::function<QWidget*()>;
+
 void pridej(QWidget* okno); // registers it under its class; one per class
+// Registers how to make the window of a class (its class name, as
+// QMetaObject::className gives it) when it is first asked for.
+void pridejTovarnu(const char* trida, Tovarna tovarna);
+QStringList tovarny(); // class names with a maker, in the order registered
+// The window of that class; made now by its maker when there is none yet.
 QWidget* najdi(const QMetaObject* trida);
+QWidget* najdi(const char* trida);
+QWidget* existujici(const QMetaObject* trida); // nullptr when not made yet
 template <class T> T* dej()
 {
     return static_cast<T*>(najdi(&T::staticMetaObject));
 }
-QList<QWidget*> vsechna(); // in the order they were registered
-void vyprazdni();          // forgets every window (tests start again)
+QList<QWidget*> vsechna(); // the windows made so far, in the order they were registered
+void vyprazdni();          // forgets every window and maker (tests start again)
 
 TDataModule1* data();
 void nastavData(TDataModule1* data);

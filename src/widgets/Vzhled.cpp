@@ -4,13 +4,12 @@
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 
@@ -39,47 +38,28 @@ void nastav(QApplication& app)
 
 namespace {
 
-// The icon theme has no car; this one is drawn.
-QIcon ikonaAuta()
+QHash<QByteArray, QIcon (*)()>& kresby()
 {
-    QIcon ikona;
-    for (int strana : {16, 22, 32}) {
-        QPixmap obraz(strana, strana);
-        obraz.fill(Qt::transparent);
-        QPainter p(&obraz);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(strana / 32.0, strana / 32.0);
-        p.setPen(QPen(kNavy, 1.5));
-        p.setBrush(QColor(70, 110, 200));
-        QPainterPath karoserie;
-        karoserie.moveTo(3, 22);
-        karoserie.lineTo(3, 16);
-        karoserie.lineTo(8, 15);
-        karoserie.lineTo(12, 9);
-        karoserie.lineTo(22, 9);
-        karoserie.lineTo(26, 15);
-        karoserie.lineTo(29, 16);
-        karoserie.lineTo(29, 22);
-        karoserie.closeSubpath();
-        p.drawPath(karoserie);
-        p.setBrush(QColor(210, 225, 250));
-        p.drawRect(QRectF(13, 11, 8, 4));
-        p.setBrush(QColor(40, 40, 50));
-        p.drawEllipse(QPointF(9, 23), 3.5, 3.5);
-        p.drawEllipse(QPointF(23, 23), 3.5, 3.5);
-        p.end();
-        ikona.addPixmap(obraz);
-    }
-    return ikona;
+    static QHash<QByteArray, QIcon (*)()> k;
+    return k;
 }
 
 } // namespace
 
+void pridejIkonu(const char* jmeno, QIcon (*kresba)())
+{
+    kresby().insert(QByteArray(jmeno), kresba);
+}
+
 QIcon ikona(const char* jmeno)
 {
-    if (qstrcmp(jmeno, "kv-auto") == 0) {
-        static const QIcon auto_ = ikonaAuta();
-        return auto_;
+    if (const auto it = kresby().constFind(QByteArray(jmeno)); it != kresby().constEnd()) {
+        // Drawn once, on first use.
+        static QHash<QByteArray, QIcon> nakreslene;
+        auto hotova = nakreslene.constFind(it.key());
+        if (hotova == nakreslene.constEnd())
+            hotova = nakreslene.insert(it.key(), (*it)());
+        return *hotova;
     }
     return QIcon::fromTheme(QString::fromLatin1(jmeno));
 }

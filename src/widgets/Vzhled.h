@@ -24,7 +24,10 @@ inline const QString kVyrobce = QStringLiteral("Orvanta");
 // Style, palette, font and icon theme for the whole application.
 void nastav(QApplication& app);
 
+// An icon of the theme by its name, or one a module drew for a name the theme lacks.
 QIcon ikona(const char* jmeno);
+// A module's own drawn icon under a name of its choice; drawn on first use.
+void pridejIkonu(const char* jmeno, QIcon (*kresba)());
 
 // A password field that shows "*" for every typed character.
 QLineEdit* poleHesla(QWidget* parent);

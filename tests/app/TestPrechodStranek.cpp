@@ -2,14 +2,18 @@
 #include <QTest>
 
 #include "DomovskeTabulky.h"
+#include "EnergieModul.h"
 #include "Katalog.h"
 #include "Modul.h"
 #include "Nastaveni.h"
+#include "PenezenkaModul.h"
 #include "PrechodStranek.h"
+#include "RodinaModul.h"
 #include "RodinaStranka.h"
 #include "Spusteni.h"
 #include "TDataModule1.h"
 #include "UctyStranka.h"
+#include "ZarukyModul.h"
 #include "ZarukyStranka.h"
 
 // Entering a page and going home, seen from the datasets and the settings file.
@@ -27,8 +31,20 @@ private Q_SLOTS:
     void strankaBezTabulkyZustaneZavrena();
     void domuNechavaEnergiiAZ1();
     void chybejiciTabulkaZastaviVstup();
+    void poradiZJedneTabulky();
+    void odmitnutaRegistrace_data();
+    void odmitnutaRegistrace();
 
 private:
+    // The wallet's two datasets, as its module declares them.
+    static Dataset& penezenka(TDataModule1& data)
+    {
+        return data.sada(Moduly::podleId(QStringLiteral("Penezenka"))->popis.datasetMrizky);
+    }
+    static Dataset& penezenkaHledani(TDataModule1& data)
+    {
+        return data.sada(Moduly::podleId(QStringLiteral("Penezenka"))->popis.datasetProhledavani);
+    }
     void pridejZaruku(Dataset& z, const QString& nazev, int cena, const QDate& zaruka);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -38,7 +54,7 @@ private:
 void TestPrechodStranek::initTestCase()
 {
     // The datasets closed on the way come from the real modules' descriptions.
-    Spusteni::nastavModuly();
+    QCOMPARE(Spusteni::nastavModuly(), QString());
 }
 
 void TestPrechodStranek::init()
@@ -157,7 +173,7 @@ void TestPrechodStranek::vstupZaviraModulyAVypinaFiltr()
     pridejZaruku(data.sada(QStringLiteral("Z")), QStringLiteral("Myčka"), 9000, QDate(2006, 1, 1));
     data.sada(QStringLiteral("Z")).setFilter(Filter::equal("NAZEV", QStringLiteral("Fén")));
     QCOMPARE(data.sada(QStringLiteral("Z")).recordCount(), 1);
-    QVERIFY(data.sada(QStringLiteral("P")).open(&chyba));
+    QVERIFY(penezenka(data).open(&chyba));
     QVERIFY(data.sada(QStringLiteral("E")).open(&chyba));
 
     DomovskeTabulky domov(data.dataFolder());
@@ -166,7 +182,7 @@ void TestPrechodStranek::vstupZaviraModulyAVypinaFiltr()
     QVERIFY(!data.sada(QStringLiteral("Z")).isFiltered());
     QCOMPARE(data.sada(QStringLiteral("Z")).recordCount(), 2);
     QVERIFY(data.sada(QStringLiteral("Z1")).isOpen());
-    QVERIFY(!data.sada(QStringLiteral("P")).isOpen());
+    QVERIFY(!penezenka(data).isOpen());
     QVERIFY(data.sada(QStringLiteral("E")).isOpen()); // the energy datasets stay open once opened
     QVERIFY(domov.dataset(QStringLiteral("Table4"))->isOpen());
     QVERIFY(domov.dataset(QStringLiteral("Table4"))->bof()); // home tables at their first records while a page is shown
@@ -190,16 +206,15 @@ void TestPrechodStranek::domuNechavaEnergiiAZ1()
     Moduly::deklarujDatasety(data);
     DataError chyba;
     for (Dataset* d :
-         {&data.sada(QStringLiteral("P")), &data.sada(QStringLiteral("P1")), &data.sada(QStringLiteral("R")),
-          &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z")), &data.sada(QStringLiteral("Z1")),
-          &data.sada(QStringLiteral("E")), &data.sada(QStringLiteral("E1"))})
+         {&penezenka(data), &penezenkaHledani(data), &data.sada(QStringLiteral("R")), &data.sada(QStringLiteral("R1")),
+          &data.sada(QStringLiteral("Z")), &data.sada(QStringLiteral("Z1")), &data.sada(QStringLiteral("E")),
+          &data.sada(QStringLiteral("E1"))})
         QVERIFY2(d->open(&chyba), qPrintable(chyba.message));
     DomovskeTabulky domov(data.dataFolder());
     domov.deklaruj();
     QVERIFY(PrechodStranek::domu(data, domov, &chyba));
-    for (Dataset* d :
-         {&data.sada(QStringLiteral("P")), &data.sada(QStringLiteral("P1")), &data.sada(QStringLiteral("R")),
-          &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z"))})
+    for (Dataset* d : {&penezenka(data), &penezenkaHledani(data), &data.sada(QStringLiteral("R")),
+                       &data.sada(QStringLiteral("R1")), &data.sada(QStringLiteral("Z"))})
         QVERIFY2(!d->isOpen(), qPrintable(d->name()));
     QVERIFY(data.sada(QStringLiteral("Z1")).isOpen());
     QVERIFY(data.sada(QStringLiteral("E")).isOpen());
@@ -219,6 +234,82 @@ void TestPrechodStranek::chybejiciTabulkaZastaviVstup()
     QVERIFY(!PrechodStranek::vstup(data, domov, zarukyStranka(), nullptr, &chyba));
     QVERIFY(chyba.message.contains(QStringLiteral("zaruky.dbf"), Qt::CaseInsensitive));
     QVERIFY(!data.sada(QStringLiteral("Z")).isOpen());
+}
+
+void TestPrechodStranek::poradiZJedneTabulky()
+{
+    // The switching commands and the home slots follow the composition
+    // root's table, not the order of the module bar.
+    QCOMPARE(Moduly::vsechny().size(), 6);
+    QCOMPARE(Moduly::vsechny().first()->popis.id, QStringLiteral("Rodina"));
+    QCOMPARE(Stranka::prechody(),
+             (QStringList{QStringLiteral("Úvodní strana"), QStringLiteral("Automobil"), QStringLiteral("Rodina"),
+                          QStringLiteral("Peněženka"), QStringLiteral("Účty"), QStringLiteral("Záruky"),
+                          QStringLiteral("Energie"), QStringLiteral("Konec programu")}));
+    QStringList domov;
+    for (const SeznamDomova* s : Moduly::seznamyDomova())
+        domov << QStringLiteral("%1 %2").arg(s->pozice).arg(s->dataset);
+    QCOMPARE(domov, (QStringList{QStringLiteral("0 Table4"), QStringLiteral("1 Table1"), QStringLiteral("2 Table3"),
+                                 QStringLiteral("3 Table2")}));
+    StrankaId id;
+    QVERIFY(Stranka::stranka(QStringLiteral("Automobil"), &id));
+    QCOMPARE(id, QStringLiteral("Auta"));
+    QVERIFY(!Stranka::stranka(QStringLiteral("Úvodní strana"), &id));
+}
+
+void TestPrechodStranek::odmitnutaRegistrace_data()
+{
+    QTest::addColumn<QString>("pripad");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("no sort key") << "bez klice"
+                                 << "Modul „Zaruky“ neuvádí klíč nastavení pro své řazení.";
+    QTest::newRow("no page") << "bez stranky"
+                             << "Modul „Zaruky“ nemá své id, popisek nebo stránku.";
+    QTest::newRow("one module twice") << "dvakrat"
+                                      << "Modul „Rodina“ je v seznamu modulů dvakrát.";
+    QTest::newRow("home list without a slot") << "bez mista"
+                                              << "Seznam modulu „Penezenka“ na úvodní straně nemá své vlastní místo.";
+    QTest::newRow("slot without a home list") << "misto navic"
+                                              << "Seznam modulu „Energie“ na úvodní straně nemá své vlastní místo.";
+    QTest::newRow("two lists in one slot") << "jedno misto"
+                                           << "Seznam modulu „Penezenka“ na úvodní straně nemá své vlastní místo.";
+    QTest::newRow("slot past the four") << "mimo"
+                                        << "Seznam modulu „Rodina“ na úvodní straně nemá své vlastní místo.";
+}
+
+void TestPrechodStranek::odmitnutaRegistrace()
+{
+    QFETCH(QString, pripad);
+    QFETCH(QString, zprava);
+    // A module that forgets its sort key must not borrow another module's.
+    Modul bezKlice = Zaruky::modul();
+    bezKlice.popis.razeniKlic.reset();
+    Modul bezStranky = Zaruky::modul();
+    bezStranky.stranka = {};
+    const Modul* rodina = &Rodina::modul();
+    const Modul* penezenka = &Penezenka::modul();
+    const Modul* energie = &Energie::modul();
+    QList<ZarazeniModulu> tabulka;
+    if (pripad == QLatin1String("bez klice"))
+        tabulka = {{rodina, 1, 0, 1}, {&bezKlice, 2, -1, 2}};
+    else if (pripad == QLatin1String("bez stranky"))
+        tabulka = {{rodina, 1, 0, 1}, {&bezStranky, 2, -1, 2}};
+    else if (pripad == QLatin1String("dvakrat"))
+        tabulka = {{rodina, 1, 0, 1}, {rodina, 2, 1, 2}};
+    else if (pripad == QLatin1String("bez mista"))
+        tabulka = {{rodina, 1, 0, 1}, {penezenka, 2, -1, 2}};
+    else if (pripad == QLatin1String("misto navic"))
+        tabulka = {{rodina, 1, 0, 1}, {energie, 2, 1, 2}};
+    else if (pripad == QLatin1String("jedno misto"))
+        tabulka = {{rodina, 1, 0, 1}, {penezenka, 2, 0, 2}};
+    else
+        tabulka = {{rodina, 1, 4, 1}};
+
+    const QList<const Modul*> predtim = Moduly::vsechny();
+    QCOMPARE(Moduly::nastav(tabulka), zprava);
+    // Nothing of a refused table is registered.
+    QVERIFY(Moduly::vsechny() == predtim);
+    QCOMPARE(Moduly::seznamyDomova().size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestPrechodStranek)

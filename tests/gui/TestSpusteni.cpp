@@ -5,13 +5,16 @@
 
 #include "HlavniPanel.h"
 #include "ManualPanel.h"
+#include "Modul.h"
 #include "ModulovaStranka.h"
 #include "SkupinaPanel.h"
 #include "Pomocnik.h"
 #include "Spusteny.h"
+#include "TLidiDialog.h"
 #include "ZpravySkript.h"
 
-// The start-up: every window once, in its order, with the splash following.
+// The start-up: the main window and the login at once, every other window
+// once on its first use, with the splash following.
 class TestSpusteni : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,7 @@ class TestSpusteni : public QObject
 private Q_SLOTS:
     void poradiOkenAKrokyUkazatele();
     void kazdeOknoJednouSeSvymTitulkem();
+    void osobyAzNaPozadani();
     void novaSlozkaDostaneTabulky();
     void instalaceCteSdilenouSlozku();
     void animaceSkupinZeSouboru_data();
@@ -36,88 +40,107 @@ struct Krok
     QString text;
 };
 
+const QStringList kModuly{QStringLiteral("Rodina"), QStringLiteral("Ucty"),   QStringLiteral("Penezenka"),
+                          QStringLiteral("Auta"),   QStringLiteral("Zaruky"), QStringLiteral("Energie")};
+
 } // namespace
 
 void TestSpusteni::poradiOkenAKrokyUkazatele()
 {
-    // The order and the status texts as the start-up must show them.
-    const QList<QPair<QString, QStringList>> skupiny{
-        {QStringLiteral("Inicializuji databáze"), {"TDataModule1"}},
-        {QStringLiteral("Připravuji tiskové sestavy"),
-         {"TZarukyT1Dialog", "TAutaT1Dialog", "TAutaT2Dialog", "TAutaT3Dialog", "TPenezenkaT1Dialog", "TUctyT1Dialog"}},
-        {QStringLiteral("Inicializuji databáze"), {"THlavniDialog"}},
-        {QString(), {"TPrihlaseniDialog"}},
-        {QStringLiteral("Připravuji modul Automobil"),
-         {"TAutaNDialog", "TAutaPDialog", "TAutaODialog", "TAutaKDialog", "TAutaODDialog", "TAutaZDialog",
-          "TAutaEDialog", "TAutaSDialog", "TAutaSRDialog", "TAutaPSDialog", "TAutaTDialog"}},
-        {QStringLiteral("Připravuji modul Energie"),
-         {"TEnergieKDialog", "TEnergieODialog", "TEnergieNDialog", "TEnergieEDialog", "TEnergieSDialog",
-          "TEnergieSRDialog", "TEnergieSVDialog"}},
-        {QStringLiteral("Připravuji modul Peněženka"),
-         {"TPenezenkaPDialog", "TPenezenkaEDialog", "TPenezenkaKDialog", "TPenezenkaODialog", "TPenezenkaNDialog",
-          "TPenezenkaSDialog", "TPenezenkaSRDialog", "TPenezenkaTDialog"}},
-        {QStringLiteral("Připravuji modul Rodina"),
-         {"TRodinaEDialog", "TRodinaPDialog", "TRodinaNDialog", "TRodinaKDialog", "TRodinaODialog"}},
-        {QStringLiteral("Připravuji modul Účty"),
-         {"TUctyODialog", "TUctyEDialog", "TUctyNDialog", "TUctyPDialog", "TUctyZDialog", "TUctyODDialog",
-          "TUctyKDialog", "TUctySDialog", "TUctySRDialog", "TUctyTDialog"}},
-        {QStringLiteral("Připravuji modul Záruky"),
-         {"TZarukyEDialog", "TZarukyKDialog", "TZarukyODialog", "TZarukyNDialog", "TZarukyTDialog"}},
-        {QStringLiteral("Dokončuji spuštění programu"),
-         {"TLidiDialog", "TZalohaDialog", "TObnoveniDialog", "TVybratDialog", "TOProgramuDialog", "TZmenaDialog"}},
-    };
-    QList<Krok> ocekavane;
-    int pozice = 0;
-    QString text;
-    for (const auto& [skupinaText, tridy] : skupiny) {
-        for (const QString& t : tridy) {
-            if (!skupinaText.isNull()) {
-                ++pozice;
-                text = skupinaText;
-            }
-            ocekavane.append({t, pozice, text});
-        }
-    }
-    QCOMPARE(pozice, 60);
-
+    // Before the login only the data module, the main window and the login
+    // are made; the splash advances once for each of the first two.
+    const QList<Krok> ocekavane{{QStringLiteral("TDataModule1"), 1, QStringLiteral("Inicializuji databáze")},
+                                {QStringLiteral("THlavniDialog"), 2, QStringLiteral("Inicializuji databáze")},
+                                {QStringLiteral("TPrihlaseniDialog"), 2, QStringLiteral("Inicializuji databáze")}};
     QTemporaryDir dir;
     QList<Krok> videne;
     Spusteny program(dir.path(), {}, [&](const QString& trida, const Splash& splash) {
         videne.append({trida, splash.pozice(), splash.text()});
     });
-    QCOMPARE(program.splash->maximum(), 60);
-    QCOMPARE(program.splash->pozice(), 60);
+    QCOMPARE(program.splash->maximum(), 2);
+    QCOMPARE(program.splash->pozice(), 2);
     QCOMPARE(videne.size(), ocekavane.size());
     for (int i = 0; i < ocekavane.size(); ++i) {
         QCOMPARE(videne[i].trida, ocekavane[i].trida);
         QCOMPARE(videne[i].pozice, ocekavane[i].pozice);
         QCOMPARE(videne[i].text, ocekavane[i].text);
     }
+    QCOMPARE(Okna::vsechna().size(), 2);
+    for (const QString& id : kModuly)
+        QVERIFY2(!program.hlavni()->existujiciStranka(id), qPrintable(id));
 }
 
 void TestSpusteni::kazdeOknoJednouSeSvymTitulkem()
 {
     QTemporaryDir dir;
     Spusteny program(dir.path());
+    // Every other window of the program is registered and made on its first request, once.
+    const QStringList tridy = Okna::tovarny();
+    QCOMPARE(tridy.size(), 58);
+    QCOMPARE(QSet<QString>(tridy.begin(), tridy.end()).size(), tridy.size());
+    QVERIFY(!tridy.contains(QStringLiteral("THlavniDialog")));
+    QVERIFY(!tridy.contains(QStringLiteral("TPrihlaseniDialog")));
+    QStringList sestavy;
+    for (const Modul* m : Moduly::vsechny()) {
+        for (const OknoModulu& o : m->sestavy)
+            sestavy << QString::fromLatin1(o.trida);
+    }
+    QCOMPARE(sestavy.size(), 6);
+    for (const QString& trida : tridy) {
+        const QByteArray jmeno = trida.toLatin1();
+        QWidget* w = Okna::najdi(jmeno.constData());
+        QVERIFY2(w, qPrintable(trida));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), trida);
+        QCOMPARE(Okna::najdi(w->metaObject()), w);
+        QCOMPARE(Okna::najdi(jmeno.constData()), w);
+        QVERIFY2(!w->windowTitle().isEmpty(), qPrintable(trida));
+        QVERIFY2(!w->isVisible(), qPrintable(trida)); // made, not shown
+        // Report layouts are windows of their own; every dialog belongs to the main window.
+        const bool sestava = sestavy.contains(trida);
+        QCOMPARE(w->parentWidget(), sestava ? nullptr : static_cast<QWidget*>(program.hlavni()));
+    }
     const QList<QWidget*> okna = Okna::vsechna();
     QCOMPARE(okna.size(), 60);
-    QSet<QString> tridy;
+    QSet<QString> videne;
     for (QWidget* w : okna) {
         const QString trida = QString::fromLatin1(w->metaObject()->className());
-        QVERIFY2(!tridy.contains(trida), qPrintable(trida));
-        tridy.insert(trida);
-        QCOMPARE(Okna::najdi(w->metaObject()), w);
-        QVERIFY2(!w->windowTitle().isEmpty(), qPrintable(trida));
-        QVERIFY2(!w->isVisible(), qPrintable(trida)); // nothing is shown before the event loop
+        QVERIFY2(!videne.contains(trida), qPrintable(trida));
+        videne.insert(trida);
     }
     QCOMPARE(Okna::hlavni(), program.hlavni());
     QCOMPARE(program.hlavni()->windowTitle(), QStringLiteral("Kvelbor 2004"));
-    QCOMPARE(Okna::data(), program.data());
-    // The other modules' dialogs reach the person picker only through the services.
-    QVERIFY(program.start.sluzby->osoby);
-    QCOMPARE(dynamic_cast<QWidget*>(program.start.sluzby->osoby)->metaObject()->className(), "TLidiDialog");
-    // Every window after the main window belongs to it; the report layouts come before it.
     QCOMPARE(Okna::najdi(&THlavniDialog::staticMetaObject)->parentWidget(), nullptr);
+    QCOMPARE(Okna::data(), program.data());
+    // A page is built on the first request, once, under the main window.
+    for (const QString& id : kModuly) {
+        ModulovaStranka* s = program.hlavni()->stranka(id);
+        QVERIFY2(s, qPrintable(id));
+        QCOMPARE(s->popis().id, id);
+        QCOMPARE(program.hlavni()->stranka(id), s);
+        QCOMPARE(program.hlavni()->existujiciStranka(id), s);
+        QVERIFY(!s->isVisibleTo(program.hlavni()));
+    }
+    QVERIFY(!program.hlavni()->stranka(QStringLiteral("Nic")));
+}
+
+void TestSpusteni::osobyAzNaPozadani()
+{
+    // The other modules' dialogs reach the person picker only through the
+    // services; it is made when first asked for.
+    QTemporaryDir dir;
+    Spusteny program(dir.path());
+    QVERIFY(program.start.sluzby->osoby);
+    QVERIFY(!Okna::existujici(&TLidiDialog::staticMetaObject));
+    auto* volajici = Okna::najdi("TPenezenkaNDialog");
+    QVERIFY(volajici);
+    program.start.sluzby->osoby->vyber(volajici, [](const QString&) {});
+    auto* lide = qobject_cast<TLidiDialog*>(Okna::existujici(&TLidiDialog::staticMetaObject));
+    QVERIFY(lide);
+    QVERIFY(lide->isVisible());
+    lide->hide();
+    program.start.sluzby->osoby->vyber(volajici, [](const QString&) {});
+    QCOMPARE(Okna::dej<TLidiDialog>(), lide);
+    lide->hide();
 }
 
 void TestSpusteni::novaSlozkaDostaneTabulky()
@@ -182,8 +205,7 @@ void TestSpusteni::animaceSkupinZeSouboru()
     Spusteny program(dir.path(), ini);
     QCOMPARE(program.hlavni()->animaceSkupin(), kroky);
     int skupin = 0;
-    for (StrankaId id : {QStringLiteral("Rodina"), QStringLiteral("Ucty"), QStringLiteral("Penezenka"),
-                         QStringLiteral("Auta"), QStringLiteral("Zaruky"), QStringLiteral("Energie")}) {
+    for (const StrankaId& id : kModuly) {
         for (SkupinaPanel* s : program.hlavni()->stranka(id)->skupiny()) {
             QCOMPARE(s->animace(), kroky);
             ++skupin;

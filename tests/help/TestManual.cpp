@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ManualObsah.h"
+#include "Spusteni.h"
 
 // The manual we ship: every page the panel opens is there, every link and
 // picture inside it leads to a file of the manual, and every page can be
@@ -37,6 +38,8 @@ private:
 
 void TestManual::initTestCase()
 {
+    // Each module declares its own pages; the program's modules are registered as at start-up.
+    QCOMPARE(Spusteni::nastavModuly(), QString());
     QVERIFY(m_manual.exists());
     for (const QString& s : m_manual.entryList({QStringLiteral("*.htm")}, QDir::Files)) {
         QFile f(m_manual.filePath(s));

@@ -15,6 +15,7 @@
 #include "Okna.h"
 #include "Pomocnik.h"
 #include "Prehravac.h"
+#include "Spusteni.h"
 #include "TOProgramuDialog.h"
 #include "TVybratDialog.h"
 #include "ZpravySkript.h"
@@ -70,6 +71,7 @@ class TestNapovedaOkna : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void vyberUkazeUlozenehoPomocnika();
@@ -88,6 +90,12 @@ private:
     std::unique_ptr<Pomocnik> m_pomocnik;
     QString m_pomocnici; // the Pomocnik folder
 };
+
+void TestNapovedaOkna::initTestCase()
+{
+    // The manual panel lists what the registered modules declare.
+    QCOMPARE(Spusteni::nastavModuly(), QString());
+}
 
 void TestNapovedaOkna::init()
 {

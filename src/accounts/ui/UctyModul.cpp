@@ -25,13 +25,29 @@ const Modul& modul()
         Modul m;
         m.popis = uctyStranka();
         m.prikaz = QStringLiteral("Účty");
+        // The register topics come first, though they carry the highest page numbers.
+        m.manual = {QStringLiteral("index_u.htm"),
+                    {
+                        {QStringLiteral("Přidání / odebrání účtu"), QStringLiteral("u13.htm")},
+                        {QStringLiteral("Informace o účtu"), QStringLiteral("u14.htm")},
+                        {QStringLiteral("Výběr účtu"), QStringLiteral("u12.htm")},
+                        {QStringLiteral("Pohyb v databázi"), QStringLiteral("u1.htm")},
+                        {QStringLiteral("Nový záznam"), QStringLiteral("u2.htm")},
+                        {QStringLiteral("Editace záznamu"), QStringLiteral("u3.htm")},
+                        {QStringLiteral("Odstranit záznam"), QStringLiteral("u4.htm")},
+                        {QStringLiteral("Řazení databáze"), QStringLiteral("u5.htm")},
+                        {QStringLiteral("Výběr záznamů"), QStringLiteral("u6.htm")},
+                        {QStringLiteral("Zrušení výběru"), QStringLiteral("u7.htm")},
+                        {QStringLiteral("Měsíční pohyby"), QStringLiteral("u8.htm")},
+                        {QStringLiteral("Roční pohyby"), QStringLiteral("u9.htm")},
+                        {QStringLiteral("Tisk a náhled sestav"), QStringLiteral("u10.htm")},
+                        {QStringLiteral("Přechod"), QStringLiteral("u11.htm")},
+                    }};
         m.ikona = QStringLiteral("x-office-spreadsheet");
-        m.poradiPrechodu = 4;
         m.datasety = {{QStringLiteral("Ucty"), Katalog::kUcty, QStringLiteral("CISLO")},
                       {QStringLiteral("U"), {}, {}},
                       {QStringLiteral("U1"), {}, {}}};
-        m.domov = SeznamDomova{1,
-                               QStringLiteral("Table1"),
+        m.domov = SeznamDomova{QStringLiteral("Table1"),
                                Katalog::kUcty,
                                QStringLiteral("CISLO"),
                                {{QString(), QStringLiteral("CISLO")}},
@@ -75,7 +91,6 @@ const Modul& modul()
             {"TUctySRDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctySRDialog(hlavni); }},
             {"TUctyTDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TUctyTDialog(hlavni); }},
         };
-        m.poradiSestav = 4;
         return m;
     }();
     return m;

@@ -20,22 +20,83 @@
 #include "TAutaT3Dialog.h"
 #include "TAutaTDialog.h"
 #include "TAutaZDialog.h"
+#include "Vzhled.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 
 namespace Auta {
+
+namespace {
+
+// The icon theme has no car; this one is drawn.
+QIcon ikonaAuta()
+{
+    QIcon ikona;
+    for (int strana : {16, 22, 32}) {
+        QPixmap obraz(strana, strana);
+        obraz.fill(Qt::transparent);
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(strana / 32.0, strana / 32.0);
+        p.setPen(QPen(Vzhled::kNavy, 1.5));
+        p.setBrush(QColor(70, 110, 200));
+        QPainterPath karoserie;
+        karoserie.moveTo(3, 22);
+        karoserie.lineTo(3, 16);
+        karoserie.lineTo(8, 15);
+        karoserie.lineTo(12, 9);
+        karoserie.lineTo(22, 9);
+        karoserie.lineTo(26, 15);
+        karoserie.lineTo(29, 16);
+        karoserie.lineTo(29, 22);
+        karoserie.closeSubpath();
+        p.drawPath(karoserie);
+        p.setBrush(QColor(210, 225, 250));
+        p.drawRect(QRectF(13, 11, 8, 4));
+        p.setBrush(QColor(40, 40, 50));
+        p.drawEllipse(QPointF(9, 23), 3.5, 3.5);
+        p.drawEllipse(QPointF(23, 23), 3.5, 3.5);
+        p.end();
+        ikona.addPixmap(obraz);
+    }
+    return ikona;
+}
+
+} // namespace
 
 const Modul& modul()
 {
     static const Modul m = [] {
+        Vzhled::pridejIkonu("kv-auto", &ikonaAuta);
         Modul m;
         m.popis = autaStranka();
         m.prikaz = QStringLiteral("Automobil");
+        // The register topics come first, though they carry the highest page numbers.
+        m.manual = {QStringLiteral("index_a.htm"),
+                    {
+                        {QStringLiteral("Přidání / odebrání auta"), QStringLiteral("a14.htm")},
+                        {QStringLiteral("Informace o autě"), QStringLiteral("a15.htm")},
+                        {QStringLiteral("Výběr auta"), QStringLiteral("a13.htm")},
+                        {QStringLiteral("Pohyb v databázi"), QStringLiteral("a1.htm")},
+                        {QStringLiteral("Nový záznam"), QStringLiteral("a2.htm")},
+                        {QStringLiteral("Editace záznamu"), QStringLiteral("a3.htm")},
+                        {QStringLiteral("Odstranit záznam"), QStringLiteral("a4.htm")},
+                        {QStringLiteral("Řazení databáze"), QStringLiteral("a5.htm")},
+                        {QStringLiteral("Výběr záznamů"), QStringLiteral("a6.htm")},
+                        {QStringLiteral("Zrušení výběru"), QStringLiteral("a7.htm")},
+                        {QStringLiteral("Měsíční tankování"), QStringLiteral("a8.htm")},
+                        {QStringLiteral("Roční tankování"), QStringLiteral("a9.htm")},
+                        {QStringLiteral("Průměrná spotřeba"), QStringLiteral("a10.htm")},
+                        {QStringLiteral("Tisk a náhled sestav"), QStringLiteral("a11.htm")},
+                        {QStringLiteral("Přechod"), QStringLiteral("a12.htm")},
+                    }};
         m.ikona = QStringLiteral("kv-auto");
-        m.poradiPrechodu = 1;
         m.datasety = {{QStringLiteral("Auta"), Katalog::kAuta, QStringLiteral("SPZ")},
                       {QStringLiteral("A"), {}, {}},
                       {QStringLiteral("A1"), {}, {}}};
-        m.domov = SeznamDomova{2,
-                               QStringLiteral("Table3"),
+        m.domov = SeznamDomova{QStringLiteral("Table3"),
                                Katalog::kAuta,
                                QStringLiteral("SPZ"),
                                {{QString(), QStringLiteral("SPZ"), 90}, {QString(), QStringLiteral("DRUH")}},
@@ -82,7 +143,6 @@ const Modul& modul()
             {"TAutaPSDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaPSDialog(hlavni); }},
             {"TAutaTDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TAutaTDialog(hlavni); }},
         };
-        m.poradiSestav = 2;
         return m;
     }();
     return m;

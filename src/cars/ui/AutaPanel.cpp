@@ -171,7 +171,7 @@ bool AutaPanel::otevriAuto(const QString& spz, const QString& druh)
         Zpravy::obecnaChyba(chyba.message);
         return false;
     }
-    if (const RazeniVolba* r = Stranka::najdiRazeni(popis(), Nastaveni::text(popis().razeniKlic))) {
+    if (const RazeniVolba* r = Stranka::najdiRazeni(popis(), Nastaveni::text(*popis().razeniKlic))) {
         a->setOrder(r->pole);
         setTextRazeni(r->text);
     }

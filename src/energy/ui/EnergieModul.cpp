@@ -20,8 +20,21 @@ const Modul& modul()
         Modul m;
         m.popis = energieStranka();
         m.prikaz = QStringLiteral("Energie");
+        // Its start page and topics in the manual panel, in the panel's order.
+        m.manual = {QStringLiteral("index_e.htm"),
+                    {
+                        {QStringLiteral("Pohyb v databázi"), QStringLiteral("e1.htm")},
+                        {QStringLiteral("Nový záznam"), QStringLiteral("e2.htm")},
+                        {QStringLiteral("Editace záznamu"), QStringLiteral("e3.htm")},
+                        {QStringLiteral("Odstranit záznam"), QStringLiteral("e4.htm")},
+                        {QStringLiteral("Řazení databáze"), QStringLiteral("e5.htm")},
+                        {QStringLiteral("Výběr záznamů"), QStringLiteral("e6.htm")},
+                        {QStringLiteral("Zrušení výběru"), QStringLiteral("e7.htm")},
+                        {QStringLiteral("Měsíční spotřeba"), QStringLiteral("e8.htm")},
+                        {QStringLiteral("Roční spotřeba"), QStringLiteral("e9.htm")},
+                        {QStringLiteral("Přechod"), QStringLiteral("e10.htm")},
+                    }};
         m.ikona = QStringLiteral("ac-adapter");
-        m.poradiPrechodu = 6;
         m.datasety = {{QStringLiteral("E"), Katalog::kEnergie, {}}, {QStringLiteral("E1"), Katalog::kEnergie, {}}};
         m.zavritPriVstupu = {};
         m.zavritDomu = {};

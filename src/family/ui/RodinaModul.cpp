@@ -21,12 +21,22 @@ const Modul& modul()
         Modul m;
         m.popis = rodinaStranka();
         m.prikaz = QStringLiteral("Rodina");
+        // Its start page and topics in the manual panel, in the panel's order.
+        m.manual = {QStringLiteral("index_r.htm"),
+                    {
+                        {QStringLiteral("Pohyb v databázi"), QStringLiteral("r1.htm")},
+                        {QStringLiteral("Nový záznam"), QStringLiteral("r2.htm")},
+                        {QStringLiteral("Editace záznamu"), QStringLiteral("r3.htm")},
+                        {QStringLiteral("Odstranit záznam"), QStringLiteral("r4.htm")},
+                        {QStringLiteral("Řazení databáze"), QStringLiteral("r5.htm")},
+                        {QStringLiteral("Výběr záznamů"), QStringLiteral("r6.htm")},
+                        {QStringLiteral("Zrušení výběru"), QStringLiteral("r7.htm")},
+                        {QStringLiteral("Přechod"), QStringLiteral("r8.htm")},
+                    }};
         m.ikona = QStringLiteral("system-users");
-        m.poradiPrechodu = 2;
         m.datasety = {{QStringLiteral("R"), Katalog::kRodina, QStringLiteral("MESIC")},
                       {QStringLiteral("R1"), Katalog::kRodina, {}}};
-        m.domov = SeznamDomova{0,
-                               QStringLiteral("Table4"),
+        m.domov = SeznamDomova{QStringLiteral("Table4"),
                                Katalog::kRodina,
                                QStringLiteral("OSOBA"),
                                {{QString(), QStringLiteral("OSOBA")}},

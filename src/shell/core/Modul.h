@@ -39,7 +39,6 @@ struct DatasetModulu
 // of the main window's datasets, with its count and three buttons.
 struct SeznamDomova
 {
-    int pozice = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right
     QString dataset; // the main window's dataset ("Table4")
     QString tabulka; // its table file
     QString razeni;  // its order
@@ -48,6 +47,9 @@ struct SeznamDomova
     QString popisPoctu; // "Počet členů domácnosti"
     QString pridat;     // "Přidat člena"
     QString odstranit;  // "Odstranit člena"
+    // 0 top left, 1 top right, 2 bottom left, 3 bottom right; set from the
+    // composition root's table when the modules are registered.
+    int pozice = -1;
 
     // What its three buttons do on the list's dataset, for the logged-in
     // user; a button without one does nothing yet.
@@ -71,11 +73,27 @@ struct OznameniDomova
     std::function<Vyber()> vyber;
 };
 
-// A window of a module, created once at start-up by the composition root.
+// A window of a module, made once on its first use from what the
+// composition root registers.
 struct OknoModulu
 {
     const char* trida; // its class name
     std::function<QWidget*(QWidget* hlavni, const Sluzby& sluzby)> vytvor;
+};
+
+// A topic of a module's manual: as the manual panel lists it, and its page
+// (a file in the Manual folder, "u13.htm").
+struct TemaManualu
+{
+    QString nazev;
+    QString stranka;
+};
+
+// A module's part of the manual: its start page ("index_u.htm") and its topics in order.
+struct ManualModulu
+{
+    QString start;
+    QList<TemaManualu> temata;
 };
 
 // What a record module hands the shell. The shell builds the module bar,
@@ -86,7 +104,7 @@ struct Modul
     StrankaPopis popis;                // the page: title, datasets, settings section, columns, orders, commands
     QString prikaz;                    // caption of its module bar button and switching commands ("Automobil")
     QString ikona;                     // icon name of that button
-    int poradiPrechodu = 0;            // place among the page's "Přechod do jiného modulu" commands
+    ManualModulu manual;               // its pages in the manual panel
     QList<DatasetModulu> datasety;     // declared in the data module at start-up
     std::optional<SeznamDomova> domov; // its list on the home page, if it has one
     QStringList zavritPriVstupu;       // datasets of the data module closed whenever a page is entered
@@ -94,9 +112,8 @@ struct Modul
     // Its notice below the home lists, if it has one.
     std::optional<OznameniDomova> oznameni;
 
-    QList<OknoModulu> sestavy; // report layouts, made before the main window
-    int poradiSestav = 0;      // place of its report layouts among the modules'
-    QList<OknoModulu> okna;    // its dialogs, made after the main window
+    QList<OknoModulu> sestavy; // report layouts: windows of their own
+    QList<OknoModulu> okna;    // its dialogs, owned by the main window
 
     // Builds its page once, for the main window.
     std::function<ModulovaStranka*(TDataModule1* data, QWidget* parent)> stranka;
@@ -106,14 +123,33 @@ struct Modul
     std::function<bool(TDataModule1& data, DataError* error)> poPrihlaseni;
 };
 
+// Where a module stands among the others: the composition root's one table
+// of these holds every order of the program's modules.
+struct ZarazeniModulu
+{
+    const Modul* modul = nullptr; // the list's order is the order of the module bar
+    int prechod = 0;              // place among the page's "Přechod do jiného modulu" commands
+    int domov = -1;               // slot of its home list (SeznamDomova::pozice); -1 without one
+    int manual = 0;               // place of its topics in the manual panel
+};
+
 // The modules of this program, in the order of the module bar. The
 // composition root sets them once at start-up, before any window exists.
 namespace Moduly {
 
-void nastav(const QList<const Modul*>& moduly);
+// Registers the modules. A module that does not declare what every module
+// must (a page id, a caption, its page, its manual, the settings key of its
+// sort order), two modules with one id, and a home list without a free slot of
+// its own are refused: nothing is registered and the Czech message says why.
+QString nastav(const QList<ZarazeniModulu>& moduly);
+// The same with every order following the list, the home lists taking the
+// slots in turn (a program of fewer modules, as the tests start).
+QString nastav(const QList<const Modul*>& moduly);
 const QList<const Modul*>& vsechny();
-const Modul* podleId(StrankaId id);               // nullptr when none has that page
-const Modul* podlePrikazu(const QString& prikaz); // by the caption of its switching command
+const Modul* podleId(StrankaId id); // nullptr when none has that page
+// In the order of the page's "Přechod do jiného modulu" commands, and of the manual panel.
+QList<const Modul*> poradiPrechodu();
+QList<const Modul*> poradiManualu();
 
 // Declares every module's datasets in the data module.
 void deklarujDatasety(TDataModule1& data);

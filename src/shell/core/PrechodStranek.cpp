@@ -25,7 +25,7 @@ bool vstup(TDataModule1& data, DomovskeTabulky& domov, const StrankaPopis& popis
     Dataset* prohledavani = dataset(data, popis.datasetProhledavani);
     Q_ASSERT(mrizka && prohledavani); // the page descriptions name datasets of the data module
 
-    const QString kod = Nastaveni::text(popis.razeniKlic);
+    const QString kod = popis.razeniKlic ? Nastaveni::text(*popis.razeniKlic) : QString();
     if (const RazeniVolba* r = Stranka::najdiRazeni(popis, kod)) {
         mrizka->setOrder(r->pole);
         if (textRazeni)
@@ -56,7 +56,8 @@ bool domu(TDataModule1& data, DomovskeTabulky& domov, DataError* error)
 
 bool seradit(Dataset& mrizka, const StrankaPopis& popis, const RazeniVolba& volba, DataError* error)
 {
-    const bool zapsano = Nastaveni::nastav(popis.razeniKlic, volba.kod, error);
+    // Registration refuses a page without its key; one built by hand keeps its order unstored.
+    const bool zapsano = !popis.razeniKlic || Nastaveni::nastav(*popis.razeniKlic, volba.kod, error);
     mrizka.setOrder(volba.pole);
     return zapsano;
 }

@@ -2,8 +2,6 @@
 
 #include <QCollator>
 
-#include <algorithm>
-
 #include "Modul.h"
 #include "Pomocne.h"
 
@@ -16,24 +14,32 @@ QStringList nastroje()
             QStringLiteral("Editovat záznam")};
 }
 
+QList<Prechod> prechodovePrikazy()
+{
+    QList<Prechod> out{{kUvod, {}}};
+    for (const Modul* m : Moduly::poradiPrechodu())
+        out.append({m->prikaz, m->popis.id});
+    out.append({kKonec, {}});
+    return out;
+}
+
 QStringList prechody()
 {
-    QList<const Modul*> moduly = Moduly::vsechny();
-    std::stable_sort(moduly.begin(), moduly.end(),
-                     [](const Modul* a, const Modul* b) { return a->poradiPrechodu < b->poradiPrechodu; });
-    QStringList out{kUvod};
-    for (const Modul* m : moduly)
-        out << m->prikaz;
-    out << kKonec;
+    QStringList out;
+    for (const Prechod& p : prechodovePrikazy())
+        out << p.text;
     return out;
 }
 
 bool stranka(const QString& prikaz, StrankaId* id)
 {
-    const Modul* m = Moduly::podlePrikazu(prikaz);
-    if (m)
-        *id = m->popis.id;
-    return m != nullptr;
+    for (const Prechod& p : prechodovePrikazy()) {
+        if (!p.cil.isEmpty() && p.text == prikaz) {
+            *id = p.cil;
+            return true;
+        }
+    }
+    return false;
 }
 
 const RazeniVolba* najdiRazeni(const StrankaPopis& popis, const QString& kod)

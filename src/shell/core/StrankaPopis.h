@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What makes one module page differ from the others: its dataset, its
 // settings section, its columns, sort orders and commands. The page widget
 // is built once from this, so every page follows the same pattern.
@@ -43,12 +45,12 @@ struct CtvrtyPrikaz
 struct StrankaPopis
 {
     StrankaId id;
-    QString nazev;                                              // the page title: "Rodina", "Účty", ...
-    QString panel;                                              // "RodinaPanel", ...
-    QString datasetMrizky;                                      // "R"
-    QString datasetProhledavani;                                // "R1"
-    Nastaveni::Klic razeniKlic = Nastaveni::Klic::RodinaRazeni; // where the page keeps its sort order
-    QStringList kriteria;                                       // filter description lines
+    QString nazev;                             // the page title: "Rodina", "Účty", ...
+    QString panel;                             // "RodinaPanel", ...
+    QString datasetMrizky;                     // "R"
+    QString datasetProhledavani;               // "R1"
+    std::optional<Nastaveni::Klic> razeniKlic; // where the page keeps its sort order; required
+    QStringList kriteria;                      // filter description lines
     QList<Sloupec> sloupce;
     QList<RazeniVolba> razeni;  // in the order of the popup's sort entries
     QStringList razeniTlacitka; // side panel order of "Řazení a výběry", sort captions and the two filter commands
@@ -69,9 +71,17 @@ inline const QString kProvestVyber = QStringLiteral("Provést výběr");
 
 // "Nástroje" of every page, in order.
 QStringList nastroje();
+// A command of "Přechod do jiného modulu": its caption and the page it
+// opens, which identifies it; the home page and the end have no page.
+struct Prechod
+{
+    QString text;
+    StrankaId cil;
+};
 // "Přechod do jiného modulu" of every page, in order: the home page, the
 // registered modules in their switching order, the end of the program.
-QStringList prechody();
+QList<Prechod> prechodovePrikazy();
+QStringList prechody(); // their captions
 // The page of a registered module's switching command ("Automobil" -> Auta, ...).
 bool stranka(const QString& prikaz, StrankaId* id);
 

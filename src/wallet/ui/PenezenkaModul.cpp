@@ -23,11 +23,24 @@ const Modul& modul()
         Modul m;
         m.popis = penezenkaStranka();
         m.prikaz = QStringLiteral("Peněženka");
+        // Its start page and topics in the manual panel, in the panel's order.
+        m.manual = {QStringLiteral("index_p.htm"),
+                    {
+                        {QStringLiteral("Pohyb v databázi"), QStringLiteral("p1.htm")},
+                        {QStringLiteral("Nový záznam"), QStringLiteral("p2.htm")},
+                        {QStringLiteral("Editace záznamu"), QStringLiteral("p3.htm")},
+                        {QStringLiteral("Odstranit záznam"), QStringLiteral("p4.htm")},
+                        {QStringLiteral("Řazení databáze"), QStringLiteral("p5.htm")},
+                        {QStringLiteral("Výběr záznamů"), QStringLiteral("p6.htm")},
+                        {QStringLiteral("Zrušení výběru"), QStringLiteral("p7.htm")},
+                        {QStringLiteral("Měsíční pohyby"), QStringLiteral("p8.htm")},
+                        {QStringLiteral("Roční pohyby"), QStringLiteral("p9.htm")},
+                        {QStringLiteral("Tisk a náhled sestav"), QStringLiteral("p10.htm")},
+                        {QStringLiteral("Přechod"), QStringLiteral("p11.htm")},
+                    }};
         m.ikona = QStringLiteral("accessories-calculator");
-        m.poradiPrechodu = 3;
         m.datasety = {{QStringLiteral("P"), Katalog::kPenezenka, {}}, {QStringLiteral("P1"), Katalog::kPenezenka, {}}};
-        m.domov = SeznamDomova{3,
-                               QStringLiteral("Table2"),
+        m.domov = SeznamDomova{QStringLiteral("Table2"),
                                Katalog::kPenezenka,
                                QStringLiteral("DATUM"),
                                {{QString(), QStringLiteral("DATUM"), 80, true},
@@ -83,7 +96,6 @@ const Modul& modul()
             {"TPenezenkaTDialog",
              [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TPenezenkaTDialog(hlavni); }},
         };
-        m.poradiSestav = 3;
         return m;
     }();
     return m;

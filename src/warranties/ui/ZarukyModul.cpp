@@ -21,8 +21,20 @@ const Modul& modul()
         Modul m;
         m.popis = zarukyStranka();
         m.prikaz = QStringLiteral("Záruky");
+        // Its start page and topics in the manual panel, in the panel's order.
+        m.manual = {QStringLiteral("index_z.htm"),
+                    {
+                        {QStringLiteral("Pohyb v databázi"), QStringLiteral("z1.htm")},
+                        {QStringLiteral("Nový záznam"), QStringLiteral("z2.htm")},
+                        {QStringLiteral("Editace záznamu"), QStringLiteral("z3.htm")},
+                        {QStringLiteral("Odstranit záznam"), QStringLiteral("z4.htm")},
+                        {QStringLiteral("Řazení databáze"), QStringLiteral("z5.htm")},
+                        {QStringLiteral("Výběr záznamů"), QStringLiteral("z6.htm")},
+                        {QStringLiteral("Zrušení výběru"), QStringLiteral("z7.htm")},
+                        {QStringLiteral("Tisk a náhled sestav"), QStringLiteral("z8.htm")},
+                        {QStringLiteral("Přechod"), QStringLiteral("z9.htm")},
+                    }};
         m.ikona = QStringLiteral("security-high");
-        m.poradiPrechodu = 5;
         m.datasety = {{QStringLiteral("Z"), Katalog::kZaruky, {}}, {QStringLiteral("Z1"), Katalog::kZaruky, {}}};
         // Whoever keeps warranties wants to hear of one before it runs out.
         m.oznameni = OznameniDomova{kOznameni,
@@ -45,7 +57,6 @@ const Modul& modul()
             {"TZarukyNDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyNDialog(hlavni); }},
             {"TZarukyTDialog", [](QWidget* hlavni, const Sluzby&) -> QWidget* { return new TZarukyTDialog(hlavni); }},
         };
-        m.poradiSestav = 1;
         return m;
     }();
     return m;
