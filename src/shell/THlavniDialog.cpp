@@ -64,10 +64,7 @@ THlavniDialog::THlavniDialog(const QString& appFolder, TDataModule1* data, QWidg
     m_domov->setGeometry(plocha->rect());
     // The module pages are built when first entered.
     m_plocha = plocha;
-    m_manual = new ManualPanel(plocha);
-    m_manual->setSlozka(m_appFolder + QStringLiteral("/Manual"));
-    m_manual->setGeometry(0, 0, 200, plocha->height());
-    m_manual->hide();
+    // So is the manual panel, when first opened.
 
     QStatusBar* radek = statusBar();
     radek->setSizeGripEnabled(false);
@@ -139,6 +136,18 @@ QToolButton* THlavniDialog::tlacitkoPomocnika() const
     return m_domov->findChild<QToolButton*>(Pomocnik::kZobrazit);
 }
 
+ManualPanel* THlavniDialog::manual()
+{
+    if (!m_manual) {
+        // Made over every page built so far; a page built later goes under it.
+        m_manual = new ManualPanel(m_plocha);
+        m_manual->setSlozka(m_appFolder + QStringLiteral("/Manual"));
+        m_manual->setGeometry(0, 0, 200, m_plocha->height());
+        m_manual->hide();
+    }
+    return m_manual;
+}
+
 ModulovaStranka* THlavniDialog::existujiciStranka(StrankaId id) const
 {
     for (ModulovaStranka* s : m_stranky) {
@@ -160,7 +169,8 @@ ModulovaStranka* THlavniDialog::stranka(StrankaId id)
     s->hide();
     s->setAnimace(m_animace);
     // Under the manual panel, as a page built at the start would be.
-    s->stackUnder(m_manual);
+    if (m_manual)
+        s->stackUnder(m_manual);
     m_stranky.append(s);
     return s;
 }
@@ -223,7 +233,8 @@ void THlavniDialog::otevriDomov()
 
 void THlavniDialog::skryjZaznamy()
 {
-    m_manual->hide();
+    if (m_manual)
+        m_manual->hide();
     for (ModulovaStranka* s : m_stranky) {
         s->setKryta(true);
         s->hide();
@@ -293,7 +304,8 @@ void THlavniDialog::poObnoveni()
 
 void THlavniDialog::ukazUvod()
 {
-    m_manual->hide();
+    if (m_manual)
+        m_manual->hide();
     DataError chyba;
     const bool ok = PrechodStranek::domu(*m_data, m_tabulky, &chyba);
     m_domov->obnovSeznamy();
@@ -312,7 +324,8 @@ void THlavniDialog::ukazStranku(StrankaId id)
     ModulovaStranka* cil = stranka(id);
     if (!cil)
         return;
-    m_manual->hide();
+    if (m_manual)
+        m_manual->hide();
     Zpravy::provedu();
     for (ModulovaStranka* s : m_stranky) {
         s->setKryta(true);
@@ -333,7 +346,7 @@ void THlavniDialog::ukazStranku(StrankaId id)
 
 void THlavniDialog::ukazManual(StrankaId id)
 {
-    m_manual->otevri(id);
+    manual()->otevri(id);
 }
 
 void THlavniDialog::setVysouvat(bool vysouvat)

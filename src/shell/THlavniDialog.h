@@ -50,7 +50,7 @@ public:
     ModulovaStranka* existujiciStranka(StrankaId id) const; // nullptr while not built yet
     ModulovaStranka* viditelnaStranka() const; // nullptr on the home page
     HlavniPanel* domov() const { return m_domov; }
-    ManualPanel* manual() const { return m_manual; }
+    ManualPanel* manual(); // made on the first request
     Pomocnik* pomocnik() const { return m_pomocnik; }
     QToolButton* tlacitkoPomocnika() const; // "Zobrazit pomocníka" / "Skrýt pomocníka"
     DomovskeTabulky& tabulky() { return m_tabulky; }
