@@ -31,7 +31,7 @@ void pridej(QWidget* okno)
 {
     Registr& r = registr();
     const QMetaObject* trida = okno->metaObject();
-    Q_ASSERT(!r.podleTridy.contains(trida)); // windows are created once
+    Q_ASSERT(!r.podleTridy.contains(trida)); // one window per class
     r.podleTridy.insert(trida, okno);
     r.poradi.append(okno);
     QObject::connect(okno, &QObject::destroyed, okno, [trida, okno]() {

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// The account report "Seznam finančních operací", made once at start-up and
+// The account report "Seznam finančních operací", made once when first used and
 // never shown itself: it reads the account's movements, lays the pages out
 // and hands them to the preview or the printer.
 class TUctyT1Dialog : public KvDialog

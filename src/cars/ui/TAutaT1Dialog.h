@@ -2,7 +2,7 @@
 
 #include "SestavaAuta.h"
 
-// The report "Cestovní deník": the travel log, made once at start-up and never
+// The report "Cestovní deník": the travel log, made once when first used and never
 // shown itself.
 class TAutaT1Dialog : public SestavaAuta
 {

@@ -2,7 +2,7 @@
 
 #include "SestavaAuta.h"
 
-// The report "Výdaje na pohonné hmoty": the fuel expenses with their statistics, made once at start-up and never
+// The report "Výdaje na pohonné hmoty": the fuel expenses with their statistics, made once when first used and never
 // shown itself.
 class TAutaT2Dialog : public SestavaAuta
 {

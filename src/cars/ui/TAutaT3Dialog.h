@@ -2,7 +2,7 @@
 
 #include "SestavaAuta.h"
 
-// The report "Ostatní výdaje": the other expenses, made once at start-up and never
+// The report "Ostatní výdaje": the other expenses, made once when first used and never
 // shown itself.
 class TAutaT3Dialog : public SestavaAuta
 {

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// The wallet report "Seznam finančních operací", made once at start-up and
+// The wallet report "Seznam finančních operací", made once when first used and
 // never shown itself: it reads the wallet, lays the pages out and hands them
 // to the preview or the printer.
 class TPenezenkaT1Dialog : public KvDialog

@@ -7,7 +7,7 @@
 #include <optional>
 #include "ZarukySestava.h"
 
-// The warranty report "Abecední seznam spotřebičů", made once at start-up
+// The warranty report "Abecední seznam spotřebičů", made once when first used
 // and never shown itself: it reads the warranties, lays the pages out and
 // hands them to the preview or the printer.
 class TZarukyT1Dialog : public KvDialog
