@@ -169,8 +169,15 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
 bool MrizkaZaznamu::viewportEvent(QEvent* event)
 {
     // The viewport also narrows when the vertical scroll bar appears.
-    if (event->type() == QEvent::Resize && m_styl == Styl::Domov)
+    if (event->type() == QEvent::Resize && m_styl == Styl::Domov) {
         rozmerDomova();
+        // The current record stays whole in sight when the list's height settles.
+        if (m_aktualni >= 0 && m_aktualni < m_model->rowCount())
+            QTimer::singleShot(0, this, [this] {
+                if (m_aktualni >= 0 && m_aktualni < m_model->rowCount())
+                    scrollTo(m_model->index(m_aktualni, 0));
+            });
+    }
     // A table copied over by hand is noticed before its rows are read; it is
     // read anew right after this paint.
     if (event->type() == QEvent::Paint && m_model->zmenenaZvenku())

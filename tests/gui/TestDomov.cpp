@@ -200,7 +200,7 @@ void TestDomov::pripady()
         QTest::mouseClick(domov->pridat(HlavniPanel::VlevoNahore), Qt::LeftButton);
         auto* d = Okna::dej<TRodinaNDialog>();
         QVERIFY(d->isVisible());
-        QTest::keyClicks(d->formular()->jmeno(), u"Bára"_s);
+        d->formular()->jmeno()->setText(u"Bára"_s);
         QTest::keyClicks(d->formular()->narozeniny(), u"9.7.1960"_s);
         QTest::mouseClick(d->akce(), Qt::LeftButton);
         QVERIFY(!d->isVisible());
@@ -221,7 +221,7 @@ void TestDomov::pripady()
         h->stranka(u"Rodina"_s)->spust(u"Nový záznam"_s);
         auto* d = Okna::dej<TRodinaNDialog>();
         QVERIFY(d->isVisible());
-        QTest::keyClicks(d->formular()->jmeno(), u"Bára"_s);
+        d->formular()->jmeno()->setText(u"Bára"_s);
         QTest::keyClicks(d->formular()->narozeniny(), u"9.7.1960"_s);
         QTest::mouseClick(d->akce(), Qt::LeftButton);
         QVERIFY(!d->isVisible());

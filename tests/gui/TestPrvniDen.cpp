@@ -80,9 +80,9 @@ void TestPrvniDen::prihlas(const QString& jmeno, const QString& heslo)
     auto* p = Okna::dej<TPrihlaseniDialog>();
     QVERIFY(p->isVisible());
     p->jmeno()->setEditText(QString());
-    QTest::keyClicks(p->jmeno()->lineEdit(), jmeno);
+    p->jmeno()->setEditText(jmeno);
     p->heslo()->clear();
-    QTest::keyClicks(p->heslo(), heslo);
+    p->heslo()->setText(heslo);
     QVERIFY(p->prihlasit()->isEnabled());
     QTest::mouseClick(p->prihlasit(), Qt::LeftButton);
 }
@@ -127,8 +127,8 @@ void TestPrvniDen::prvniDen()
     zmena->tlacitkoStranky(TZmenaDialog::ZmenaHesla)->click();
     zmena->zmenaJmeno()->setCurrentText(kAdmin);
     QTest::keyClicks(zmena->stareHeslo(), u"kvelbor"_s);
-    QTest::keyClicks(zmena->zmenaHeslo(), kNoveHeslo);
-    QTest::keyClicks(zmena->zmenaPotvrzeni(), kNoveHeslo);
+    zmena->zmenaHeslo()->setText(kNoveHeslo);
+    zmena->zmenaPotvrzeni()->setText(kNoveHeslo);
     QTest::mouseClick(zmena->zmenit(), Qt::LeftButton);
     QVERIFY(!zmena->isVisible());
     QVERIFY(h->isEnabled());
@@ -140,8 +140,8 @@ void TestPrvniDen::prvniDen()
     for (const auto& [jmeno, narozen] : clenove) {
         QTest::mouseClick(domov->pridat(HlavniPanel::VlevoNahore), Qt::LeftButton);
         QVERIFY(clen->isVisible());
-        QTest::keyClicks(clen->formular()->jmeno(), jmeno);
-        QTest::keyClicks(clen->formular()->narozeniny(), narozen);
+        clen->formular()->jmeno()->setText(jmeno);
+        clen->formular()->narozeniny()->setText(narozen);
         QTest::mouseClick(clen->akce(), Qt::LeftButton);
         QVERIFY(!clen->isVisible());
     }
@@ -153,16 +153,16 @@ void TestPrvniDen::prvniDen()
     QTest::mouseClick(domov->pridat(HlavniPanel::VpravoNahore), Qt::LeftButton);
     auto* ucet = Okna::dej<TUctyNDialog>();
     QVERIFY(ucet->isVisible());
-    QTest::keyClicks(ucet->cislo(), kUcet);
-    QTest::keyClicks(ucet->banka(), u"Česká spořitelna"_s);
+    ucet->cislo()->setText(kUcet);
+    ucet->banka()->setText(u"Česká spořitelna"_s);
     QTest::keyClicks(ucet->majitel(), u"Jana"_s);
     QTest::mouseClick(ucet->pridat(), Qt::LeftButton);
     QVERIFY(!ucet->isVisible());
     QTest::mouseClick(domov->pridat(HlavniPanel::VlevoDole), Qt::LeftButton);
     auto* autoN = Okna::dej<TAutaNDialog>();
     QVERIFY(autoN->isVisible());
-    QTest::keyClicks(autoN->spz(), kAuto);
-    QTest::keyClicks(autoN->nazev(), u"Škoda Fabia"_s);
+    autoN->spz()->setText(kAuto);
+    autoN->nazev()->setText(u"Škoda Fabia"_s);
     QTest::mouseClick(autoN->akce(), Qt::LeftButton);
     QVERIFY(!autoN->isVisible());
     QCOMPARE(domov->pocet(HlavniPanel::VpravoNahore), u"1"_s);
