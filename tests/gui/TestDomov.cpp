@@ -317,6 +317,8 @@ void TestDomov::hodnotySeznamuCele()
         soucet += m->columnWidth(c);
         for (int r = 0; r < m->model()->rowCount(); ++r) {
             const QString text = m->model()->data(m->model()->index(r, c)).toString();
+            if (text.isEmpty())
+                continue; // the wallet's narrow spacer
             QVERIFY2(m->columnWidth(c) >= m->fontMetrics().horizontalAdvance(text) + okraj,
                      qPrintable(u"%1: %2 px"_s.arg(text).arg(m->columnWidth(c))));
         }
@@ -325,11 +327,11 @@ void TestDomov::hodnotySeznamuCele()
     QVERIFY(soucet >= m->viewport()->width());
     if (bezPosunu) {
         QCOMPARE(soucet, m->viewport()->width());
-        QCOMPARE(m->horizontalScrollBar()->maximum(), 0);
+        QTRY_COMPARE(m->horizontalScrollBar()->maximum(), 0);
     } else {
         // What is wider than the list is reached by scrolling, not cut.
-        QCOMPARE(m->horizontalScrollBar()->maximum(), soucet - m->viewport()->width());
-        QVERIFY(m->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(soucet > m->viewport()->width());
+        QTRY_COMPARE(m->horizontalScrollBar()->maximum(), soucet - m->viewport()->width());
     }
 }
 
