@@ -14,8 +14,13 @@ Dataset* otevri(TDataModule1& data, const Popis& k, bool* otevreno, DataError* e
 {
     Dataset& d = data.sada(k.sada);
     *otevreno = !d.isOpen();
-    if (!*otevreno)
+    if (!*otevreno) {
+        // Another program (a restore) replaced the table under the open
+        // cursor: the sum is that of the table as it is now.
+        if (d.table()->checkFile().isError() && !d.open(error))
+            return nullptr;
         return &d;
+    }
     d.setFolder(data.dataFolder());
     if (!d.open(error))
         return nullptr;

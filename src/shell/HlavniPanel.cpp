@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBox>
@@ -53,6 +54,10 @@ HlavniPanel::HlavniPanel(DomovskeTabulky& tabulky, QWidget* parent) : QWidget(pa
     for (const SeznamDomova* seznam : Moduly::seznamyDomova()) {
         if (seznam->pozice >= 0 && seznam->pozice < 4 && !m_seznamy[seznam->pozice])
             mrizka->addWidget(postavSeznam(*seznam), seznam->pozice / 2, seznam->pozice % 2);
+    }
+    for (int i = 0; i < 2; ++i) {
+        mrizka->setColumnStretch(i, 1);
+        mrizka->setRowStretch(i, 1);
     }
     prava->addLayout(mrizka, 1);
     prava->addLayout(postavOznameni());
@@ -161,14 +166,14 @@ QWidget* HlavniPanel::postavSeznam(const SeznamDomova& popis)
     svisle->setContentsMargins(0, 0, 0, 0);
     svisle->setSpacing(2);
     svisle->addWidget(tucny(titulek, blok));
-    auto* radek = new QHBoxLayout;
-    radek->setSpacing(4);
+    // The list takes the block's whole width, so a date and the widest
+    // amount its field can hold show side by side; the buttons go below.
     m_seznamy[s] = new MrizkaZaznamu(dataset, popis.sloupce, MrizkaZaznamu::Styl::Domov, blok);
-    m_seznamy[s]->setFixedHeight(118);
+    m_seznamy[s]->setObjectName(popis.dataset);
+    m_seznamy[s]->setMinimumHeight(3 * m_seznamy[s]->verticalHeader()->defaultSectionSize() + 4);
     m_seznamy[s]->installEventFilter(this);
-    m_seznamy[s]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    radek->addWidget(m_seznamy[s], 1, Qt::AlignTop);
-    auto* tlacitka = new QVBoxLayout;
+    svisle->addWidget(m_seznamy[s], 1);
+    auto* tlacitka = new QGridLayout;
     tlacitka->setSpacing(3);
     m_podrobnosti[s] =
         new QPushButton(Vzhled::ikona("document-properties"), QStringLiteral("Zobrazit podrobnosti"), blok);
@@ -176,21 +181,24 @@ QWidget* HlavniPanel::postavSeznam(const SeznamDomova& popis)
     m_odstranit[s] = new QPushButton(Vzhled::ikona("list-remove"), popis.odstranit, blok);
     for (QPushButton* b : {m_podrobnosti[s], m_pridat[s], m_odstranit[s]}) {
         b->setObjectName(b->text());
+        b->setIconSize(QSize(16, 16));
         b->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 4px;"));
-        b->setFixedWidth(146); // the caption and its icon, and no more: the list beside needs the room
-        tlacitka->addWidget(b);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
-    tlacitka->addStretch(1);
+    tlacitka->addWidget(m_podrobnosti[s], 0, 0, 1, 2);
+    tlacitka->addWidget(m_pridat[s], 1, 0);
+    tlacitka->addWidget(m_odstranit[s], 1, 1);
+    tlacitka->setColumnStretch(0, 1);
+    tlacitka->setColumnStretch(1, 1);
     m_podrobnosti[s]->setEnabled(false);
     m_odstranit[s]->setEnabled(false);
-    radek->addLayout(tlacitka);
-    svisle->addLayout(radek);
+    svisle->addLayout(tlacitka);
     auto* pocet = new QHBoxLayout;
     pocet->addWidget(new QLabel(popisPoctu + QStringLiteral(" :"), blok));
     m_pocty[s] = tucny(QStringLiteral("0"), blok);
+    m_pocty[s]->setObjectName(QStringLiteral("pocet") + popis.dataset);
     pocet->addWidget(m_pocty[s], 1);
     svisle->addLayout(pocet);
-    svisle->addStretch(1);
 
     connect(m_podrobnosti[s], &QPushButton::clicked, this, [this, s]() { Q_EMIT podrobnostiSeznamu(s); });
     connect(m_pridat[s], &QPushButton::clicked, this, [this, s]() { Q_EMIT pridatDoSeznamu(s); });

@@ -4,11 +4,15 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <optional>
+
 #include "DatasetModel.h"
 #include "Dataset.h"
+#include "DbfTable.h"
 #include "Katalog.h"
 #include "Vzhled.h"
 
@@ -27,6 +31,42 @@ bool jeDatum(const Dataset* dataset, const QString& pole)
     if (const QList<DbfFieldDef>* p = Katalog::poleTabulky(dataset->tableName()))
         return hledej(*p);
     return hledej(Katalog::poleUctu()) || hledej(Katalog::poleKnihyJizd());
+}
+
+// The layout of a column's field, from the open table or else from the
+// catalogue; nothing for a field neither knows.
+std::optional<DbfFieldDef> definice(const Dataset* dataset, const QString& pole)
+{
+    if (dataset->isOpen()) {
+        const DbfTable* t = dataset->table();
+        const int i = t->fieldIndex(pole.toLatin1());
+        if (i >= 0) {
+            const DbfField& f = t->fields()[i];
+            return DbfFieldDef{nullptr, f.type, f.length, f.decimals};
+        }
+    }
+    const auto hledej = [&pole](const QList<DbfFieldDef>& seznam) -> std::optional<DbfFieldDef> {
+        for (const DbfFieldDef& f : seznam)
+            if (pole == QLatin1String(f.name))
+                return f;
+        return std::nullopt;
+    };
+    if (const QList<DbfFieldDef>* p = Katalog::poleTabulky(dataset->tableName()))
+        return hledej(*p);
+    return std::nullopt;
+}
+
+// The widest text a numeric field of that width can hold: a minus, the
+// digits and the decimal comma ("-99999999999,99" for N(15,2)).
+QString nejsirsiCislo(int delka, int desetinna)
+{
+    if (delka <= 0)
+        return QString();
+    if (desetinna <= 0)
+        return QStringLiteral("-") + QString(delka - 1, QLatin1Char('9'));
+    const int cele = qMax(0, delka - desetinna - 2);
+    return QStringLiteral("-") + QString(cele, QLatin1Char('9')) + QLatin1Char(',') +
+           QString(desetinna, QLatin1Char('9'));
 }
 
 class KresleniRadku : public QStyledItemDelegate
@@ -90,21 +130,30 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
     horizontalHeader()->setStretchLastSection(styl == Styl::Modul);
     // The spacer columns are narrow; the style's minimum would widen them.
     horizontalHeader()->setMinimumSectionSize(5);
-    if (styl == Styl::Domov)
+    if (styl == Styl::Domov) {
         horizontalHeader()->hide();
-    // A date is shown whole even on the bold current row, whatever the font.
-    QFont tucne = font();
-    tucne.setBold(true);
-    const int sirkaData =
-        QFontMetrics(tucne).horizontalAdvance(QStringLiteral("00.00.0000")) + (styl == Styl::Domov ? 6 : 12);
-    for (int i = 0; i < sloupce.size(); ++i) {
-        if (sloupce[i].pole.isEmpty())
-            setColumnWidth(i, 5);
-        else if (sloupce[i].sirka > 0 && !jeDatum(dataset, sloupce[i].pole))
-            setColumnWidth(i, sloupce[i].sirka);
-        else if (sloupce[i].sirka > 0)
-            // A narrow home list gives its date no more room than it needs.
-            setColumnWidth(i, styl == Styl::Domov ? sirkaData : qMax(sloupce[i].sirka, sirkaData));
+        // A value wider than the list scrolls sideways instead of being cut or elided.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+            spocitejPotrebu();
+            rozmerDomova();
+        });
+        spocitejPotrebu();
+        rozmerDomova();
+    } else {
+        // A date is shown whole even on the bold current row, whatever the font.
+        QFont tucne = font();
+        tucne.setBold(true);
+        const int sirkaData = QFontMetrics(tucne).horizontalAdvance(QStringLiteral("00.00.0000")) + 12;
+        for (int i = 0; i < sloupce.size(); ++i) {
+            if (sloupce[i].pole.isEmpty())
+                setColumnWidth(i, 5);
+            else if (sloupce[i].sirka > 0 && !jeDatum(dataset, sloupce[i].pole))
+                setColumnWidth(i, sloupce[i].sirka);
+            else if (sloupce[i].sirka > 0)
+                setColumnWidth(i, qMax(sloupce[i].sirka, sirkaData));
+        }
     }
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         if (m_sledujeDataset || !current.isValid())
@@ -120,27 +169,71 @@ MrizkaZaznamu::MrizkaZaznamu(Dataset* dataset, const QList<Sloupec>& sloupce, St
 bool MrizkaZaznamu::viewportEvent(QEvent* event)
 {
     // The viewport also narrows when the vertical scroll bar appears.
-    if (event->type() == QEvent::Resize && m_styl == Styl::Domov)
-        dorovnejPosledniSloupec();
+    if (event->type() == QEvent::Resize && m_styl == Styl::Domov) {
+        rozmerDomova();
+        // The current record stays whole in sight when the list's height settles.
+        if (m_aktualni >= 0 && m_aktualni < m_model->rowCount())
+            QTimer::singleShot(0, this, [this] {
+                if (m_aktualni >= 0 && m_aktualni < m_model->rowCount())
+                    scrollTo(m_model->index(m_aktualni, 0));
+            });
+    }
     // A table copied over by hand is noticed before its rows are read; it is
     // read anew right after this paint.
     if (event->type() == QEvent::Paint && m_model->zmenenaZvenku())
-        QTimer::singleShot(0, this, [this] { m_model->znovuOtevri(); });
+        QTimer::singleShot(0, this, [this] {
+            m_model->znovuOtevri();
+            Q_EMIT znovuNacteno();
+        });
     return QTableView::viewportEvent(event);
 }
 
-void MrizkaZaznamu::dorovnejPosledniSloupec()
+void MrizkaZaznamu::spocitejPotrebu()
 {
-    // A hidden header does not stretch its last section, so a home list's
-    // last column would run on under the frame and show a value cut short
-    // instead of elided.
-    const int posledni = model()->columnCount() - 1;
+    // The delegate keeps a margin on either side of the text, and the bold
+    // current row takes no more width than the normal one (KresleniRadku).
+    const int okraj = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    const QFontMetrics fm(font());
+    const QList<Sloupec>& sloupce = m_model->sloupce();
+    const Dataset* d = m_model->dataset();
+    m_potreba.clear();
+    for (int i = 0; i < sloupce.size(); ++i) {
+        if (sloupce[i].pole.isEmpty()) {
+            m_potreba.append(5);
+            continue;
+        }
+        // Numbers and dates: the widest value the field can hold, so no
+        // amount ever needs more room than the list gives it.
+        int sirka = 0;
+        const std::optional<DbfFieldDef> f = definice(d, sloupce[i].pole);
+        if (f && f->type == 'D')
+            sirka = fm.horizontalAdvance(QStringLiteral("00.00.0000"));
+        else if (f && (f->type == 'N' || f->type == 'F'))
+            sirka = fm.horizontalAdvance(nejsirsiCislo(f->length, f->decimals));
+        else
+            sirka = qMax(0, sloupce[i].sirka - okraj);
+        // Text: the widest value it holds now.
+        if (!f || (f->type != 'D' && f->type != 'N' && f->type != 'F')) {
+            for (int r = 0; r < m_model->rowCount(); ++r)
+                sirka = qMax(sirka, fm.horizontalAdvance(m_model->data(m_model->index(r, i)).toString()));
+        }
+        m_potreba.append(sirka + okraj);
+    }
+}
+
+void MrizkaZaznamu::rozmerDomova()
+{
+    // A hidden header does not stretch its last section: the last column
+    // takes the room left, and never less than its values need.
+    const int posledni = int(m_potreba.size()) - 1;
     if (posledni < 0)
         return;
     int ostatni = 0;
-    for (int i = 0; i < posledni; ++i)
-        ostatni += columnWidth(i);
-    setColumnWidth(posledni, qMax(viewport()->width() - ostatni, 5));
+    for (int i = 0; i < posledni; ++i) {
+        setColumnWidth(i, m_potreba[i]);
+        ostatni += m_potreba[i];
+    }
+    setColumnWidth(posledni, qMax(viewport()->width() - ostatni, m_potreba[posledni]));
 }
 
 void MrizkaZaznamu::obnov(bool vzdy)

@@ -28,10 +28,15 @@ public:
     // Re-reads the rows when they changed and moves the grid to the dataset's current record.
     void obnov(bool vzdy = false);
     int aktualniRadek() const { return m_aktualni; }
+    // A home list's column: the width its values need to show whole (see rozmerDomova).
+    int potrebnaSirka(int sloupec) const { return m_potreba.value(sloupec); }
 
 Q_SIGNALS:
     void presunuto(); // the user chose another record
     void dvojklik();
+    // The table was read anew after another program had replaced it; what
+    // a page computed from it (a balance, a total) is out of date.
+    void znovuNacteno();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -39,10 +44,12 @@ protected:
 
 private:
     void ukazAktualni();
-    void dorovnejPosledniSloupec();
+    void spocitejPotrebu();
+    void rozmerDomova();
 
     DatasetModel* m_model;
     Styl m_styl;
     int m_aktualni = -1;
+    QList<int> m_potreba; // home list: pixels per column for its values to show whole
     bool m_sledujeDataset = false; // selection changes made by us, not by the user
 };

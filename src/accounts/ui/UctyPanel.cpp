@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "Dataset.h"
+#include "MrizkaZaznamu.h"
 #include "KlavesovyFiltr.h"
 #include "Katalog.h"
 #include "Nastaveni.h"
@@ -64,6 +65,12 @@ UctyPanel::UctyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(ucty
     radky->addWidget(new QLabel(QStringLiteral("Kč"), this), 4, 2);
     radky->setColumnStretch(3, 1);
     podMrizkou()->addLayout(radky);
+    // Another program replaced the movements (a restore): the balance and
+    // the filter sum are those of the table as it is now.
+    connect(mrizka(), &MrizkaZaznamu::znovuNacteno, this, [this] {
+        obnovZustatek();
+        poVyberu();
+    });
 }
 
 QString UctyPanel::cislo() const

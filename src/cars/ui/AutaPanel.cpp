@@ -10,6 +10,7 @@
 #include "AutaLogika.h"
 #include "AutaStranka.h"
 #include "Dataset.h"
+#include "MrizkaZaznamu.h"
 #include "KlavesovyFiltr.h"
 #include "Nastaveni.h"
 #include "Okna.h"
@@ -71,6 +72,8 @@ AutaPanel::AutaPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(auta
             [this](const QString& text) { m_vybrat->setEnabled(!text.isEmpty()); });
     connect(m_vybrat, &QPushButton::clicked, this, &AutaPanel::vyberAuto);
     m_vybrat->setEnabled(false);
+    // Another program replaced the logbook (a restore): the total is that of the table as it is now.
+    connect(mrizka(), &MrizkaZaznamu::znovuNacteno, this, [this] { obnovCelkem(); });
 }
 
 AutaPanel::~AutaPanel()

@@ -15,6 +15,16 @@
 
 namespace Rodina {
 
+namespace {
+
+// Another member's record asked for by someone who is not the administrator.
+void odmitni(const QString& text)
+{
+    Zpravy::zobraz({Zpravy::Druh::Chyba, Zpravy::kTitulek, text, Zpravy::Typ::Chyba, Zpravy::OK});
+}
+
+} // namespace
+
 const Modul& modul()
 {
     static const Modul m = [] {
@@ -47,7 +57,7 @@ const Modul& modul()
         // From the home page a member sees and deletes only his own record; the administrator any.
         m.domov->naPodrobnosti = [](Dataset& seznam, const QString& uzivatel) {
             if (!smiNaClena(uzivatel, seznam.text("OSOBA")))
-                return Zpravy::vystraha(kNesmiPodrobnosti);
+                return odmitni(kNesmiPodrobnosti);
             Okna::dej<TRodinaPDialog>()->otevri(&seznam, Puvod::Domov);
         };
         m.domov->naPridat = [](Dataset& seznam, const QString&) {
@@ -55,7 +65,7 @@ const Modul& modul()
         };
         m.domov->naOdstranit = [](Dataset& seznam, const QString& uzivatel) {
             if (!smiNaClena(uzivatel, seznam.text("OSOBA")))
-                return Zpravy::vystraha(kNesmiOdstranit);
+                return odmitni(kNesmiOdstranit);
             Okna::dej<TRodinaODialog>()->otevri(&seznam, Puvod::Domov);
         };
         m.zavritPriVstupu = {QStringLiteral("R"), QStringLiteral("R1")};

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "Dataset.h"
+#include "MrizkaZaznamu.h"
 #include "Okna.h"
 #include "PenezenkaLogika.h"
 #include "PenezenkaStranka.h"
@@ -34,6 +35,12 @@ PenezenkaPanel::PenezenkaPanel(TDataModule1* data, QWidget* parent) : ModulovaSt
     radky->addWidget(new QLabel(QStringLiteral("Kč"), this), 1, 2);
     radky->setColumnStretch(3, 1);
     horniOblast()->addLayout(radky);
+    // Another program replaced the table (a restore): the balance and the
+    // filter sum are those of the table as it is now.
+    connect(mrizka(), &MrizkaZaznamu::znovuNacteno, this, [this] {
+        obnovHotovost();
+        poVyberu();
+    });
 }
 
 QString PenezenkaPanel::hotovost() const
