@@ -2,6 +2,7 @@
 
 #include "Graf.h"
 #include "KvDialog.h"
+#include "Sestava.h"
 
 #include <functional>
 #include <optional>

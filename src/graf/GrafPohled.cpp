@@ -78,38 +78,48 @@ QChart* vytvorGraf(const Popis& g)
     auto cisloOsy = [&](const Rada& r) { return r.osa == 1 && osy[1] ? 1 : 0; };
     auto osa = [&](const Rada& r) { return osy[cisloOsy(r)]; };
 
-    QBarSeries* sloupce = nullptr;
-    int cislo = 0;
-    for (int ri = 0; ri < g.rady.size(); ++ri) {
-        const Rada& r = g.rady[ri];
-        const int o = cisloOsy(r);
+    // Value ranges first: every axis shows 0, so bars grow from it.
+    for (const Rada& r : g.rady)
         for (const std::optional<Castka>& h : r.hodnoty)
             if (h) {
-                od[o] = std::min(od[o], naKresleni(*h));
-                do_[o] = std::max(do_[o], naKresleni(*h));
+                od[cisloOsy(r)] = std::min(od[cisloOsy(r)], naKresleni(*h));
+                do_[cisloOsy(r)] = std::max(do_[cisloOsy(r)], naKresleni(*h));
             }
-        const QColor c = barva(cislo++);
-        if (r.druh == Druh::Sloupce) {
-            if (!sloupce) {
-                sloupce = new QBarSeries;
-                sloupce->setBarWidth(0.8);
-            }
-            auto* sada = new QBarSet(r.nazev);
-            sada->setColor(c);
-            sada->setBorderColor(c.darker(130));
-            for (const std::optional<Castka>& h : r.hodnoty)
-                sada->append(h ? naKresleni(*h) : 0.0);
-            QObject::connect(sada, &QBarSet::hovered, sada, [g, ri](bool nad, int i) {
-                if (nad)
-                    ukazPopisek(g, ri, i);
-                else
-                    QToolTip::hideText();
-            });
-            sloupce->append(sada);
+    // Bars first: a series added later is drawn over them, so no line hides behind a bar.
+    QBarSeries* sloupce = nullptr;
+    for (int ri = 0; ri < g.rady.size(); ++ri) {
+        const Rada& r = g.rady[ri];
+        if (r.druh != Druh::Sloupce)
             continue;
+        if (!sloupce) {
+            sloupce = new QBarSeries;
+            sloupce->setBarWidth(0.8);
         }
+        const QColor c = barva(ri);
+        auto* sada = new QBarSet(r.nazev);
+        sada->setColor(c);
+        sada->setBorderColor(c);
+        for (const std::optional<Castka>& h : r.hodnoty)
+            sada->append(h ? naKresleni(*h) : 0.0);
+        QObject::connect(sada, &QBarSet::hovered, sada, [g, ri](bool nad, int i) {
+            if (nad)
+                ukazPopisek(g, ri, i);
+            else
+                QToolTip::hideText();
+        });
+        sloupce->append(sada);
+    }
+    if (sloupce) {
+        chart->addSeries(sloupce);
+        sloupce->attachAxis(kategorie);
+        sloupce->attachAxis(osy[0]);
+    }
+    for (int ri = 0; ri < g.rady.size(); ++ri) {
+        const Rada& r = g.rady[ri];
+        if (r.druh != Druh::Cara)
+            continue;
         // A line stops at a gap and goes on after it; its pieces share one legend entry.
-        QPen pero(c);
+        QPen pero(barva(ri));
         pero.setWidthF(2);
         bool prvni = true;
         QLineSeries* kus = nullptr;
@@ -141,16 +151,6 @@ QChart* vytvorGraf(const Popis& g)
             prvni = false;
             kus = nullptr;
         }
-    }
-    if (sloupce) {
-        // Bars below the lines, so a line is never hidden behind them.
-        chart->addSeries(sloupce);
-        sloupce->attachAxis(kategorie);
-        sloupce->attachAxis(osy[0]);
-        const QList<QAbstractSeries*> vsechny = chart->series();
-        for (QAbstractSeries* s : vsechny)
-            if (s != sloupce)
-                s->setZValue(1);
     }
     for (int o = 0; o < 2; ++o)
         if (osy[o]) {

@@ -101,6 +101,10 @@ private Q_SLOTS:
         QChart* chart = Graf::vytvorGraf(g);
         scena.addItem(chart);
         chart->setGeometry(QRectF(0, 0, 900, 450));
+        // Only the bars are counted: a steep line across a bar would cut it in two.
+        for (QAbstractSeries* s : chart->series())
+            if (s->type() == QAbstractSeries::SeriesTypeLine)
+                s->setVisible(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QImage obraz(900, 450, QImage::Format_RGB32);
         obraz.fill(Qt::white);
@@ -108,7 +112,7 @@ private Q_SLOTS:
             QPainter malir(&obraz); // no antialiasing: a bar is one colour to its edge
             scena.render(&malir, QRectF(0, 0, 900, 450), QRectF(0, 0, 900, 450));
         }
-        auto* sloupce = qobject_cast<QBarSeries*>(chart->series().value(chart->series().size() - 1));
+        auto* sloupce = qobject_cast<QBarSeries*>(chart->series().value(0));
         QVERIFY(sloupce);
         QCOMPARE(sloupce->barSets().size(), 2);
         const QRect plocha = chart->plotArea().toRect().adjusted(1, 1, -1, -1);
@@ -137,7 +141,7 @@ private Q_SLOTS:
         pohled.resize(800, 400);
         pohled.show();
         pohled.setPopis(rok({"0", "0", "1234,5"}, {"-0,01"}));
-        auto* sloupce = qobject_cast<QBarSeries*>(pohled.graf()->series().last());
+        auto* sloupce = qobject_cast<QBarSeries*>(pohled.graf()->series().value(0));
         QVERIFY(sloupce);
         Q_EMIT sloupce->barSets()[0]->hovered(true, 2);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Příjmy: 1 234,50 Kč"));
