@@ -13,7 +13,7 @@ namespace Graf {
 
 // The height of a chart on the printed page, mm; the charts are drawn for
 // the printable width and this height.
-constexpr double kVyskaGrafu = 95.0;
+constexpr double kVyskaGrafu = 75.0;
 
 // "Přehled roku": the title with the module and the year, the year's chart,
 // the years side by side, and the month table under them. A chart over no
