@@ -11,6 +11,7 @@
 #include "GrafOkno.h"
 #include "GrafPohled.h"
 #include "Katalog.h"
+#include "KreslicGrafu.h"
 #include "Mereni.h"
 #include "Nastaveni.h"
 #include "PenezenkaLogika.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
                      QStringLiteral("20")});
     volby.process(app);
     const int behu = std::max(1, volby.value(QStringLiteral("runs")).toInt());
+    Graf::nastavKreslic(Graf::kreslicGrafu());
 
     QTemporaryDir dir;
     Domacnost::Volby v;

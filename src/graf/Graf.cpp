@@ -52,6 +52,29 @@ QStringList zkratkyMesicu()
             QStringLiteral("zář"), QStringLiteral("říj"), QStringLiteral("lis"), QStringLiteral("pro")};
 }
 
+Kresba kresba(const Popis& g)
+{
+    Kresba k;
+    k.nadpis = g.nadpis;
+    k.kategorie = g.kategorie;
+    k.osy[0] = g.osy[0].nazev;
+    k.osy[1] = g.osy[1].nazev;
+    for (int r = 0; r < g.rady.size(); ++r) {
+        const Rada& rada = g.rady[r];
+        KresbaRady kr;
+        kr.nazev = rada.nazev;
+        kr.cara = rada.druh == Druh::Cara;
+        kr.osa = rada.osa == 1 && !g.osy[1].nazev.isEmpty() ? 1 : 0;
+        for (int i = 0; i < rada.hodnoty.size(); ++i) {
+            kr.hodnoty << (rada.hodnoty[i] ? naKresleni(*rada.hodnoty[i]) : 0.0);
+            kr.jeHodnota << rada.hodnoty[i].has_value();
+            kr.popisky << g.popisek(r, i);
+        }
+        k.rady << kr;
+    }
+    return k;
+}
+
 Prehled zKnihy(const Kniha::Prehled& p, const QString& modul, bool zustatek)
 {
     const QString kc = QStringLiteral("Kč");

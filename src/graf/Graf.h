@@ -79,3 +79,10 @@ struct Prehled
 Prehled zKnihy(const Kniha::Prehled& p, const QString& modul, bool zustatek);
 
 } // namespace Graf
+
+#include "Kresba.h"
+
+namespace Graf {
+// The chart as the drawing takes it: doubles for drawing, exact texts for hovering.
+Kresba kresba(const Popis& g);
+} // namespace Graf

@@ -3,11 +3,13 @@
 // report written as PDF and read back with pdftotext.
 #include "GrafOkno.h"
 #include "GrafPohled.h"
+#include "KreslicGrafu.h"
 #include "Malir.h"
 
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -73,6 +75,11 @@ class TestGrafOkno : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        Graf::nastavKreslic(Graf::kreslicGrafu());
+    }
+
     void sloupce_data()
     {
         QTest::addColumn<QStringList>("prijmy");
@@ -98,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(g.pocetSloupcu(), nahoru + dolu);
 
         QGraphicsScene scena;
-        QChart* chart = Graf::vytvorGraf(g);
+        QChart* chart = Graf::vytvorGraf(Graf::kresba(g));
         scena.addItem(chart);
         chart->setGeometry(QRectF(0, 0, 900, 450));
         // Only the bars are counted: a steep line across a bar would cut it in two.
@@ -128,7 +135,7 @@ private Q_SLOTS:
         pohled.setPopis(g);
         QCOMPARE(pohled.prazdnyText(), g.prazdno);
         QVERIFY(!pohled.graf());
-        QVERIFY(Graf::obrazek(g).isNull());
+        QVERIFY(Graf::obrazek(g, {760, 300}).isNull());
 
         pohled.setPopis(rok({"10"}, {}));
         QVERIFY(pohled.prazdnyText().isEmpty());
@@ -141,7 +148,9 @@ private Q_SLOTS:
         pohled.resize(800, 400);
         pohled.show();
         pohled.setPopis(rok({"0", "0", "1234,5"}, {"-0,01"}));
-        auto* sloupce = qobject_cast<QBarSeries*>(pohled.graf()->series().value(0));
+        auto* pohledGrafu = qobject_cast<QChartView*>(pohled.graf());
+        QVERIFY(pohledGrafu);
+        auto* sloupce = qobject_cast<QBarSeries*>(pohledGrafu->chart()->series().value(0));
         QVERIFY(sloupce);
         Q_EMIT sloupce->barSets()[0]->hovered(true, 2);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Příjmy: 1 234,50 Kč"));
