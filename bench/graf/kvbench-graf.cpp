@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -62,7 +63,16 @@ int main(int argc, char** argv)
                      QStringLiteral("20")});
     volby.process(app);
     const int behu = std::max(1, volby.value(QStringLiteral("runs")).toInt());
-    Graf::nastavKreslic(Graf::kreslicGrafu());
+    // The first chart loads the drawing library beside the program, once per run of the program.
+    QElapsedTimer nacteni;
+    nacteni.start();
+    QString chyba;
+    if (Graf::kreslic(&chyba)) {
+        std::printf("loading kvgrafy (once, at the first chart): %.2f ms\n", nacteni.nsecsElapsed() / 1e6);
+    } else {
+        std::printf("%s\nthe drawing linked in is used instead\n", qPrintable(chyba));
+        Graf::nastavKreslic(Graf::kreslicGrafu());
+    }
 
     QTemporaryDir dir;
     Domacnost::Volby v;
