@@ -63,37 +63,52 @@ Sestava::Dokument sestava(const Prehled& p, const QPicture& rok, const QPicture&
         for (int i = 0; i < n && i < r.size(); ++i)
             sirky[i] = std::max(sirky[i], m.sirka(r[i], Pismo::Tucne)); // the total is bold
     const double mezera = 4;
-    auto pruhRadku = [&](const QStringList& hodnoty, Pismo pismo, double vyska) {
-        Sestava::Pruh r;
-        r.vyska = vyska;
-        double x = 0;
-        for (int i = 0; i < n; ++i) {
-            r.text(x, 0, sirky[i] + 0.5, vyska, hodnoty.value(i), pismo,
-                   (i == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            x += sirky[i] + mezera;
+    // Columns that do not fit the width go into a further table below, the
+    // month column repeated, so that no value is ever cut.
+    QList<QList<int>> skupiny{{0}};
+    double x = sirky.value(0);
+    for (int i = 1; i < n; ++i) {
+        if (skupiny.last().size() > 1 && x + mezera + sirky[i] > w) {
+            skupiny << QList<int>{0};
+            x = sirky[0];
         }
-        return r;
-    };
-    double sirkaTabulky = -mezera;
-    for (double s : sirky)
-        sirkaTabulky += s + mezera;
-    QList<Sestava::Pruh> tabulka;
-    Sestava::Pruh nadpisy = pruhRadku(p.hlavicka, Pismo::Tucne, tucny);
-    nadpisy.vyska = tucny + 1.5;
-    nadpisy.cara(0, tucny + 0.5, sirkaTabulky, tucny + 0.5);
-    tabulka << nadpisy;
-    for (int i = 0; i < p.tabulka.size(); ++i) {
-        const bool soucet = i + 1 == p.tabulka.size() && p.tabulka.size() > 12;
-        Sestava::Pruh r = pruhRadku(p.tabulka[i], soucet ? Pismo::Tucne : Pismo::Normalni, soucet ? tucny : radek);
-        if (soucet) {
-            for (Sestava::Text& t : r.texty)
-                t.obdelnik.translate(0, 1);
-            r.cara(0, 0.5, sirkaTabulky, 0.5);
-            r.vyska += 1;
-        }
-        tabulka << r;
+        skupiny.last() << i;
+        x += mezera + sirky[i];
     }
-    rozvrh.pridejBlok(tabulka);
+    for (const QList<int>& sloupce : skupiny) {
+        auto pruhRadku = [&](const QStringList& hodnoty, Pismo pismo, double vyska) {
+            Sestava::Pruh r;
+            r.vyska = vyska;
+            double x = 0;
+            for (int i : sloupce) {
+                r.text(x, 0, sirky[i] + 0.5, vyska, hodnoty.value(i), pismo,
+                       (i == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+                x += sirky[i] + mezera;
+            }
+            return r;
+        };
+        double sirkaTabulky = -mezera;
+        for (int i : sloupce)
+            sirkaTabulky += sirky[i] + mezera;
+        QList<Sestava::Pruh> tabulka;
+        Sestava::Pruh nadpisy = pruhRadku(p.hlavicka, Pismo::Tucne, tucny);
+        nadpisy.vyska = tucny + 1.5;
+        nadpisy.cara(0, tucny + 0.5, sirkaTabulky, tucny + 0.5);
+        tabulka << nadpisy;
+        for (int i = 0; i < p.tabulka.size(); ++i) {
+            const bool soucet = i + 1 == p.tabulka.size() && p.tabulka.size() > 12;
+            Sestava::Pruh r = pruhRadku(p.tabulka[i], soucet ? Pismo::Tucne : Pismo::Normalni, soucet ? tucny : radek);
+            if (soucet) {
+                for (Sestava::Text& t : r.texty)
+                    t.obdelnik.translate(0, 1);
+                r.cara(0, 0.5, sirkaTabulky, 0.5);
+                r.vyska += 1;
+            }
+            tabulka << r;
+        }
+        tabulka.last().vyska += radek; // air before the next table
+        rozvrh.pridejBlok(tabulka);
+    }
     return rozvrh.dokonci();
 }
 

@@ -185,6 +185,35 @@ private Q_SLOTS:
                                  QStringLiteral("Rok 2004"), QStringLiteral("Bilance")})
             QVERIFY2(text.contains(s), qPrintable(s + QStringLiteral(" not in:\n") + text));
     }
+
+    // A month table wider than the paper goes on in a second table with the
+    // month column again; nothing runs past the printable width.
+    void sirokaTabulka()
+    {
+        Graf::Prehled p;
+        p.modul = QStringLiteral("Energie");
+        p.rok = 2004;
+        p.rokGraf.prazdno = p.srovnani.prazdno = QStringLiteral("Nejsou žádné odečty.");
+        p.hlavicka = {QStringLiteral("Měsíc")};
+        QStringList leden{QStringLiteral("Leden")};
+        for (int i = 0; i < 8; ++i) {
+            p.hlavicka << QStringLiteral("Elektřina vysoký tarif %1").arg(i);
+            leden << QStringLiteral("-1 234 567,89 Kč");
+        }
+        p.tabulka = {leden};
+        const Sestava::Dokument d = GrafOkno::sestava(p);
+        int mesicu = 0;
+        QStringList hodnoty;
+        for (const Sestava::Stranka& s : d.stranky)
+            for (const Sestava::Text& t : s.texty) {
+                QVERIFY2(t.obdelnik.right() <= Sestava::kSirka + 0.01, qPrintable(t.text));
+                mesicu += t.text == QStringLiteral("Leden");
+                if (t.text.startsWith(u'-'))
+                    hodnoty << t.text;
+            }
+        QVERIFY(mesicu >= 2);
+        QCOMPARE(hodnoty.size(), 8); // every value once, whole
+    }
 };
 
 QTEST_MAIN(TestGrafOkno)

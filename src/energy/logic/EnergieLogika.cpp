@@ -541,7 +541,7 @@ Graf::Prehled grafOdectu(const PrehledOdectu& p)
 
     out.hlavicka = {QStringLiteral("Měsíc")};
     for (const PrehledDruhu& d : p.druhy)
-        out.hlavicka << d.druh + QStringLiteral(" – spotřeba") << d.druh + QStringLiteral(" – cena");
+        out.hlavicka << d.druh << d.druh + QStringLiteral(" Kč");
     const QStringList nazvy = Kniha::nazvyMesicu();
     for (int m = 0; m < 12; ++m) {
         QStringList radek{nazvy[m]};
