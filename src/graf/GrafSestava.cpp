@@ -68,7 +68,7 @@ Sestava::Dokument sestava(const Prehled& p, const QPicture& rok, const QPicture&
     QList<QList<int>> skupiny{{0}};
     double x = sirky.value(0);
     for (int i = 1; i < n; ++i) {
-        if (skupiny.last().size() > 1 && x + mezera + sirky[i] > w) {
+        if (skupiny.last().size() > 1 && x + mezera + sirky[i] + 0.5 > w) {
             skupiny << QList<int>{0};
             x = sirky[0];
         }
