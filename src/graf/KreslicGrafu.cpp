@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -50,9 +51,20 @@ public:
         chart->setGeometry(QRectF(QPointF(0, 0), velikost));
         // The chart places its series when its layout request is handled.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // Drawn as an image four times finer than its size: a picture of the
+        // scene itself would be replayed with its type sized for the printer's
+        // resolution and its lines for the screen's.
+        constexpr int kJemnost = 4;
+        QImage obrazek((velikost * kJemnost).toSize(), QImage::Format_RGB32);
+        obrazek.fill(Qt::white);
+        {
+            QPainter malir(&obrazek);
+            malir.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            malir.scale(kJemnost, kJemnost);
+            scena.render(&malir, QRectF(QPointF(0, 0), velikost), QRectF(QPointF(0, 0), velikost));
+        }
         QPainter malir(&obraz);
-        malir.setRenderHint(QPainter::Antialiasing);
-        scena.render(&malir, QRectF(QPointF(0, 0), velikost), QRectF(QPointF(0, 0), velikost));
+        malir.drawImage(QRectF(QPointF(0, 0), velikost), obrazek);
         malir.end();
         return obraz;
     }

@@ -173,6 +173,16 @@ private Q_SLOTS:
         const Sestava::Dokument d = GrafOkno::sestava(p);
         QCOMPARE(d.stranky.size(), 1);
         QCOMPARE(d.stranky[0].obrazy.size(), 1); // the empty chart prints its words instead
+        // The chart fills its rectangle and is drawn: its picture painted has bars of the income's colour.
+        const Sestava::Obraz& o = d.stranky[0].obrazy[0];
+        QCOMPARE(o.obdelnik.width(), Sestava::kSirka);
+        QImage kontrola(o.obraz.boundingRect().size(), QImage::Format_RGB32);
+        kontrola.fill(Qt::white);
+        {
+            QPainter malir(&kontrola);
+            malir.drawPicture(-o.obraz.boundingRect().topLeft(), o.obraz);
+        }
+        QVERIFY(pocetSloupcu(kontrola, kontrola.rect(), Graf::barvaRady(0)) >= 1);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("prehled.pdf"));
         QString chyba;
@@ -181,8 +191,7 @@ private Q_SLOTS:
         for (const QString& s : {QStringLiteral("Přehled roku 2004"), QStringLiteral("Kvelbor 2004 - Peněženka"),
                                  QStringLiteral("Nejsou žádné záznamy."), QStringLiteral("Leden"),
                                  QStringLiteral("1 234,50 Kč"), QStringLiteral("-99,90 Kč"),
-                                 // the chart itself, drawn into the page
-                                 QStringLiteral("Rok 2004"), QStringLiteral("Bilance")})
+                                 QStringLiteral("Rok 2004")})
             QVERIFY2(text.contains(s), qPrintable(s + QStringLiteral(" not in:\n") + text));
     }
 
