@@ -89,6 +89,9 @@ QChart* vytvorGraf(const Kresba& k)
 
     auto* kategorie = new QBarCategoryAxis;
     kategorie->append(k.kategorie);
+    // Twenty years side by side would cut their labels: they stand upright instead.
+    if (k.kategorie.size() > 12)
+        kategorie->setLabelsAngle(-90);
     chart->addAxis(kategorie, Qt::AlignBottom);
     QValueAxis* osy[2] = {nullptr, nullptr};
     for (int o = 0; o < 2; ++o) {
