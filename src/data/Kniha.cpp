@@ -4,6 +4,8 @@
 #include "DbfTable.h"
 #include "TDataModule1.h"
 
+#include <QMap>
+
 namespace Kniha {
 
 namespace {
@@ -209,6 +211,91 @@ std::optional<Statistika> mesicni(TDataModule1& data, const Popis& k, int mesic,
 std::optional<Statistika> rocni(TDataModule1& data, const Popis& k, int rok, DataError* error)
 {
     return statistika(data, k, QDate(rok, 1, 1), QDate(rok, 12, 31), true, error);
+}
+
+std::optional<Prehled> prehled(const Dataset& d, const Popis& k, int rok, DataError* error)
+{
+    const DbfTable& t = *d.table();
+    const int datum = pole(d, k.datum, error);
+    const int sloupec = pole(d, k.castka, error);
+    if (datum < 0 || sloupec < 0)
+        return std::nullopt;
+    Prehled p;
+    p.rok = rok;
+    QMap<int, Bilance> roky;
+    Castka pred; // every entry dated before the year
+    bool ok = true;
+    auto zapocti = [](Bilance& b, Castka a) {
+        ++b.zaznamu;
+        const int tr = trida(a);
+        return (tr > 0 ? b.prijmy.pricti(a) : (tr < 0 ? b.vydaje.pricti(a) : true)) && b.zustatek.pricti(a);
+    };
+    d.forEachRow([&](int row) {
+        if (!ok)
+            return;
+        const QDate den = t.date(row, datum);
+        if (!den.isValid())
+            return;
+        DataError chyba;
+        const std::optional<Castka> a = Kniha::castka(t, row, sloupec, &chyba);
+        if (chyba.isError()) {
+            ok = fail(error, chyba.code, chyba.message);
+            return;
+        }
+        Bilance& r = roky[den.year()];
+        if (!a) {
+            ++r.zaznamu;
+            if (den.year() == rok)
+                ++p.mesice[size_t(den.month() - 1)].zaznamu;
+            return;
+        }
+        // zustatek of a month or a year holds only its own entries until the end.
+        bool v = zapocti(r, *a);
+        if (den.year() == rok)
+            v = v && zapocti(p.mesice[size_t(den.month() - 1)], *a);
+        else if (den.year() < rok)
+            v = v && pred.pricti(*a);
+        if (!v)
+            ok = pretekl(d, error);
+    });
+    if (!ok)
+        return std::nullopt;
+    auto uzavri = [&](Bilance& b) {
+        const std::optional<Castka> s = b.prijmy.plus(b.vydaje);
+        if (!s)
+            return false;
+        b.bilance = *s;
+        return true;
+    };
+    Castka bezny = pred;
+    for (Bilance& m : p.mesice) {
+        if (!uzavri(m) || !bezny.pricti(m.zustatek)) {
+            pretekl(d, error);
+            return std::nullopt;
+        }
+        m.zustatek = bezny;
+    }
+    Castka celkem;
+    for (auto it = roky.begin(); it != roky.end(); ++it) {
+        if (!uzavri(it.value()) || !celkem.pricti(it.value().zustatek)) {
+            pretekl(d, error);
+            return std::nullopt;
+        }
+        it.value().zustatek = celkem;
+        p.roky.append({it.key(), it.value()});
+    }
+    return p;
+}
+
+std::optional<Prehled> prehled(TDataModule1& data, const Popis& k, int rok, DataError* error)
+{
+    bool otevreno = false;
+    Dataset* d = otevri(data, k, &otevreno, error);
+    if (!d)
+        return std::nullopt;
+    std::optional<Prehled> p = prehled(*d, k, rok, error);
+    zavri(*d, otevreno);
+    return p;
 }
 
 } // namespace Kniha

@@ -81,4 +81,27 @@ std::optional<Statistika> statistika(TDataModule1& data, const Popis& k, const Q
 std::optional<Statistika> mesicni(TDataModule1& data, const Popis& k, int mesic, int rok, DataError* error = nullptr);
 std::optional<Statistika> rocni(TDataModule1& data, const Popis& k, int rok, DataError* error = nullptr);
 
+// --- A year at a glance (the charts) ---
+
+// Exact income, expenses (negative) and their sum, classified as the
+// statistics classify, and the balance of every entry dated up to the end of
+// the period.
+struct Bilance
+{
+    Castka prijmy, vydaje, bilance, zustatek;
+    int zaznamu = 0; // entries dated in the period
+    bool operator==(const Bilance&) const = default;
+};
+struct Prehled
+{
+    int rok = 0;
+    std::array<Bilance, 12> mesice;
+    QList<std::pair<int, Bilance>> roky; // every year with entries, ascending
+};
+// One pass over the ledger: the months of rok and every year. An entry
+// without a valid date counts nowhere. Nothing and *error on a table error
+// or a sum beyond the amount's range.
+std::optional<Prehled> prehled(const Dataset& d, const Popis& k, int rok, DataError* error = nullptr);
+std::optional<Prehled> prehled(TDataModule1& data, const Popis& k, int rok, DataError* error = nullptr);
+
 } // namespace Kniha

@@ -5,9 +5,12 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPicture>
 #include <QPdfWriter>
 
 #include "Metriky.h"
+
+#include <algorithm>
 
 namespace Sestava {
 
@@ -22,6 +25,20 @@ void vykresliStranku(const Stranka& stranka, QPainter& malir, double pixelyNaMm)
     const auto naPixely = [pixelyNaMm](const QRectF& r) {
         return QRectF(r.left() * pixelyNaMm, r.top() * pixelyNaMm, r.width() * pixelyNaMm, r.height() * pixelyNaMm);
     };
+    for (const Obraz& o : stranka.obrazy) {
+        const QRectF cil = naPixely(o.obdelnik);
+        const QRect zdroj = o.obraz.boundingRect();
+        if (zdroj.isEmpty())
+            continue;
+        // The drawing keeps its proportions, centred in its rectangle.
+        const double meritko = std::min(cil.width() / zdroj.width(), cil.height() / zdroj.height());
+        malir.save();
+        malir.translate(cil.center());
+        malir.scale(meritko, meritko);
+        malir.translate(-QRectF(zdroj).center());
+        malir.drawPicture(0, 0, o.obraz);
+        malir.restore();
+    }
     QPen pero(Qt::black);
     pero.setWidthF(0.25 * pixelyNaMm);
     malir.setPen(pero);

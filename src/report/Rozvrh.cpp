@@ -39,6 +39,10 @@ void Rozvrh::vloz(Stranka& stranka, const Pruh& pruh, double y)
         c.cara.translate(0, y);
         stranka.cary.append(c);
     }
+    for (Obraz o : pruh.obrazy) {
+        o.obdelnik.translate(0, y);
+        stranka.obrazy.append(std::move(o));
+    }
 }
 
 double Rozvrh::zbyva() const

@@ -18,6 +18,11 @@ void Pruh::cara(double x1, double y1, double x2, double y2)
     cary.append({QLineF(x1, y1, x2, y2)});
 }
 
+void Pruh::obraz(const QPicture& o, const QRectF& obdelnik)
+{
+    obrazy.append({o, obdelnik});
+}
+
 QStringList radky(const Stranka& stranka)
 {
     // Tops are rounded to a hundredth of a millimetre, so sums of band heights

@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QList>
+#include <QPicture>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -44,10 +45,18 @@ struct Cara
     QLineF cara; // mm
 };
 
+// A drawing (a chart) recorded once and scaled into its rectangle.
+struct Obraz
+{
+    QPicture obraz;
+    QRectF obdelnik; // mm
+};
+
 struct Stranka
 {
     QList<Text> texty;
     QList<Cara> cary;
+    QList<Obraz> obrazy;
 };
 
 struct Dokument
@@ -64,6 +73,7 @@ struct Pruh
     double vyska = 0; // mm
     QList<Text> texty;
     QList<Cara> cary;
+    QList<Obraz> obrazy;
     // A group header: moved to the next page rather than left alone at the
     // bottom of one, away from the band that follows it.
     bool drzSeDalsim = false;
@@ -71,6 +81,7 @@ struct Pruh
     void text(double x, double y, double sirka, double vyskaTextu, const QString& text,
               Pismo pismo = Pismo::Normalni, Qt::Alignment zarovnani = Qt::AlignLeft | Qt::AlignVCenter);
     void cara(double x1, double y1, double x2, double y2);
+    void obraz(const QPicture& obraz, const QRectF& obdelnik);
 };
 
 // A page read as lines of text, for tests and checks: the items that share a

@@ -65,6 +65,7 @@ QPushButton* KvDialog::rozvrhni(const QString& modul, QLayout* telo, const QStri
 {
     QPushButton* tlacitko = nullptr;
     auto* tlacitka = new QHBoxLayout;
+    m_tlacitka = tlacitka;
     tlacitka->addStretch();
     if (!akce.isEmpty()) {
         tlacitko = new QPushButton(akce, this);
@@ -88,5 +89,14 @@ QPushButton* KvDialog::rozvrhni(const QString& modul, QLayout* telo, const QStri
     obsah->addSpacing(6);
     obsah->addLayout(tlacitka);
     svisle->addLayout(obsah);
+    return tlacitko;
+}
+
+QPushButton* KvDialog::pridejTlacitko(const QString& text)
+{
+    Q_ASSERT(m_tlacitka); // after rozvrhni()
+    auto* tlacitko = new QPushButton(text, this);
+    tlacitko->setAutoDefault(false);
+    m_tlacitka->insertWidget(1, tlacitko); // after the stretch
     return tlacitko;
 }

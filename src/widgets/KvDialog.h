@@ -30,6 +30,8 @@ public:
     // example) and nullptr comes back.
     QPushButton* rozvrhni(const QString& modul, QLayout* telo, const QString& akce);
     QPushButton* tlacitkoZpet() const { return m_zpet; }
+    // A further button in the row of rozvrhni(), left of the others; never the default one.
+    QPushButton* pridejTlacitko(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,4 +43,5 @@ private:
     Dataset* m_dataset = nullptr;
     QPointer<QWidget> m_fokus; // the main window's focus when the dialog was shown
     QPushButton* m_zpet = nullptr;
+    class QHBoxLayout* m_tlacitka = nullptr;
 };

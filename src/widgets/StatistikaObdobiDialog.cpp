@@ -81,11 +81,9 @@ void StatistikaObdobiDialog::spocitej()
     const int mesic = m_mesic ? Kniha::mesicZNazvu(m_mesic->currentText()) : 0;
     if (m_mesic && mesic == 0)
         return; // a month that is none of the twelve computes nothing
-    const std::optional<int> r = Kniha::rokZTextu(m_rok->currentText());
-    if (!r) {
-        Zpravy::vystraha(Kniha::kNeniRok.arg(m_rok->currentText()));
+    const std::optional<int> r = rokVstupu();
+    if (!r)
         return;
-    }
     DataError chyba;
     const std::optional<QStringList> h = hodnoty(mesic, *r, &chyba);
     if (!h) {
@@ -93,6 +91,14 @@ void StatistikaObdobiDialog::spocitej()
         return;
     }
     ukaz(*h);
+}
+
+std::optional<int> StatistikaObdobiDialog::rokVstupu() const
+{
+    const std::optional<int> r = Kniha::rokZTextu(m_rok->currentText());
+    if (!r)
+        Zpravy::vystraha(Kniha::kNeniRok.arg(m_rok->currentText()));
+    return r;
 }
 
 std::optional<Kniha::Statistika> StatistikaObdobiDialog::statistika(int, int, DataError* error)

@@ -43,6 +43,8 @@ protected:
     // On showing: the current month and year, values empty, focus on the first input.
     virtual void pripravVstupy();
     void ukaz(const QStringList& hodnoty); // empties the lines for none
+    // The year typed; nothing after warning that the text is no year.
+    std::optional<int> rokVstupu() const;
     void showEvent(QShowEvent* event) override;
     void aktualizuj();
 

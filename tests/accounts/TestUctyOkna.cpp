@@ -3,6 +3,8 @@
 // the tables and what the page shows. The rules are tested in TestUctyLogika.
 #include "DatumEdit.h"
 #include "DomovskeTabulky.h"
+#include "GrafOkno.h"
+#include "GrafPohled.h"
 #include "Modul.h"
 #include "MrizkaZaznamu.h"
 #include "Nastaveni.h"
@@ -87,6 +89,15 @@ struct Prostredi : Slozka
 };
 
 } // namespace
+
+// The label or button of w whose text is exactly text, or null.
+template <class T> T* sTextem(QWidget* w, const QString& text)
+{
+    for (T* t : w->findChildren<T*>())
+        if (t->text() == text)
+            return t;
+    return nullptr;
+}
 
 class TestUctyOkna : public QObject
 {
@@ -354,6 +365,14 @@ private Q_SLOTS:
         r->rok()->setEditText(QStringLiteral("2003"));
         QTest::keyClick(r->rok(), Qt::Key_Return);
         QCOMPARE(r->vysledky(), (QStringList{"200 Kč", "-150 Kč", "50 Kč"}));
+        QVERIFY(sTextem<QLabel>(r, QStringLiteral("Roční statistika")));
+        QVERIFY(!sTextem<QLabel>(r, QStringLiteral("Měsíční statistika")));
+        QTest::mouseClick(sTextem<QPushButton>(r, QStringLiteral("Graf")), Qt::LeftButton);
+        auto* graf = r->findChild<GrafOkno*>();
+        QVERIFY(graf && graf->isVisible());
+        QCOMPARE(graf->rok()->popis().nadpis, QStringLiteral("Rok 2003"));
+        QCOMPARE(graf->rok()->popis().rady.size(), 4); // with the balance at each month's end
+        graf->hide();
         QVERIFY(skript.zpravy.isEmpty());
     }
 };

@@ -7,6 +7,8 @@
 #include "AutaPanel.h"
 #include "DatumEdit.h"
 #include "DomovskeTabulky.h"
+#include "GrafOkno.h"
+#include "GrafPohled.h"
 #include "Katalog.h"
 #include "Modul.h"
 #include "Nastaveni.h"
@@ -122,6 +124,15 @@ struct Prostredi
     Sluzby sluzby;
     AutaPanel* stranka = nullptr;
 };
+
+// The button of w captioned text, or null.
+QPushButton* tlacitko(QWidget* w, const QString& text)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
 
 void enter(QWidget* w)
 {
@@ -371,6 +382,22 @@ private Q_SLOTS:
         auto* ps = p.okno<TAutaPSDialog>();
         QVERIFY(ps->isVisible());
         QCOMPARE(ps->spotreba(), u"14 litrů na 100 km"_s);
+        ps->hide();
+
+        // "Graf" of the yearly statistics: the car's costs and consumption per month, exact.
+        p.stranka->spust(u"Roční tankování"_s);
+        auto* r = p.okno<TAutaSRDialog>();
+        QVERIFY(r->isVisible());
+        r->rok()->setCurrentText(u"2004"_s);
+        QTest::mouseClick(tlacitko(r, u"Graf"_s), Qt::LeftButton);
+        auto* graf = r->findChild<GrafOkno*>();
+        QVERIFY(graf && graf->isVisible());
+        const Graf::Popis& g = graf->rok()->popis();
+        QCOMPARE(g.rady[0].hodnoty[0], Castka::cti(u"2100"_s));
+        QCOMPARE(g.rady[2].hodnoty[0], Castka::cti(u"17,5"_s)); // 70 l over 400 km: the initial state left out
+        QVERIFY(!g.rady[2].hodnoty[1]);                         // February: no litres
+        QVERIFY(graf->windowTitle().contains(kAuto));
+        graf->hide();
     }
 
     // The print options run the chosen report of the current car.

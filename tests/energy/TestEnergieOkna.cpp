@@ -4,6 +4,8 @@
 #include "Dataset.h"
 #include "DatumEdit.h"
 #include "DomovskeTabulky.h"
+#include "GrafOkno.h"
+#include "GrafPohled.h"
 #include "EnergieLogika.h"
 #include "EnergieModul.h"
 #include "EnergiePanel.h"
@@ -377,6 +379,20 @@ private Q_SLOTS:
         d->druh()->setEditText(QStringLiteral("Plyn"));
         d->zobrazit()->click();
         QCOMPARE(d->vysledky(), (QStringList{Energie::kBezKonecneho, "", "", "", ""}));
+
+        // "Graf" needs only the year: every kind's cost and consumption per month.
+        QPushButton* graf = nullptr;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Graf"))
+                graf = b;
+        QVERIFY(graf);
+        d->druh()->setEditText(QString());
+        QTest::mouseClick(graf, Qt::LeftButton);
+        auto* okno = d->findChild<GrafOkno*>();
+        QVERIFY(okno && okno->isVisible());
+        QCOMPARE(okno->rok()->popis().rady.size(), 2); // Plyn's cost and consumption
+        QVERIFY(!okno->rok()->popis().rady[0].hodnoty[0]); // no February reading: nothing to draw, no 0
+        okno->hide();
     }
 };
 

@@ -3,6 +3,8 @@
 // what the page shows. The rules themselves are tested in TestPenezenkaLogika.
 #include "DatumEdit.h"
 #include "DomovskeTabulky.h"
+#include "GrafOkno.h"
+#include "GrafPohled.h"
 #include "Modul.h"
 #include "MrizkaZaznamu.h"
 #include "Nastaveni.h"
@@ -118,6 +120,15 @@ void propoj(PenezenkaPropojeni* p, const QString& ucet, const QString& spz, bool
 }
 
 } // namespace
+
+// The label or button of w whose text is exactly text, or null.
+template <class T> T* sTextem(QWidget* w, const QString& text)
+{
+    for (T* t : w->findChildren<T*>())
+        if (t->text() == text)
+            return t;
+    return nullptr;
+}
 
 class TestPenezenkaOkna : public QObject
 {
@@ -493,6 +504,17 @@ private Q_SLOTS:
         r->rok()->setEditText(QStringLiteral("2004"));
         QTest::keyClick(r->rok(), Qt::Key_Return);
         QCOMPARE(r->vysledky(), (QStringList{"101,5 Kč", "-1,5 Kč", "100 Kč"}));
+        // A year's statistics is headed as one; "Graf" shows that year's exact months.
+        QVERIFY(sTextem<QLabel>(r, QStringLiteral("Roční statistika")));
+        QVERIFY(!sTextem<QLabel>(r, QStringLiteral("Měsíční statistika")));
+        QTest::mouseClick(sTextem<QPushButton>(r, QStringLiteral("Graf")), Qt::LeftButton);
+        auto* graf = r->findChild<GrafOkno*>();
+        QVERIFY(graf && graf->isVisible());
+        const Graf::Popis& g = graf->rok()->popis();
+        QCOMPARE(g.rady[0].hodnoty[1], Castka::cti(QStringLiteral("1,5")));  // February's income
+        QCOMPARE(g.rady[1].hodnoty[1], Castka::cti(QStringLiteral("-1,5"))); // and expense
+        QCOMPARE(g.rady[3].hodnoty[11], Castka::cti(QStringLiteral("100,2"))); // cash at December's end
+        graf->hide();
         r->rok()->setEditText(QStringLiteral("20,4"));
         QTest::mouseClick(r->zobrazit(), Qt::LeftButton);
         QCOMPARE(r->vysledky(), (QStringList{"", "", ""}));

@@ -294,4 +294,15 @@ std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error)
     return statistika(data, 0, rok, error);
 }
 
+std::optional<Graf::Prehled> prehled(TDataModule1& data, const QString& ucet, int rok, DataError* error)
+{
+    if (!pracovni(data, error))
+        return std::nullopt;
+    const std::optional<Kniha::Prehled> p = Kniha::prehled(data, kniha(), rok, error);
+    if (!p)
+        return std::nullopt;
+    const QString modul = ucet.isEmpty() ? QStringLiteral("Účty") : QStringLiteral("Účet %1").arg(ucet);
+    return Graf::zKnihy(*p, modul, true);
+}
+
 } // namespace Ucty

@@ -3,6 +3,7 @@
 #include "Castka.h"
 #include "DataError.h"
 #include "Filter.h"
+#include "Graf.h"
 #include "Obdobi.h"
 #include "Porovnani.h"
 #include "Puvod.h"
@@ -133,5 +134,8 @@ struct Statistika
 // U1, with the month's end balance rounded through P_CELKEM.
 std::optional<Statistika> mesicni(TDataModule1& data, int mesic, int rok, DataError* error = nullptr);
 std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error = nullptr);
+// The year at a glance for the charts, exact, read through U1; ucet names
+// the account in the titles.
+std::optional<Graf::Prehled> prehled(TDataModule1& data, const QString& ucet, int rok, DataError* error = nullptr);
 
 } // namespace Ucty

@@ -1,13 +1,22 @@
 #include "TUctySRDialog.h"
 
+#include <QPushButton>
+
+#include "GrafOkno.h"
 #include "Okna.h"
 #include "TDataModule1.h"
 #include "UctyLogika.h"
 
 TUctySRDialog::TUctySRDialog(QWidget* parent)
     : StatistikaObdobiDialog(QStringLiteral("TUctySRDialog"), QStringLiteral("Účty"),
-                             QStringLiteral("Měsíční statistika"), false, parent)
+                             QStringLiteral("Roční statistika"), false, parent)
 {
+    connect(pridejTlacitko(QStringLiteral("Graf")), &QPushButton::clicked, this, [this]() {
+        const std::optional<int> r = rokVstupu();
+        if (!r)
+            return;
+        GrafOkno::ukazNad(this, [this, rok = *r](DataError* e) { return Ucty::prehled(*Okna::data(), m_ucet, rok, e); });
+    });
 }
 
 std::optional<Kniha::Statistika> TUctySRDialog::statistika(int, int rok, DataError* error)

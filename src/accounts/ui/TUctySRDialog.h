@@ -8,7 +8,11 @@ class TUctySRDialog : public StatistikaObdobiDialog
     Q_OBJECT
 public:
     explicit TUctySRDialog(QWidget* parent = nullptr);
+    void nastavUcet(const QString& cislo) { m_ucet = cislo; } // names the account in the charts
 
 protected:
     std::optional<Kniha::Statistika> statistika(int mesic, int rok, DataError* error) override;
+
+private:
+    QString m_ucet;
 };

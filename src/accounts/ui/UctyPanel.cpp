@@ -239,8 +239,12 @@ KvDialog* UctyPanel::dialogCtvrty(const QString& prikaz)
         return nullptr;
     if (prikaz == QStringLiteral("Měsíční pohyby"))
         return Okna::dej<TUctySDialog>();
-    if (prikaz == QStringLiteral("Roční pohyby"))
-        return Okna::dej<TUctySRDialog>();
+    if (prikaz == QStringLiteral("Roční pohyby")) {
+        TUctySRDialog* d = Okna::dej<TUctySRDialog>();
+        if (d)
+            d->nastavUcet(cislo());
+        return d;
+    }
     if (prikaz == QStringLiteral("Náhled") || prikaz == QLatin1String("Tisk")) {
         TUctyTDialog* dialog = Okna::dej<TUctyTDialog>();
         if (dialog) {

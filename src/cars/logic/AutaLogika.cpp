@@ -1,5 +1,7 @@
 #include "AutaLogika.h"
 
+#include <QMap>
+
 #include <QDir>
 
 #include "Dataset.h"
@@ -558,6 +560,125 @@ std::optional<QString> textSpotreby(TDataModule1& data, const Soucty& s, DataErr
     if (!t)
         return std::nullopt;
     return *t + QStringLiteral(" litrů na 100 km");
+}
+
+std::optional<PrehledKnihy> prehledKnihy(Dataset& a1, int rok, const QString& pocatek, DataError* error)
+{
+    const bool bylOtevreny = a1.isOpen();
+    a1.clearFilter();
+    if (!a1.open(error))
+        return std::nullopt;
+    const DbfTable& t = *a1.table();
+    const int fDatum = t.fieldIndex("DATUM"), fTank = t.fieldIndex("TANKOVANI"), fCena = t.fieldIndex("CENA"),
+              fKm = t.fieldIndex("KM"), fOstatni = t.fieldIndex("OSTATNI_C");
+    PrehledKnihy p;
+    p.rok = rok;
+    QMap<int, Naklady> roky;
+    bool pretekl = false;
+    const QString s0 = pocatek.trimmed();
+    a1.forEachRow([&](int r) {
+        const QDate d = fDatum < 0 ? QDate() : t.date(r, fDatum);
+        if (!d.isValid())
+            return;
+        const auto pridej = [&](Naklady& n) {
+            ++n.zaznamu;
+            const auto pricti = [&](Castka& kam, int pole, bool bezPocatku) {
+                if (pole < 0)
+                    return;
+                bool prazdny = false;
+                const Castka c = t.castka(r, pole, &prazdny);
+                if (prazdny || (bezPocatku && c.text() == s0))
+                    return;
+                if (!kam.pricti(c))
+                    pretekl = true;
+            };
+            pricti(n.palivo, fCena, false);
+            pricti(n.ostatni, fOstatni, false);
+            pricti(n.litry, fTank, false);
+            pricti(n.km, fKm, true);
+        };
+        pridej(roky[d.year()]);
+        if (d.year() == rok)
+            pridej(p.mesice[size_t(d.month() - 1)]);
+    });
+    if (!bylOtevreny)
+        a1.close();
+    if (pretekl) {
+        fail(error, DataError::BadValue, QStringLiteral("Součet knihy jízd je příliš velký."));
+        return std::nullopt;
+    }
+    for (auto it = roky.cbegin(); it != roky.cend(); ++it)
+        p.roky.append({it.key(), it.value()});
+    return p;
+}
+
+Graf::Prehled grafKnihy(const PrehledKnihy& p, const QString& spz)
+{
+    const QString kc = QStringLiteral("Kč");
+    const QString naSto = QStringLiteral("l/100 km");
+    Graf::Prehled out;
+    out.modul = QStringLiteral("Automobil %1").arg(spz);
+    out.rok = p.rok;
+    auto graf = [&](const QString& nadpis, const QStringList& kategorie, const QList<Naklady>& obdobi) {
+        Graf::Popis g;
+        g.nadpis = nadpis;
+        g.kategorie = kategorie;
+        g.osy[0] = {kc, kc};
+        g.osy[1] = {QStringLiteral("Spotřeba"), naSto};
+        Graf::Rada palivo{QStringLiteral("Pohonné hmoty"), Graf::Druh::Sloupce, {}, 0};
+        Graf::Rada ostatni{QStringLiteral("Ostatní náklady"), Graf::Druh::Sloupce, {}, 0};
+        Graf::Rada spotreba{QStringLiteral("Spotřeba na 100 km"), Graf::Druh::Cara, {}, 1};
+        for (const Naklady& n : obdobi) {
+            palivo.hodnoty << n.palivo;
+            ostatni.hodnoty << n.ostatni;
+            spotreba.hodnoty << Auta::spotreba(n.litry, n.km);
+        }
+        g.rady = {palivo, ostatni, spotreba};
+        return g;
+    };
+    QList<Naklady> mesice(p.mesice.begin(), p.mesice.end());
+    out.rokGraf = graf(QStringLiteral("Rok %1").arg(p.rok), Graf::zkratkyMesicu(), mesice);
+    int zaznamu = 0;
+    for (const Naklady& n : mesice)
+        zaznamu += n.zaznamu;
+    if (zaznamu == 0)
+        out.rokGraf.prazdno = QStringLiteral("V roce %1 nejsou žádné záznamy.").arg(p.rok);
+    QStringList roky;
+    QList<Naklady> souctyRoku;
+    for (const auto& [rok, n] : p.roky) {
+        roky << QString::number(rok);
+        souctyRoku << n;
+    }
+    out.srovnani = graf(QStringLiteral("Srovnání let"), roky, souctyRoku);
+    if (roky.isEmpty())
+        out.srovnani.prazdno = QStringLiteral("Nejsou žádné záznamy.");
+
+    out.hlavicka = {QStringLiteral("Měsíc"), QStringLiteral("Pohonné hmoty"), QStringLiteral("Ostatní náklady"),
+                    QStringLiteral("Litrů"), QStringLiteral("Km"), QStringLiteral("Spotřeba")};
+    auto radek = [&](const QString& nazev, const Naklady& n) {
+        const std::optional<Castka> s = Auta::spotreba(n.litry, n.km);
+        return QStringList{nazev,
+                           Graf::text(n.palivo, kc),
+                           Graf::text(n.ostatni, kc),
+                           Graf::text(n.litry, {}),
+                           n.km.text(),
+                           s ? Graf::text(*s, naSto) : QString()};
+    };
+    const QStringList nazvy = Kniha::nazvyMesicu();
+    for (int i = 0; i < 12; ++i)
+        out.tabulka << radek(nazvy[i], p.mesice[size_t(i)]);
+    for (const auto& [rok, n] : p.roky)
+        if (rok == p.rok)
+            out.tabulka << radek(QStringLiteral("Celkem"), n);
+    return out;
+}
+
+std::optional<Graf::Prehled> prehled(TDataModule1& data, const QString& spz, int rok, DataError* error)
+{
+    const std::optional<PrehledKnihy> p = prehledKnihy(data.sada(QStringLiteral("A1")), rok, pocatek(spz), error);
+    if (!p)
+        return std::nullopt;
+    return grafKnihy(*p, spz);
 }
 
 std::optional<QString> prumernaSpotreba(TDataModule1& data, const QString& spz, DataError* error)

@@ -3,6 +3,7 @@
 #include "Castka.h"
 #include "DataError.h"
 #include "Filter.h"
+#include "Graf.h"
 #include "Obdobi.h"
 #include "RegistrTabulek.h"
 #include "Zrcadla.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 class Dataset;
@@ -202,6 +204,30 @@ std::optional<Tankovani> tankovani(TDataModule1& data, const QDate& od, const QD
 std::optional<QString> prumernaSpotreba(TDataModule1& data, const QString& spz, DataError* error = nullptr);
 // The line for given sums, through the scratch table.
 std::optional<QString> textSpotreby(TDataModule1& data, const Soucty& s, DataError* error = nullptr);
+
+// --- The year at a glance (charts) ---
+
+// Exact costs of a period by kind (fuel: CENA, other costs: OSTATNI_C),
+// litres and kilometres (the initial-state entry left out as above).
+struct Naklady
+{
+    Castka palivo, ostatni, litry, km;
+    int zaznamu = 0;
+    bool operator==(const Naklady&) const = default;
+};
+struct PrehledKnihy
+{
+    int rok = 0;
+    std::array<Naklady, 12> mesice;
+    QList<std::pair<int, Naklady>> roky; // every year with entries, ascending
+};
+// One pass over the logbook seen by a1 (opened if needed, no filter; left
+// as it was found). An entry without a valid date counts nowhere.
+std::optional<PrehledKnihy> prehledKnihy(Dataset& a1, int rok, const QString& pocatek, DataError* error = nullptr);
+// Costs per month as bars by kind with the consumption per 100 km as a line
+// on its own axis; the years side by side the same way; the month table.
+Graf::Prehled grafKnihy(const PrehledKnihy& p, const QString& spz);
+std::optional<Graf::Prehled> prehled(TDataModule1& data, const QString& spz, int rok, DataError* error = nullptr);
 
 // The initial odometer reading of a car, as stored ("" when missing).
 QString pocatek(const QString& spz);

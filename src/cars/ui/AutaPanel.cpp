@@ -241,8 +241,12 @@ KvDialog* AutaPanel::dialogCtvrty(const QString& prikaz)
 {
     if (prikaz == QStringLiteral("Měsíční tankování"))
         return Okna::dej<TAutaSDialog>();
-    if (prikaz == QStringLiteral("Roční tankování"))
-        return Okna::dej<TAutaSRDialog>();
+    if (prikaz == QStringLiteral("Roční tankování")) {
+        TAutaSRDialog* d = Okna::dej<TAutaSRDialog>();
+        if (d)
+            d->nastavSpz(spz());
+        return d;
+    }
     if (prikaz == QStringLiteral("Průměrná spotřeba")) {
         TAutaPSDialog* d = Okna::dej<TAutaPSDialog>();
         // Computed when the command is chosen, before the dialog shows.

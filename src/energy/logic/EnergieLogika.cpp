@@ -6,6 +6,7 @@
 #include "TDataModule1.h"
 
 #include <QList>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -405,6 +406,161 @@ std::optional<Vysledek> obdobi(TDataModule1& data, const QString& druh, const QD
         v = souhrn(data, e1, *rozdilStavu, error);
     uzavri(e1);
     return v;
+}
+
+namespace {
+
+struct Stav
+{
+    QDate datum;
+    Castka stav, cena;
+};
+
+// The consumption from reading a to reading b, priced at cena.
+Spotreba spotrebaMezi(const Stav* a, const Stav* b, Castka cena)
+{
+    if (!a || !b || a->stav.jeNula())
+        return {};
+    const std::optional<Castka> c = b->stav.minus(a->stav);
+    if (!c || c->jeZaporna())
+        return {};
+    return {*c, c->krat(cena, 2)};
+}
+
+} // namespace
+
+std::optional<PrehledOdectu> prehledOdectu(Dataset& e1, int rok, DataError* error)
+{
+    e1.clearFilter();
+    if (!e1.open(error))
+        return std::nullopt;
+    const DbfTable& t = *e1.table();
+    const int fDatum = t.fieldIndex("DATUM"), fDruh = t.fieldIndex("ENERGIE"), fStav = t.fieldIndex("SPOTREBA"),
+              fCena = t.fieldIndex("CENA");
+    PrehledOdectu p;
+    p.rok = rok;
+    QMap<QString, QList<Stav>> druhy;
+    QSet<int> roky;
+    bool chyba = false;
+    e1.forEachRow([&](int r) {
+        if (chyba)
+            return;
+        const QDate d = t.date(r, fDatum);
+        const QString druh = t.text(r, fDruh);
+        if (!d.isValid() || druh.isEmpty())
+            return;
+        DataError e;
+        const Castka stav = t.castka(r, fStav, nullptr, &e);
+        const Castka cena = t.castka(r, fCena, nullptr, &e);
+        if (e.isError()) {
+            fail(error, e.code, e.message);
+            chyba = true;
+            return;
+        }
+        druhy[druh].append({d, stav, cena});
+        roky.insert(d.year());
+        p.odectu += d.year() == rok;
+    });
+    e1.close();
+    if (chyba)
+        return std::nullopt;
+    QList<int> serazeneRoky(roky.begin(), roky.end());
+    std::sort(serazeneRoky.begin(), serazeneRoky.end());
+    for (auto it = druhy.begin(); it != druhy.end(); ++it) {
+        QList<Stav>& stavy = it.value();
+        // Readings of one date keep their stored order.
+        std::stable_sort(stavy.begin(), stavy.end(), [](const Stav& a, const Stav& b) { return a.datum < b.datum; });
+        const auto prvni = [&](const QDate& od, const QDate& do_) -> const Stav* {
+            const auto i = std::lower_bound(stavy.cbegin(), stavy.cend(), od,
+                                            [](const Stav& s, const QDate& d) { return s.datum < d; });
+            return i != stavy.cend() && i->datum <= do_ ? &*i : nullptr;
+        };
+        const auto posledni = [&](const QDate& od, const QDate& do_) -> const Stav* {
+            const auto i = std::upper_bound(stavy.cbegin(), stavy.cend(), do_,
+                                            [](const QDate& d, const Stav& s) { return d < s.datum; });
+            return i != stavy.cbegin() && std::prev(i)->datum >= od ? &*std::prev(i) : nullptr;
+        };
+        PrehledDruhu d;
+        d.druh = it.key();
+        for (int m = 1; m <= 12; ++m) {
+            const QDate od(rok, m, 1);
+            const QDate dalsi = od.addMonths(1);
+            const Stav* a = prvni(od, od.addMonths(1).addDays(-1));
+            const Stav* b = prvni(dalsi, dalsi.addMonths(1).addDays(-1));
+            d.mesice[size_t(m - 1)] = spotrebaMezi(a, b, a ? a->cena : Castka());
+        }
+        for (int r : serazeneRoky) {
+            const Stav* a = prvni(QDate(r, 1, 1), QDate(r, 12, 31));
+            const Stav* b = prvni(QDate(r + 1, 1, 1), QDate(r + 1, 1, 31));
+            const Stav* z = posledni(QDate(r, 1, 1), QDate(r, 12, 31));
+            d.roky.append({r, spotrebaMezi(a, b, z ? z->cena : Castka())});
+        }
+        p.druhy << d;
+    }
+    return p;
+}
+
+Graf::Prehled grafOdectu(const PrehledOdectu& p)
+{
+    const QString kc = QStringLiteral("Kč");
+    Graf::Prehled out;
+    out.modul = QStringLiteral("Energie");
+    out.rok = p.rok;
+    auto graf = [&](const QString& nadpis, const QStringList& kategorie, auto&& hodnota) {
+        Graf::Popis g;
+        g.nadpis = nadpis;
+        g.kategorie = kategorie;
+        g.osy[0] = {QStringLiteral("Cena (Kč)"), kc};
+        g.osy[1] = {QStringLiteral("Spotřeba"), QString()};
+        for (const PrehledDruhu& d : p.druhy) {
+            Graf::Rada cena{d.druh + QStringLiteral(" – cena"), Graf::Druh::Sloupce, {}, 0};
+            for (int i = 0; i < kategorie.size(); ++i)
+                cena.hodnoty << hodnota(d, i).cena;
+            g.rady << cena;
+        }
+        for (const PrehledDruhu& d : p.druhy) {
+            Graf::Rada spotreba{d.druh + QStringLiteral(" – spotřeba"), Graf::Druh::Cara, {}, 1};
+            for (int i = 0; i < kategorie.size(); ++i)
+                spotreba.hodnoty << hodnota(d, i).spotreba;
+            g.rady << spotreba;
+        }
+        return g;
+    };
+    out.rokGraf = graf(QStringLiteral("Rok %1").arg(p.rok), Graf::zkratkyMesicu(),
+                       [](const PrehledDruhu& d, int i) { return d.mesice[size_t(i)]; });
+    if (p.odectu == 0)
+        out.rokGraf.prazdno = QStringLiteral("V roce %1 nejsou žádné odečty.").arg(p.rok);
+    QStringList roky;
+    if (!p.druhy.isEmpty())
+        for (const auto& r : p.druhy.first().roky)
+            roky << QString::number(r.first);
+    out.srovnani = graf(QStringLiteral("Srovnání let"), roky,
+                        [](const PrehledDruhu& d, int i) { return d.roky[i].second; });
+    if (roky.isEmpty())
+        out.srovnani.prazdno = QStringLiteral("Nejsou žádné odečty.");
+
+    out.hlavicka = {QStringLiteral("Měsíc")};
+    for (const PrehledDruhu& d : p.druhy)
+        out.hlavicka << d.druh << d.druh + QStringLiteral(" Kč");
+    const QStringList nazvy = Kniha::nazvyMesicu();
+    for (int m = 0; m < 12; ++m) {
+        QStringList radek{nazvy[m]};
+        for (const PrehledDruhu& d : p.druhy) {
+            const Spotreba& s = d.mesice[size_t(m)];
+            radek << (s.spotreba ? Graf::text(*s.spotreba, {}) : QString())
+                  << (s.cena ? Graf::text(*s.cena, kc) : QString());
+        }
+        out.tabulka << radek;
+    }
+    return out;
+}
+
+std::optional<Graf::Prehled> prehled(TDataModule1& data, int rok, DataError* error)
+{
+    const std::optional<PrehledOdectu> p = prehledOdectu(data.sada(QStringLiteral("E1")), rok, error);
+    if (!p)
+        return std::nullopt;
+    return grafOdectu(*p);
 }
 
 } // namespace Energie

@@ -3,6 +3,7 @@
 #include "Castka.h"
 #include "DataError.h"
 #include "Filter.h"
+#include "Graf.h"
 #include "Obdobi.h"
 #include "Porovnani.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 class Dataset;
@@ -116,5 +118,37 @@ std::optional<Vysledek> mesicni(TDataModule1& data, const QString& druh, int mes
 std::optional<Vysledek> rocni(TDataModule1& data, const QString& druh, int rok, DataError* error = nullptr);
 std::optional<Vysledek> obdobi(TDataModule1& data, const QString& druh, const QDate& od, const QDate& do_,
                                DataError* error = nullptr);
+
+// --- The year at a glance (charts) ---
+
+// Consumption and cost of one kind in a period, exact: the consumption runs
+// from the first reading of the period to the first reading after it (of the
+// next month, or of the next January for a year); the cost is that times the
+// price of the period's first reading (month) or last reading (year). Nothing
+// where a reading is missing, a state is 0 (no state entered) or the
+// difference is negative, as the statistics refuse those.
+struct Spotreba
+{
+    std::optional<Castka> spotreba, cena;
+    bool operator==(const Spotreba&) const = default;
+};
+struct PrehledDruhu
+{
+    QString druh; // as stored: kinds differing in case are different kinds
+    std::array<Spotreba, 12> mesice;
+    QList<std::pair<int, Spotreba>> roky; // every year of the table, ascending
+};
+struct PrehledOdectu
+{
+    int rok = 0;
+    int odectu = 0; // readings dated in the year
+    QList<PrehledDruhu> druhy; // in ENERGIE order
+};
+// One pass over every reading seen by e1 (opened and closed again).
+std::optional<PrehledOdectu> prehledOdectu(Dataset& e1, int rok, DataError* error = nullptr);
+// Costs per month as bars per kind, consumption as lines per kind on its own
+// axis; the years the same way; the month table.
+Graf::Prehled grafOdectu(const PrehledOdectu& p);
+std::optional<Graf::Prehled> prehled(TDataModule1& data, int rok, DataError* error = nullptr);
 
 } // namespace Energie

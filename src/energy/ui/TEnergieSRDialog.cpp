@@ -1,5 +1,8 @@
 #include "TEnergieSRDialog.h"
 
+#include <QPushButton>
+
+#include "GrafOkno.h"
 #include "Hodiny.h"
 #include "KlavesovyFiltr.h"
 #include "Okna.h"
@@ -16,6 +19,23 @@ TEnergieSRDialog::TEnergieSRDialog(QWidget* parent)
     KlavesovyFiltr::povol(m_rok->lineEdit(), znaky);
     pridejVstup(QStringLiteral("Rok"), m_rok);
     sleduj(m_rok);
+    connect(pridejTlacitko(QStringLiteral("Graf")), &QPushButton::clicked, this, [this]() {
+        const std::optional<int> r = rokVstupu();
+        if (!r)
+            return;
+        GrafOkno::ukazNad(this, [rok = *r](DataError* e) { return Energie::prehled(*Okna::data(), rok, e); });
+    });
+}
+
+std::optional<int> TEnergieSRDialog::rokVstupu() const
+{
+    bool cislo = false;
+    const int rok = m_rok->currentText().trimmed().toInt(&cislo);
+    if (!cislo || !QDate(rok, 1, 1).isValid() || rok >= 9999) {
+        Zpravy::obecnaChyba(QStringLiteral("„%1“ není platný rok.").arg(m_rok->currentText()));
+        return std::nullopt;
+    }
+    return rok;
 }
 
 bool TEnergieSRDialog::vyplneno() const
@@ -32,14 +52,11 @@ void TEnergieSRDialog::pripravVstupy()
 
 void TEnergieSRDialog::spocitej()
 {
-    bool cislo = false;
-    const int rok = m_rok->currentText().trimmed().toInt(&cislo);
-    if (!cislo || !QDate(rok, 1, 1).isValid() || rok >= 9999) {
-        Zpravy::obecnaChyba(QStringLiteral("„%1“ není platný rok.").arg(m_rok->currentText()));
+    const std::optional<int> rok = rokVstupu();
+    if (!rok)
         return;
-    }
     DataError chyba;
-    const auto v = Energie::rocni(*Okna::data(), druh()->currentText(), rok, &chyba);
+    const auto v = Energie::rocni(*Okna::data(), druh()->currentText(), *rok, &chyba);
     if (!v) {
         Zpravy::obecnaChyba(chyba.message);
         return;

@@ -2,6 +2,8 @@
 
 #include "StatistikaDialog.h"
 
+#include <optional>
+
 class QComboBox;
 
 // Consumption of one kind in one calendar year, up to the first reading of
@@ -19,5 +21,6 @@ protected:
     void pripravVstupy() override;
 
 private:
+    std::optional<int> rokVstupu() const; // nothing after reporting a text that is no year
     QComboBox* m_rok;
 };

@@ -359,4 +359,12 @@ std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error)
     return Kniha::rocni(data, kniha(), rok, error);
 }
 
+std::optional<Graf::Prehled> prehled(TDataModule1& data, int rok, DataError* error)
+{
+    const std::optional<Kniha::Prehled> p = Kniha::prehled(data, kniha(), rok, error);
+    if (!p)
+        return std::nullopt;
+    return Graf::zKnihy(*p, QStringLiteral("Peněženka"), true);
+}
+
 } // namespace Penezenka

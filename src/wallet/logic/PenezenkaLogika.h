@@ -3,6 +3,7 @@
 #include "Castka.h"
 #include "DataError.h"
 #include "Filter.h"
+#include "Graf.h"
 #include "Kniha.h"
 #include "Obdobi.h"
 #include "Porovnani.h"
@@ -175,5 +176,7 @@ using Statistika = Kniha::Statistika;
 // year). P1 is closed afterwards.
 std::optional<Statistika> mesicni(TDataModule1& data, int mesic, int rok, DataError* error = nullptr);
 std::optional<Statistika> rocni(TDataModule1& data, int rok, DataError* error = nullptr);
+// The year at a glance for the charts: every entry, exact, read through P1.
+std::optional<Graf::Prehled> prehled(TDataModule1& data, int rok, DataError* error = nullptr);
 
 } // namespace Penezenka
