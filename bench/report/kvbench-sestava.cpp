@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QScrollBar>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -108,6 +109,11 @@ int celaPenezenka(const QString& slozka, int behu)
         Sestava::NahledSestavy nahled(d);
         nahled.resize(1000, 900);
         nahled.show();
+        // The window paints once the system shows it.
+        QElapsedTimer cekani;
+        cekani.start();
+        while (!(nahled.windowHandle() && nahled.windowHandle()->isExposed()) && cekani.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         Sestava::StrankyNahledu* s = nahled.stranky();
         s->viewport()->repaint();
         const double t3 = ms(c);
