@@ -1,8 +1,12 @@
 // kvbench-sestava: the wallet report of one year (about 5,000 entries) from a
 // wallet of 100,000 entries over twenty years (about 32 MB): reading through
 // the report's own cursor, laying the pages out, writing the PDF.
-//   kvbench-sestava [--keep DIR] [--runs N] [--year Y]
-// Target: reading, layout and PDF together under 1.5 s (median).
+// With --whole, the report of the whole wallet (about 1,900 pages) shown in
+// the preview window instead: reading, layout, the window with its first page
+// painted, a jump to the last page, paging through, and peak memory.
+//   kvbench-sestava [--keep DIR] [--runs N] [--year Y] [--whole]
+// Targets: one year read, laid out and written as PDF under 1.5 s; the whole
+// wallet's first page in the preview under 0.5 s (medians).
 // Exit status: 0 target met, 2 target missed, 1 the run itself failed.
 
 #include "Cp1250.h"
@@ -10,12 +14,17 @@
 #include "Katalog.h"
 #include "Malir.h"
 #include "Metriky.h"
+#include "Nahled.h"
 #include "PenezenkaSestava.h"
+
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QScrollBar>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -31,6 +40,13 @@ constexpr int kZaznamu = 100000;
 const QDate kPrvniDen(1990, 1, 1);
 constexpr int kDnu = 20 * 365; // about 5,000 entries a year
 constexpr double kCilMs = 1500;
+constexpr double kCilNahleduMs = 500;
+
+const char* const kPouziti = "usage: kvbench-sestava [--keep DIR] [--runs N] [--year Y] [--whole]\n"
+                             "  --keep DIR  make the wallet (and the PDF) in DIR and leave them there\n"
+                             "  --runs N    runs to take the median of (5)\n"
+                             "  --year Y    the year of the one-year report (2004)\n"
+                             "  --whole     the whole wallet in the preview window instead of one year as PDF\n";
 
 QTextStream& out()
 {
@@ -54,6 +70,98 @@ double median(std::vector<double> v)
 double ms(const QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+double spickaMiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024;
+}
+
+double rezidentniMiB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> casti = f.readAll().split(' ');
+    return casti.size() > 1 ? double(casti[1].toLongLong()) * 4096 / (1024 * 1024) : 0;
+}
+
+// The whole wallet in the preview: what the user waits for after "Náhled".
+int celaPenezenka(const QString& slozka, int behu)
+{
+    Kriterium::Obdobi vse; // nothing chosen: every entry
+    std::vector<double> cteni, rozvrh, okno, prvni, posledni;
+    int stran = 0, radku = 0;
+    double listovani = 0, predListovanim = 0, poListovani = 0;
+    Sestava::Metriky metriky;
+    for (int b = 0; b < behu; ++b) {
+        QElapsedTimer c;
+        c.start();
+        DataError e;
+        const auto dny = Penezenka::nactiSestavu(slozka, vse, &e);
+        if (!dny)
+            konec(e.message);
+        const double t1 = ms(c);
+        const Sestava::Dokument d = Penezenka::rozvrhniSestavu(*dny, QDate(2004, 12, 14), metriky);
+        const double t2 = ms(c);
+        Sestava::NahledSestavy nahled(d);
+        nahled.resize(1000, 900);
+        nahled.show();
+        // The window paints once the system shows it.
+        QElapsedTimer cekani;
+        cekani.start();
+        while (!(nahled.windowHandle() && nahled.windowHandle()->isExposed()) && cekani.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        Sestava::StrankyNahledu* s = nahled.stranky();
+        s->viewport()->repaint();
+        const double t3 = ms(c);
+        if (!s->naposledyVykreslene().contains(0))
+            konec(QStringLiteral("the first page was not painted"));
+        QElapsedTimer k;
+        k.start();
+        s->jdiNa(s->pocetStran() - 1);
+        s->viewport()->repaint();
+        posledni.push_back(ms(k));
+        cteni.push_back(t1);
+        rozvrh.push_back(t2 - t1);
+        okno.push_back(t3 - t2);
+        prvni.push_back(t3);
+        stran = s->pocetStran();
+        radku = 0;
+        for (const Penezenka::DenSestavy& den : *dny)
+            radku += int(den.radky.size());
+        if (b == 0) {
+            // Every page brought into view and painted once: memory must not grow with them.
+            predListovanim = rezidentniMiB();
+            k.restart();
+            for (int i = 0; i < stran; ++i) {
+                s->jdiNa(i);
+                s->viewport()->repaint();
+            }
+            listovani = ms(k) / std::max(1, stran);
+            poListovani = rezidentniMiB();
+        }
+    }
+    out() << QStringLiteral("whole wallet: %1 entries, %2 pages\n").arg(radku).arg(stran);
+    out() << QStringLiteral("median of %1 runs: read %2 ms, layout %3 ms, window and first page %4 ms, "
+                            "first page in %5 ms (target < %6 ms); jump to the last page %7 ms\n")
+                 .arg(behu)
+                 .arg(median(cteni), 0, 'f', 1)
+                 .arg(median(rozvrh), 0, 'f', 1)
+                 .arg(median(okno), 0, 'f', 1)
+                 .arg(median(prvni), 0, 'f', 1)
+                 .arg(kCilNahleduMs, 0, 'f', 0)
+                 .arg(median(posledni), 0, 'f', 1);
+    out() << QStringLiteral("paging through every page: %1 ms a page; resident %2 MiB before, %3 MiB after; "
+                            "peak %4 MiB\n")
+                 .arg(listovani, 0, 'f', 2)
+                 .arg(predListovanim, 0, 'f', 1)
+                 .arg(poListovani, 0, 'f', 1)
+                 .arg(spickaMiB(), 0, 'f', 1);
+    out().flush();
+    return median(prvni) < kCilNahleduMs ? 0 : 2;
 }
 
 const QStringList kPopisy = {
@@ -118,23 +226,32 @@ void vytvorPenezenku(const QString& cesta)
 
 int main(int argc, char** argv)
 {
-    // Fonts need a GUI application; no window is ever shown.
+    // Fonts need a GUI application; the preview window is shown offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
+            std::fputs(kPouziti, stdout);
+            return 0;
+        }
+    }
+    QApplication app(argc, argv);
     QString ponechat;
     int behu = 5;
     int rok = 2004;
+    bool cela = false;
     const QStringList arg = app.arguments();
     for (int i = 1; i < arg.size(); ++i) {
-        if (arg[i] == QLatin1String("--keep") && i + 1 < arg.size())
+        if (arg[i] == QLatin1String("--whole"))
+            cela = true;
+        else if (arg[i] == QLatin1String("--keep") && i + 1 < arg.size())
             ponechat = arg[++i];
         else if (arg[i] == QLatin1String("--runs") && i + 1 < arg.size())
             behu = std::max(1, arg[++i].toInt());
         else if (arg[i] == QLatin1String("--year") && i + 1 < arg.size())
             rok = arg[++i].toInt();
         else
-            konec(QStringLiteral("usage: kvbench-sestava [--keep DIR] [--runs N] [--year Y]"));
+            konec(QString::fromLatin1(kPouziti).trimmed());
     }
 
     QTemporaryDir tmp;
@@ -149,6 +266,8 @@ int main(int argc, char** argv)
                  .arg(kZaznamu)
                  .arg(double(QFileInfo(tabulka).size()) / 1e6, 0, 'f', 1)
                  .arg(ms(t), 0, 'f', 0);
+    if (cela)
+        return celaPenezenka(slozka, behu);
 
     Kriterium::Obdobi obdobi;
     obdobi.vybrano = true;

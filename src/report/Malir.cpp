@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include "Metriky.h"
 
@@ -57,37 +58,64 @@ void vykresliStranku(const Stranka& stranka, QPainter& malir, double pixelyNaMm)
     }
 }
 
-bool vykresli(const Dokument& dokument, QPagedPaintDevice* zarizeni)
+Vysledek vykresli(const Dokument& dokument, QPagedPaintDevice* zarizeni, const Prubeh& prubeh)
 {
     QPainter malir;
     if (!malir.begin(zarizeni))
-        return false;
+        return Vysledek::Chyba;
     const double pixelyNaMm = zarizeni->logicalDpiX() / 25.4;
     for (int i = 0; i < dokument.stranky.size(); ++i) {
         if (i > 0 && !zarizeni->newPage()) {
             malir.end();
-            return false;
+            return Vysledek::Chyba;
         }
         vykresliStranku(dokument.stranky[i], malir, pixelyNaMm);
+        if (prubeh && !prubeh(i + 1) && i + 1 < dokument.stranky.size()) {
+            malir.end();
+            return Vysledek::Zastaveno;
+        }
     }
-    return malir.end();
+    return malir.end() ? Vysledek::Hotovo : Vysledek::Chyba;
 }
 
-bool zapisPdf(const Dokument& dokument, const QString& cesta, QString* chyba)
+bool vykresli(const Dokument& dokument, QPagedPaintDevice* zarizeni)
+{
+    return vykresli(dokument, zarizeni, Prubeh()) == Vysledek::Hotovo;
+}
+
+Vysledek zapisPdf(const Dokument& dokument, const QString& cesta, const Prubeh& prubeh, QString* chyba)
 {
     const auto selhani = [&]() {
         if (chyba)
             *chyba = QStringLiteral("„%1“: soubor PDF nelze zapsat.").arg(QFileInfo(cesta).fileName());
-        return false;
+        return Vysledek::Chyba;
     };
-    QPdfWriter pdf(cesta);
-    pdf.setTitle(dokument.titulek);
-    pdf.setCreator(QStringLiteral("Kvelbor 2004"));
-    pdf.setResolution(600);
-    nastavStranku(&pdf);
-    if (!vykresli(dokument, &pdf))
+    // The writer neither closes nor owns a device it is given, so the file
+    // is committed only after the last page.
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
         return selhani();
-    return true;
+    Vysledek v;
+    {
+        QPdfWriter pdf(&soubor);
+        pdf.setTitle(dokument.titulek);
+        pdf.setCreator(QStringLiteral("Kvelbor 2004"));
+        pdf.setResolution(600);
+        nastavStranku(&pdf);
+        v = vykresli(dokument, &pdf, prubeh);
+    }
+    if (v != Vysledek::Hotovo) {
+        soubor.cancelWriting();
+        return v == Vysledek::Chyba ? selhani() : v;
+    }
+    if (!soubor.commit())
+        return selhani();
+    return Vysledek::Hotovo;
+}
+
+bool zapisPdf(const Dokument& dokument, const QString& cesta, QString* chyba)
+{
+    return zapisPdf(dokument, cesta, Prubeh(), chyba) == Vysledek::Hotovo;
 }
 
 } // namespace Sestava

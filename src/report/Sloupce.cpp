@@ -173,6 +173,7 @@ void Sloupce::rozvrhni()
     }
     m_x.clear();
     m_sirka.clear();
+    m_zalomene = QList<QHash<QString, QStringList>>(n);
     double x = m_vlevo;
     for (int i = 0; i < n; ++i) {
         m_x << x;
@@ -209,7 +210,15 @@ Pruh Sloupce::radek(const QStringList& hodnoty, Pismo pismo) const
             p.text(x(i), 0, sirka(i), vyska, zkrat(h, sirka(i), pismo, m_m), pismo);
             break;
         case Druh::Text: {
-            const QStringList radky = zalom(h, sirka(i), pismo, m_m);
+            QStringList radky;
+            if (pismo == Pismo::Normalni && i < m_zalomene.size()) {
+                auto it = m_zalomene[i].constFind(h);
+                if (it == m_zalomene[i].constEnd())
+                    it = m_zalomene[i].insert(h, zalom(h, sirka(i), pismo, m_m));
+                radky = *it;
+            } else {
+                radky = zalom(h, sirka(i), pismo, m_m);
+            }
             for (int r = 0; r < radky.size(); ++r)
                 p.text(x(i), r * vyska, sirka(i), vyska, radky[r], pismo);
             radku = qMax(radku, int(radky.size()));

@@ -4,6 +4,7 @@
 #include "Sestava.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -78,6 +79,9 @@ private:
     QList<double> m_nejsirsi; // widest value met or to be taken whole, mm
     QList<bool> m_plny;       // some row has a value there
     QList<double> m_x, m_sirka;
+    // The wrapped lines of each text column by value: reports repeat their
+    // values, and the lines are then shared by every row instead of copied.
+    mutable QList<QHash<QString, QStringList>> m_zalomene;
 };
 
 } // namespace Sestava

@@ -1,7 +1,7 @@
 // The printer path of the report layer: a printer prepared as "Tisk" and the
-// preview prepare theirs, writing to a PDF file instead of paper, carries the
-// job title, A4 portrait and every page. The preview and print dialogs
-// themselves are not opened here.
+// preview window prepare theirs, writing to a PDF file instead of paper,
+// carries the job title, A4 portrait and every page. The print dialog itself
+// is not opened here (TestNahled drives the preview window).
 #include "Malir.h"
 #include "Rozvrh.h"
 #include "Vystup.h"
@@ -97,7 +97,7 @@ private Q_SLOTS:
 
     void nahledKresliKazdouStranku()
     {
-        // The preview's own printer, as the preview window paints it; the window is never shown.
+        // A printer as Qt's print preview paints it, a picture per page; the widget is never shown.
         const Dokument d = dveStranky();
         QPrinter tiskarna(QPrinter::HighResolution);
         pripravTiskarnu(tiskarna, d);
