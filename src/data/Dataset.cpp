@@ -217,17 +217,34 @@ template <typename Key> void sortByKeys(QList<int>& rows, const std::vector<Key>
     rows.swap(sorted);
 }
 
-// A stable sort of rows by small whole keys: counting sort by digits of up
-// to 16 bits, least significant first. A day number from 1.1.0001 to
-// 31.12.9999 takes two passes; the days of one household's records often one.
+// A stable sort of rows by small whole keys (0 first). The dates of one
+// household span a few thousand days: one counting pass over the span.
+// Wider spans go by digits of up to 16 bits, least significant first.
 void sortBySmallKeys(QList<int>& rows, const std::vector<quint32>& keys)
 {
     const size_t n = keys.size();
-    quint32 top = 0;
-    for (quint32 k : keys)
+    quint32 top = 0, low = std::numeric_limits<quint32>::max();
+    for (quint32 k : keys) {
         top = std::max(top, k);
+        if (k)
+            low = std::min(low, k);
+    }
     if (top == 0 || n < 2)
         return;
+    const quint32 span = top - low + 2; // 0, then low..top
+    if (span <= std::max<size_t>(65536, n)) {
+        std::vector<quint32> count(size_t(span) + 1);
+        auto slot = [&](quint32 k) { return k ? k - low + 1 : 0; };
+        for (quint32 k : keys)
+            ++count[slot(k) + 1];
+        for (size_t i = 1; i < count.size(); ++i)
+            count[i] += count[i - 1];
+        QList<int> sorted(qsizetype(n));
+        for (size_t i = 0; i < n; ++i)
+            sorted[count[slot(keys[i])]++] = rows[qsizetype(i)];
+        rows.swap(sorted);
+        return;
+    }
     const int bits = std::bit_width(top);
     const int passes = (bits + 15) / 16;
     const int digit = (bits + passes - 1) / passes;

@@ -415,7 +415,7 @@ private Q_SLOTS:
             QCOMPARE(e.message, QStringLiteral("„Penezenka.dbf“, záznam %1: pole CASTKA „12a“ není číslo.")
                                     .arg(prvni + 1));
             e = {};
-            QCOMPARE(Kniha::soucet(*d, k, Filter::equal("CASTKA", Castka()), {}, {}, &e), std::nullopt);
+            QCOMPARE(Kniha::soucet(*d, k, Filter::compare("CASTKA", Filter::Op::Equal, Castka()), {}, {}, &e), std::nullopt);
             QCOMPARE(e.code, DataError::BadRecord);
         }
         // Mending the faulty records through a dataset.
