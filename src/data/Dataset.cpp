@@ -239,7 +239,7 @@ void sortBySmallKeys(QList<int>& rows, const std::vector<quint32>& keys)
             ++count[slot(k) + 1];
         for (size_t i = 1; i < count.size(); ++i)
             count[i] += count[i - 1];
-        QList<int> sorted(qsizetype(n));
+        QList<int> sorted(static_cast<qsizetype>(n), 0);
         for (size_t i = 0; i < n; ++i)
             sorted[count[slot(keys[i])]++] = rows[qsizetype(i)];
         rows.swap(sorted);

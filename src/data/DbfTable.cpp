@@ -539,37 +539,29 @@ QByteArray DbfTable::blankRecord() const
     return QByteArray(m_recordLength, ' ');
 }
 
-const char* DbfTable::blok(int first, std::vector<char>& buffer, int* count) const
+const char* DbfTable::blok(int first, int* count) const
 {
     if (first >= m_mappedCount) {
         *count = m_count - first;
         return m_records.constData() + qsizetype(first - m_mappedCount) * m_recordLength;
     }
-    const int n = int(qMin<qsizetype>(m_mappedCount - first, qMax<qsizetype>(1, kBlok / m_recordLength)));
-    *count = n;
-    const char* mapped = m_mapped + qsizetype(first) * m_recordLength;
-    auto* file = qobject_cast<QFileDevice*>(m_device);
-    // A file cut short by another program reads from the blank memory put in its place.
-    if (!file || file->handle() < 0 || m_damage.code == DataError::Changed)
-        return mapped;
-    const size_t bytes = size_t(n) * size_t(m_recordLength);
-    if (buffer.size() < bytes)
-        buffer.resize(bytes);
-    size_t got = 0;
-    const qint64 pos = m_headerLength + qint64(first) * m_recordLength;
-    while (got < bytes) {
-        const ssize_t r = ::pread(file->handle(), buffer.data() + got, bytes - got, off_t(pos + qint64(got)));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return mapped; // the mapping still reads what pread could not
-        if (r == 0)
-            break;
-        got += size_t(r);
-    }
-    if (got < bytes) // cut short meanwhile: as the mapping would read then
-        memset(buffer.data() + got, 0, bytes - got);
-    return buffer.data();
+    *count = int(qMin<qsizetype>(m_mappedCount - first, qMax<qsizetype>(1, kBlok / m_recordLength)));
+    return m_mapped + qsizetype(first) * m_recordLength;
+}
+
+void DbfTable::pustBlok(int first, int count) const
+{
+    if (first >= m_mappedCount)
+        return;
+    // The file's pages stay in the system's cache; only this process stops
+    // holding them. Pages the chunk shares with its neighbours stay.
+    static const quintptr page = quintptr(::sysconf(_SC_PAGESIZE));
+    const quintptr start = reinterpret_cast<quintptr>(m_mapped + qsizetype(first) * m_recordLength);
+    const quintptr end = reinterpret_cast<quintptr>(m_mapped + qsizetype(qMin(first + count, m_mappedCount)) * m_recordLength);
+    const quintptr a = (start + page - 1) & ~(page - 1);
+    const quintptr b = end & ~(page - 1);
+    if (b > a)
+        ::madvise(reinterpret_cast<void*>(a), size_t(b - a), MADV_DONTNEED);
 }
 
 namespace {

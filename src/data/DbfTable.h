@@ -139,21 +139,24 @@ public:
 
     // Visits every stored record (deleted ones too, flag byte first) in
     // physical order: visit(row, bytes). The file is read in chunks of about
-    // 4 MiB, so a pass over a large table never brings the whole file into
-    // the process's memory the way touching every mapped page would.
+    // 4 MiB and the pages of each chunk are let go once it has been read, so
+    // a pass over a large table does not bring the whole file into the
+    // process's memory the way touching every mapped page would.
     template <typename F> void projdi(F&& visit) const
     {
-        std::vector<char> buffer;
         for (int first = 0; first < m_count;) {
             int n = 0;
-            const char* p = blok(first, buffer, &n);
+            const char* p = blok(first, &n);
             for (int i = 0; i < n; ++i)
                 visit(first + i, p + qsizetype(i) * m_recordLength);
+            pustBlok(first, n);
             first += n;
         }
     }
-    // Records first.. read in one go: a pointer to *count of them.
-    const char* blok(int first, std::vector<char>& buffer, int* count) const;
+    // Records first.. read in one go: a pointer to *count of them, and
+    // letting go of their pages after reading them.
+    const char* blok(int first, int* count) const;
+    void pustBlok(int first, int count) const;
     static constexpr qsizetype kBlok = 4 * 1024 * 1024;
 
     // The sum of a numeric field over the records not deleted, exact.
