@@ -96,11 +96,16 @@ std::shared_ptr<DbfTable> vezmiOdlozenou(const QString& path)
 std::shared_ptr<DbfTable> acquireTable(const QString& path, DataError* error)
 {
     auto& r = registry();
-    // A table that another program changed meanwhile is read anew.
-    if (auto t = r.value(path).lock(); t && !t->checkFile().isError())
-        return t;
-    if (auto t = vezmiOdlozenou(path)) {
-        r.insert(path, t);
+    // A table let go is taken again only if its file is unchanged.
+    const bool odlozena = std::any_of(odlozene().begin(), odlozene().end(),
+                                      [&](const Odlozena& x) { return x.path == path; });
+    if (odlozena) {
+        if (auto t = vezmiOdlozenou(path)) {
+            r.insert(path, t);
+            return t;
+        }
+    } else if (auto t = r.value(path).lock(); t && !t->checkFile().isError()) {
+        // A table that another program changed meanwhile is read anew.
         return t;
     }
     auto t = DbfTable::openFile(path, error);
@@ -589,7 +594,7 @@ void Dataset::rebuildView() const
         m_pos = int(found);
     else
         m_pos = qBound(0, m_pos, int(m_rows.size()) - 1); // the record went: its neighbour
-    m_currentRow = m_rows[m_pos];
+    m_currentRow = m_rows.at(m_pos);
 }
 
 void Dataset::shareView() const
@@ -669,7 +674,7 @@ void Dataset::first()
         m_table->checkFile();
     const int n = recordCount();
     m_pos = n ? 0 : -1;
-    m_currentRow = n ? m_rows[0] : -1;
+    m_currentRow = n ? m_rows.at(0) : -1;
     m_bof = m_naZacatku = true;
     m_eof = m_naKonci = n == 0;
 }
@@ -681,7 +686,7 @@ void Dataset::last()
         m_table->checkFile();
     const int n = recordCount();
     m_pos = n - 1;
-    m_currentRow = n ? m_rows[m_pos] : -1;
+    m_currentRow = n ? m_rows.at(m_pos) : -1;
     m_eof = m_naKonci = true;
     m_bof = m_naZacatku = n == 0;
 }
@@ -700,7 +705,7 @@ void Dataset::next()
     } else {
         m_eof = true;
     }
-    m_currentRow = m_rows[m_pos];
+    m_currentRow = m_rows.at(m_pos);
     m_bof = m_naZacatku = false;
     m_naKonci = m_pos == n - 1;
 }
@@ -717,7 +722,7 @@ void Dataset::prior()
     } else {
         m_bof = true;
     }
-    m_currentRow = m_rows[m_pos];
+    m_currentRow = m_rows.at(m_pos);
     m_eof = m_naKonci = false;
     m_naZacatku = m_pos == 0;
 }
@@ -729,7 +734,7 @@ bool Dataset::moveTo(int position)
         return false;
     cancel();
     m_pos = position;
-    m_currentRow = m_rows[m_pos];
+    m_currentRow = m_rows.at(m_pos);
     m_bof = m_eof = false;
     // A click onto the first or last row counts as a move there; the only
     // record of a table counts as the first, as after first().
@@ -752,7 +757,7 @@ bool Dataset::locate(QByteArrayView field, const QVariant& value)
     const Filter::Compiled match = Filter::equal(field, value).compile(*m_table);
     ensureView();
     for (qsizetype i = 0; i < m_rows.size(); ++i)
-        if (match.passes(*m_table, m_rows[i]))
+        if (match.passes(*m_table, m_rows.at(i)))
             return moveTo(int(i));
     return false;
 }
@@ -1209,7 +1214,7 @@ bool Dataset::post(DataError* error)
         if (i >= 0)
             m_pos = int(i);
         else
-            m_pos = qBound(-1, m_pos, int(m_rows.size()) - 1), m_currentRow = m_pos >= 0 ? m_rows[m_pos] : -1;
+            m_pos = qBound(-1, m_pos, int(m_rows.size()) - 1), m_currentRow = m_pos >= 0 ? m_rows.at(m_pos) : -1;
         m_bof = m_eof = m_naZacatku = m_naKonci = false;
         return true;
     }
@@ -1257,7 +1262,7 @@ bool Dataset::remove(DataError* error)
             m_pos = m_currentRow = -1;
         } else {
             m_pos = qMin(m_pos, int(m_rows.size()) - 1);
-            m_currentRow = m_rows[m_pos];
+            m_currentRow = m_rows.at(m_pos);
         }
     } else {
         ensureView();

@@ -169,7 +169,7 @@ public:
     template <typename F> void forEachRow(F&& visit) const
     {
         ensureView();
-        for (int row : m_rows)
+        for (int row : std::as_const(m_rows))
             visit(row);
     }
 
