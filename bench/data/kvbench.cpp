@@ -1,7 +1,7 @@
 // kvbench: speed and memory of the table layer on a wallet of 100,000 records
-// and a car logbook of 10,000, with GDAL and a bare C loop on the same file
-// as yardsticks.
-//   kvbench [--keep DIR] [--runs N]
+// (or --records N: 1,000,000 is a household ten times the usual) and a car
+// logbook of 10,000, with GDAL and a bare C loop on the same file as yardsticks.
+//   kvbench [--keep DIR] [--runs N] [--records N]
 // Exit status: 0 all targets met, 2 a target missed, 1 the run itself failed.
 
 #include "Cp1250.h"
@@ -9,6 +9,7 @@
 #include "DbfTable.h"
 #include "Filter.h"
 #include "Katalog.h"
+#include "Kniha.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kWalletRecords = 100000;
+int kWalletRecords = 100000;
 constexpr int kLogbookRecords = 10000;
 constexpr int kAppends = 200;
 const QDate kFirstDay(1990, 1, 1);
@@ -338,8 +339,20 @@ int main(int argc, char** argv)
             keep = args[++i];
         else if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = qMax(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--records") && i + 1 < args.size())
+            kWalletRecords = qMax(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
+            out() << "usage: kvbench [--keep DIR] [--runs N] [--records N]\n"
+                     "Times the table layer on a wallet it writes itself (100,000 records unless --records)\n"
+                     "and a car logbook of 10,000: opening in date order, shared views, balances,\n"
+                     "filters, Czech order, distinct values, appends, peak memory; GDAL beside it if\n"
+                     "installed. --keep DIR leaves the tables in DIR. Exit 0: targets met, 2: a target\n"
+                     "missed, 1: the run failed."
+                  << Qt::endl;
+            return 0;
+        }
         else
-            die(QStringLiteral("usage: kvbench [--keep DIR] [--runs N]"));
+            die(QStringLiteral("usage: kvbench [--keep DIR] [--runs N] [--records N]"));
     }
 
     QTemporaryDir tmp;
@@ -406,6 +419,70 @@ int main(int argc, char** argv)
     grid.setFolder(folder);
     grid.setOrder(QStringLiteral("DATUM"));
     openOrFail(grid);
+
+    // A second dataset in the grid's order and filter (the home list beside
+    // the page) takes the grid's view instead of sorting again.
+    report(QStringLiteral("second dataset, same order: open + last (shared view)"), timeRuns(runs, [&] {
+               Dataset home(QStringLiteral("Table2"), Katalog::kPenezenka);
+               home.setFolder(folder);
+               home.setOrder(QStringLiteral("DATUM"));
+               openOrFail(home);
+               home.last();
+               if (home.currentRow() != grid.radky().constLast())
+                   die(QStringLiteral("the shared view differs"));
+           }),
+           5);
+
+    // The balance as the ledger computes it: the table keeps the sum of the
+    // whole ledger while unchanged, and carries it through single changes.
+    {
+        Kniha::Popis k;
+        k.sada = QStringLiteral("P1");
+        Dataset p1(QStringLiteral("P1"), Katalog::kPenezenka);
+        p1.setFolder(folder);
+        openOrFail(p1);
+        Castka ledger;
+        report(QStringLiteral("ledger balance Kniha::soucet (kept with the table)"), timeRuns(runs, [&] {
+                   DataError e;
+                   const auto s = Kniha::soucet(p1, k, {}, {}, {}, &e);
+                   if (!s)
+                       die(e.message);
+                   ledger = *s;
+               }),
+               30);
+        if (ledger != cents(walletCents))
+            die(QStringLiteral("ledger balance %1, expected %2").arg(ledger.text(), cents(walletCents).text()));
+        // The same sum with a filter: one pass over the file in chunks.
+        report(QStringLiteral("ledger sum, one person (a pass in chunks)"), timeRuns(runs, [&] {
+                   DataError e;
+                   if (!Kniha::soucet(p1, k, Filter::equal("OSOBA", kOsoby[0]), {}, {}, &e))
+                       die(e.message);
+               }));
+        report(QStringLiteral("ledger sum of one year (a pass in chunks)"), timeRuns(runs, [&] {
+                   DataError e;
+                   if (!Kniha::soucet(p1, k, {}, QDate(2000, 1, 1), QDate(2000, 12, 31), &e))
+                       die(e.message);
+               }));
+        // A filter dialog's lists: built when first asked for, kept until the table changes.
+        std::vector<double> first, again;
+        for (int i = 0; i < runs; ++i) {
+            Dataset k1(QStringLiteral("K"), Katalog::kPenezenka);
+            k1.setFolder(folder);
+            openOrFail(k1);
+            QElapsedTimer t;
+            t.start();
+            const QStringList popisy = k1.ruzneHodnoty("POPIS");
+            first.push_back(msSince(t));
+            t.restart();
+            if (k1.ruzneHodnoty("POPIS") != popisy || popisy.isEmpty())
+                die(QStringLiteral("the distinct descriptions differ"));
+            again.push_back(msSince(t));
+            k1.close();
+        }
+        // Only the first run builds it: the grid keeps the table open meanwhile.
+        report(QStringLiteral("distinct POPIS, first time"), {first.front()});
+        report(QStringLiteral("distinct POPIS, again"), again, 10);
+    }
 
     Castka sum;
     auto checkSum = [&](const char* what) {

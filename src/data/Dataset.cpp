@@ -12,7 +12,11 @@
 #include <QHash>
 #include <QSet>
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <numeric>
@@ -27,17 +31,98 @@ QHash<QString, std::weak_ptr<DbfTable>>& registry()
     return r;
 }
 
+// Tables no dataset has open any more, kept for a moment: going from one
+// page to another closes a table and opens it again right after, and its
+// sorted views and sums stay with it. One is taken again only when the file
+// under its name is the very file, unchanged since it was let go.
+struct Odlozena
+{
+    QString path;
+    std::shared_ptr<DbfTable> table;
+    struct stat st;
+};
+
+std::vector<Odlozena>& odlozene()
+{
+    static std::vector<Odlozena> o;
+    return o;
+}
+
+bool stejnySoubor(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+void odloz(std::shared_ptr<DbfTable> t)
+{
+    constexpr size_t kNejvic = 4;
+    struct stat st;
+    if (t->path().isEmpty() || t->damage().isError() || ::stat(QFile::encodeName(t->path()).constData(), &st) != 0)
+        return;
+    // File times tick coarsely: a change made within the same tick as the
+    // last one would leave them as they are. A file changed that recently
+    // is therefore not kept; one changed later shows a later time.
+    struct timespec ted;
+    ::clock_gettime(CLOCK_REALTIME, &ted);
+    const qint64 odZmeny = (qint64(ted.tv_sec) - st.st_mtim.tv_sec) * 1000 + (ted.tv_nsec - st.st_mtim.tv_nsec) / 1000000;
+    const qint64 odZmenyC = (qint64(ted.tv_sec) - st.st_ctim.tv_sec) * 1000 + (ted.tv_nsec - st.st_ctim.tv_nsec) / 1000000;
+    if (odZmeny < 100 || odZmenyC < 100)
+        return;
+    auto& o = odlozene();
+    std::erase_if(o, [&](const Odlozena& x) { return x.path == t->path(); });
+    if (o.size() >= kNejvic)
+        o.erase(o.begin());
+    o.push_back({t->path(), std::move(t), st});
+}
+
+std::shared_ptr<DbfTable> vezmiOdlozenou(const QString& path)
+{
+    auto& o = odlozene();
+    const auto it = std::find_if(o.begin(), o.end(), [&](const Odlozena& x) { return x.path == path; });
+    if (it == o.end())
+        return nullptr;
+    std::shared_ptr<DbfTable> t = std::move(it->table);
+    const struct stat drive = it->st;
+    o.erase(it);
+    struct stat ted;
+    if (::stat(QFile::encodeName(path).constData(), &ted) != 0 || !stejnySoubor(drive, ted) ||
+        t->checkFile().isError())
+        return nullptr;
+    return t;
+}
+
 std::shared_ptr<DbfTable> acquireTable(const QString& path, DataError* error)
 {
     auto& r = registry();
-    // A table that another program changed meanwhile is read anew.
-    if (auto t = r.value(path).lock(); t && !t->checkFile().isError())
+    // A table let go is taken again only if its file is unchanged.
+    const bool odlozena = std::any_of(odlozene().begin(), odlozene().end(),
+                                      [&](const Odlozena& x) { return x.path == path; });
+    if (odlozena) {
+        if (auto t = vezmiOdlozenou(path)) {
+            r.insert(path, t);
+            return t;
+        }
+    } else if (auto t = r.value(path).lock(); t && !t->checkFile().isError()) {
+        // A table that another program changed meanwhile is read anew.
         return t;
+    }
     auto t = DbfTable::openFile(path, error);
     if (t)
         r.insert(path, t);
     return t;
 }
+
+} // namespace
+
+void Dataset::zapomenOdlozene()
+{
+    odlozene().clear();
+}
+
+namespace {
+
 
 struct OrderKey
 {
@@ -137,6 +222,180 @@ template <typename Key> void sortByKeys(QList<int>& rows, const std::vector<Key>
     rows.swap(sorted);
 }
 
+// A stable sort of rows by small whole keys (0 first). The dates of one
+// household span a few thousand days: one counting pass over the span.
+// Wider spans go by digits of up to 16 bits, least significant first.
+void sortBySmallKeys(QList<int>& rows, const std::vector<quint32>& keys)
+{
+    const size_t n = keys.size();
+    quint32 top = 0, low = std::numeric_limits<quint32>::max();
+    for (quint32 k : keys) {
+        top = std::max(top, k);
+        if (k)
+            low = std::min(low, k);
+    }
+    if (top == 0 || n < 2)
+        return;
+    const quint32 span = top - low + 2; // 0, then low..top
+    if (span <= std::max<size_t>(65536, n)) {
+        std::vector<quint32> count(size_t(span) + 1);
+        auto slot = [&](quint32 k) { return k ? k - low + 1 : 0; };
+        for (quint32 k : keys)
+            ++count[slot(k) + 1];
+        for (size_t i = 1; i < count.size(); ++i)
+            count[i] += count[i - 1];
+        QList<int> sorted(static_cast<qsizetype>(n), 0);
+        for (size_t i = 0; i < n; ++i)
+            sorted[count[slot(keys[i])]++] = rows[qsizetype(i)];
+        rows.swap(sorted);
+        return;
+    }
+    const int bits = std::bit_width(top);
+    const int passes = (bits + 15) / 16;
+    const int digit = (bits + passes - 1) / passes;
+    const quint32 mask = (quint32(1) << digit) - 1;
+    std::vector<std::pair<quint32, int>> a(n), b(n);
+    for (size_t i = 0; i < n; ++i)
+        a[i] = {keys[i], rows[qsizetype(i)]};
+    std::vector<quint32> count(size_t(mask) + 2);
+    for (int pass = 0, shift = 0; pass < passes; ++pass, shift += digit) {
+        std::fill(count.begin(), count.end(), 0);
+        for (const auto& e : a)
+            ++count[((e.first >> shift) & mask) + 1];
+        for (size_t i = 1; i < count.size(); ++i)
+            count[i] += count[i - 1];
+        for (const auto& e : a)
+            b[count[(e.first >> shift) & mask]++] = e;
+        a.swap(b);
+    }
+    for (size_t i = 0; i < n; ++i)
+        rows[qsizetype(i)] = a[i].second;
+}
+
+// Day numbers from 1.1.0001 on (0 for an empty date), to sort by.
+constexpr qint64 kDenPredPrvnim = 1721425; // Julian day of 31.12.0000
+
+quint32 dayKey(const char* p, int len)
+{
+    const qint64 jd = DbfTable::parseDay(p, len);
+    return jd ? quint32(jd - kDenPredPrvnim) : 0;
+}
+
+// Month and day of a date of birth; empty first.
+quint32 monthDayKeyBytes(const char* p, int len)
+{
+    if (!DbfTable::parseDay(p, len))
+        return 0;
+    const quint32 m = quint32(p[4] - '0') * 10 + quint32(p[5] - '0');
+    const quint32 d = quint32(p[6] - '0') * 10 + quint32(p[7] - '0');
+    return m * 32 + d;
+}
+
+// The visible rows of a table in one order: one pass over the file in
+// chunks gathers the rows that pass the filter with their keys, then a
+// stable sort puts them in order (equal keys keep their stored order).
+// An unfiltered pass also leaves the sums of the numeric fields with the
+// table, and the rows in stored order under storedKey.
+QList<int> buildView(const DbfTable& t, const OrderKey& k, const Filter::Compiled& filter, const QByteArray& storedKey)
+{
+    const int n = t.physicalCount();
+    QList<int> rows;
+    rows.reserve(n);
+    std::vector<quint32> small;
+    std::vector<qint64> numbers;
+    std::vector<quint32> textIds; // index into texts
+    QHash<QByteArray, quint32> textIndex;
+    std::vector<QByteArray> texts;
+    if (k.kind == OrderKey::Date || k.kind == OrderKey::MonthDay)
+        small.reserve(size_t(n));
+    else if (k.kind == OrderKey::Number)
+        numbers.reserve(size_t(n));
+    else if (k.kind == OrderKey::Text)
+        textIds.reserve(size_t(n));
+    const DbfField* f = k.field >= 0 ? &t.fields()[k.field] : nullptr;
+    const bool all = filter.isEmpty();
+    DbfTable::SouctyPruchod sums(t);
+    const bool withSums = all && sums.potreba();
+    t.projdi([&](int row, const char* rec) {
+        if (rec[0] == '*' || (!all && !filter.passesRecord(t, rec)))
+            return;
+        if (withSums)
+            sums.pridej(row, rec);
+        rows.append(row);
+        switch (k.kind) {
+        case OrderKey::Date:
+            small.push_back(dayKey(rec + f->offset, f->length));
+            break;
+        case OrderKey::MonthDay:
+            small.push_back(monthDayKeyBytes(rec + f->offset, f->length));
+            break;
+        case OrderKey::Number: {
+            const std::optional<Castka> v = DbfTable::parseCastka(rec + f->offset, f->length);
+            numbers.push_back(v ? v->desetitisiciny() : std::numeric_limits<qint64>::min());
+            break;
+        }
+        case OrderKey::Text: {
+            const QByteArray raw = QByteArray::fromRawData(rec + f->offset, f->length);
+            auto it = textIndex.constFind(raw);
+            if (it == textIndex.constEnd()) {
+                it = textIndex.insert(QByteArray(raw.constData(), raw.size()), quint32(texts.size()));
+                texts.push_back(it.key());
+            }
+            textIds.push_back(*it);
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    if (withSums)
+        sums.uloz();
+    if (all && !storedKey.isEmpty() && k.kind != OrderKey::Stored)
+        t.ulozVysledek(storedKey, std::make_shared<const QList<int>>(rows));
+
+    switch (k.kind) {
+    case OrderKey::Stored:
+        break;
+    case OrderKey::Date:
+    case OrderKey::MonthDay:
+        sortBySmallKeys(rows, small);
+        break;
+    case OrderKey::Number:
+        sortByKeys(rows, numbers);
+        break;
+    case OrderKey::Text: {
+        // Only the distinct values are collated: a table of a million
+        // entries holds a few thousand descriptions. Values the collation
+        // holds equal share a rank and keep their stored order.
+        const QCollator& c = czechCollator();
+        std::vector<QCollatorSortKey> sortKeys;
+        sortKeys.reserve(texts.size());
+        for (const QByteArray& raw : texts)
+            sortKeys.push_back(c.sortKey(DbfTable::fieldText(*f, raw.constData())));
+        std::vector<quint32> byKey(texts.size());
+        std::iota(byKey.begin(), byKey.end(), 0);
+        std::sort(byKey.begin(), byKey.end(),
+                  [&](quint32 a, quint32 b) { return sortKeys[a].compare(sortKeys[b]) < 0; });
+        std::vector<quint32> rank(texts.size());
+        quint32 r = 0;
+        for (size_t i = 0; i < byKey.size(); ++i) {
+            if (i > 0 && sortKeys[byKey[i - 1]].compare(sortKeys[byKey[i]]) < 0)
+                ++r;
+            rank[byKey[i]] = r;
+        }
+        for (quint32& id : textIds)
+            id = rank[id];
+        sortBySmallKeys(rows, textIds);
+        break;
+    }
+    case OrderKey::Raw:
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](int a, int b) { return t.raw(a, k.field) < t.raw(b, k.field); });
+        break;
+    }
+    return rows;
+}
+
 QString fieldDescription(const DbfField& f)
 {
     return f.decimals ? QStringLiteral("%1 %2,%3").arg(QChar(f.type)).arg(f.length).arg(f.decimals)
@@ -175,6 +434,7 @@ Dataset::~Dataset()
 
 QList<Dataset*> Dataset::zavriOtevrene()
 {
+    zapomenOdlozene();
     QList<Dataset*> otevrene;
     for (Dataset* d : std::as_const(vsechnyDatasety())) {
         if (d->isOpen())
@@ -253,6 +513,8 @@ void Dataset::close()
         return;
     cancel();
     m_state = State::Inactive;
+    if (m_table.use_count() == 1)
+        odloz(std::move(m_table)); // the last dataset on it
     m_table.reset();
     m_rows.clear();
     m_compiled = Filter::Compiled();
@@ -301,17 +563,25 @@ void Dataset::ensureView() const
         rebuildView();
 }
 
+QByteArray Dataset::viewKey(const QString& order) const
+{
+    // Orders are named without regard to case; a filter by what it tests.
+    return QByteArrayLiteral("pohled\0") + order.toUpper().toLatin1() + '\0' + m_filter.klic();
+}
+
 void Dataset::rebuildView() const
 {
     const DbfTable& t = *m_table;
     m_compiled = m_filter.compile(t);
-    const int n = t.physicalCount();
-    m_rows.clear();
-    m_rows.reserve(n);
-    for (int row = 0; row < n; ++row)
-        if (!t.isDeleted(row) && m_compiled.passes(t, row))
-            m_rows.append(row);
-    sortRows(m_rows);
+    // Datasets on one table in the same order and filter share one view
+    // while the table is unchanged.
+    const QByteArray key = viewKey(m_order);
+    if (auto kept = std::static_pointer_cast<const QList<int>>(t.vysledek(key))) {
+        m_rows = *kept;
+    } else {
+        m_rows = buildView(t, orderKey(t, m_order), m_compiled, m_filter.isEmpty() ? viewKey(QString()) : QByteArray());
+        t.ulozVysledek(key, std::make_shared<const QList<int>>(m_rows));
+    }
     markViewCurrent();
 
     if (m_rows.isEmpty()) {
@@ -324,51 +594,14 @@ void Dataset::rebuildView() const
         m_pos = int(found);
     else
         m_pos = qBound(0, m_pos, int(m_rows.size()) - 1); // the record went: its neighbour
-    m_currentRow = m_rows[m_pos];
+    m_currentRow = m_rows.at(m_pos);
 }
 
-void Dataset::sortRows(QList<int>& rows) const
+void Dataset::shareView() const
 {
-    const DbfTable& t = *m_table;
-    const OrderKey k = orderKey(t, m_order);
-    switch (k.kind) {
-    case OrderKey::Stored:
-        return;
-    case OrderKey::Date:
-    case OrderKey::MonthDay: {
-        std::vector<qint64> keys(rows.size());
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            keys[i] = k.kind == OrderKey::Date ? dateKey(t, rows[i], k.field) : monthDayKey(t, rows[i], k.field);
-        sortByKeys(rows, keys);
-        return;
-    }
-    case OrderKey::Number: {
-        std::vector<qint64> keys(rows.size());
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            keys[i] = numberKey(t, rows[i], k.field);
-        sortByKeys(rows, keys);
-        return;
-    }
-    case OrderKey::Text: {
-        const QCollator& c = czechCollator();
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(rows.size());
-        for (int row : rows)
-            keys.push_back(c.sortKey(t.text(row, k.field)));
-        std::vector<int> idx(rows.size());
-        std::iota(idx.begin(), idx.end(), 0);
-        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
-        QList<int> sorted;
-        sorted.reserve(rows.size());
-        for (int i : idx)
-            sorted.append(rows[i]);
-        rows.swap(sorted);
-        return;
-    }
-    case OrderKey::Raw:
-        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return t.raw(a, k.field) < t.raw(b, k.field); });
-        return;
-    }
+    // This dataset brought its view up to date with its own change; others
+    // in the same order and filter take it from here.
+    m_table->ulozVysledek(viewKey(m_order), std::make_shared<const QList<int>>(m_rows));
 }
 
 bool Dataset::keysEqual(const QByteArray& a, const QByteArray& b) const
@@ -441,7 +674,7 @@ void Dataset::first()
         m_table->checkFile();
     const int n = recordCount();
     m_pos = n ? 0 : -1;
-    m_currentRow = n ? m_rows[0] : -1;
+    m_currentRow = n ? m_rows.at(0) : -1;
     m_bof = m_naZacatku = true;
     m_eof = m_naKonci = n == 0;
 }
@@ -453,7 +686,7 @@ void Dataset::last()
         m_table->checkFile();
     const int n = recordCount();
     m_pos = n - 1;
-    m_currentRow = n ? m_rows[m_pos] : -1;
+    m_currentRow = n ? m_rows.at(m_pos) : -1;
     m_eof = m_naKonci = true;
     m_bof = m_naZacatku = n == 0;
 }
@@ -472,7 +705,7 @@ void Dataset::next()
     } else {
         m_eof = true;
     }
-    m_currentRow = m_rows[m_pos];
+    m_currentRow = m_rows.at(m_pos);
     m_bof = m_naZacatku = false;
     m_naKonci = m_pos == n - 1;
 }
@@ -489,7 +722,7 @@ void Dataset::prior()
     } else {
         m_bof = true;
     }
-    m_currentRow = m_rows[m_pos];
+    m_currentRow = m_rows.at(m_pos);
     m_eof = m_naKonci = false;
     m_naZacatku = m_pos == 0;
 }
@@ -501,7 +734,7 @@ bool Dataset::moveTo(int position)
         return false;
     cancel();
     m_pos = position;
-    m_currentRow = m_rows[m_pos];
+    m_currentRow = m_rows.at(m_pos);
     m_bof = m_eof = false;
     // A click onto the first or last row counts as a move there; the only
     // record of a table counts as the first, as after first().
@@ -524,7 +757,7 @@ bool Dataset::locate(QByteArrayView field, const QVariant& value)
     const Filter::Compiled match = Filter::equal(field, value).compile(*m_table);
     ensureView();
     for (qsizetype i = 0; i < m_rows.size(); ++i)
-        if (match.passes(*m_table, m_rows[i]))
+        if (match.passes(*m_table, m_rows.at(i)))
             return moveTo(int(i));
     return false;
 }
@@ -687,15 +920,86 @@ QStringList Dataset::ruzneHodnoty(QByteArrayView field, DataError* error)
                  QStringLiteral("„%1“: pole %2 v tabulce není.").arg(m_table->fileName(), field.toByteArray()));
         return out;
     }
-    if (!setOrder(QString::fromLatin1(m_table->fields()[i].name), error))
-        return out;
     const DbfTable& t = *m_table;
     const DbfField& f = t.fields()[i];
-    forEachRow([&](int row) {
-        const QString v = DbfTable::fieldText(f, t.record(row) + f.offset);
+    if (!setOrder(QString::fromLatin1(f.name), error))
+        return out;
+    // A filter dialog asks again each time it opens: the list stays with the
+    // table until the table changes.
+    const QByteArray key = QByteArrayLiteral("ruzne\0") + f.name + '\0' + m_filter.klic();
+    if (auto kept = std::static_pointer_cast<const QStringList>(t.vysledek(key)))
+        return *kept;
+
+    // Reading the table in the field's order and skipping repeats gives
+    // the distinct values in that order, each placed by its first record
+    // among values the order holds equal; so only the distinct values need
+    // ordering, not every record.
+    struct Hodnota
+    {
+        QByteArray raw;
+        int prvni;
+    };
+    std::vector<Hodnota> hodnoty;
+    QHash<QByteArray, int> videne;
+    const Filter::Compiled filter = m_filter.compile(t);
+    t.projdi([&](int row, const char* rec) {
+        if (rec[0] == '*' || (!filter.isEmpty() && !filter.passesRecord(t, rec)))
+            return;
+        const QByteArray raw = QByteArray::fromRawData(rec + f.offset, f.length);
+        if (videne.contains(raw))
+            return;
+        const QByteArray kopie(raw.constData(), raw.size());
+        videne.insert(kopie, int(hodnoty.size()));
+        hodnoty.push_back({kopie, row});
+    });
+    std::vector<int> poradi(hodnoty.size());
+    std::iota(poradi.begin(), poradi.end(), 0);
+    auto serad = [&](auto&& mensi) {
+        std::sort(poradi.begin(), poradi.end(), [&](int a, int b) {
+            if (mensi(a, b))
+                return true;
+            if (mensi(b, a))
+                return false;
+            return hodnoty[size_t(a)].prvni < hodnoty[size_t(b)].prvni;
+        });
+    };
+    const OrderKey k = orderKey(t, QString::fromLatin1(f.name));
+    switch (k.kind) {
+    case OrderKey::Date: {
+        std::vector<quint32> dny;
+        for (const Hodnota& h : hodnoty)
+            dny.push_back(dayKey(h.raw.constData(), f.length));
+        serad([&](int a, int b) { return dny[size_t(a)] < dny[size_t(b)]; });
+        break;
+    }
+    case OrderKey::Number: {
+        std::vector<qint64> cisla;
+        for (const Hodnota& h : hodnoty) {
+            const std::optional<Castka> v = DbfTable::parseCastka(h.raw.constData(), f.length);
+            cisla.push_back(v ? v->desetitisiciny() : std::numeric_limits<qint64>::min());
+        }
+        serad([&](int a, int b) { return cisla[size_t(a)] < cisla[size_t(b)]; });
+        break;
+    }
+    case OrderKey::Text: {
+        const QCollator& c = czechCollator();
+        std::vector<QCollatorSortKey> klice;
+        klice.reserve(hodnoty.size());
+        for (const Hodnota& h : hodnoty)
+            klice.push_back(c.sortKey(DbfTable::fieldText(f, h.raw.constData())));
+        serad([&](int a, int b) { return klice[size_t(a)].compare(klice[size_t(b)]) < 0; });
+        break;
+    }
+    default:
+        serad([&](int a, int b) { return hodnoty[size_t(a)].raw < hodnoty[size_t(b)].raw; });
+        break;
+    }
+    for (int j : poradi) {
+        const QString v = DbfTable::fieldText(f, hodnoty[size_t(j)].raw.constData());
         if (!v.isEmpty() && (out.isEmpty() || v != out.constLast()))
             out.append(v);
-    });
+    }
+    t.ulozVysledek(key, std::make_shared<const QStringList>(out));
     return out;
 }
 
@@ -902,6 +1206,7 @@ bool Dataset::post(DataError* error)
                 m_rows.insert(at - m_rows.begin(), row);
             }
             markViewCurrent();
+            shareView();
         }
         m_currentRow = row;
         ensureView();
@@ -909,7 +1214,7 @@ bool Dataset::post(DataError* error)
         if (i >= 0)
             m_pos = int(i);
         else
-            m_pos = qBound(-1, m_pos, int(m_rows.size()) - 1), m_currentRow = m_pos >= 0 ? m_rows[m_pos] : -1;
+            m_pos = qBound(-1, m_pos, int(m_rows.size()) - 1), m_currentRow = m_pos >= 0 ? m_rows.at(m_pos) : -1;
         m_bof = m_eof = m_naZacatku = m_naKonci = false;
         return true;
     }
@@ -918,8 +1223,10 @@ bool Dataset::post(DataError* error)
     if (!t.rewrite(m_currentRow, m_buffer, &e))
         return failHere(error, e.code, e.message);
     m_state = State::Browse;
-    if (viewWasCurrent && keysEqual(before, m_buffer))
+    if (viewWasCurrent && keysEqual(before, m_buffer)) {
         markViewCurrent();
+        shareView();
+    }
     ensureView();
     m_bof = m_eof = m_naZacatku = m_naKonci = false;
     return true;
@@ -950,11 +1257,12 @@ bool Dataset::remove(DataError* error)
     if (viewWasCurrent) {
         m_rows.removeAt(m_pos);
         markViewCurrent();
+        shareView();
         if (m_rows.isEmpty()) {
             m_pos = m_currentRow = -1;
         } else {
             m_pos = qMin(m_pos, int(m_rows.size()) - 1);
-            m_currentRow = m_rows[m_pos];
+            m_currentRow = m_rows.at(m_pos);
         }
     } else {
         ensureView();

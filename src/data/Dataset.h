@@ -66,6 +66,10 @@ public:
     // its order and filter. Goes on past a table that fails; false and
     // *error name the first failure.
     static bool otevriZnovu(const QList<Dataset*>& datasety, DataError* error = nullptr);
+    // A table the last dataset on it closed is kept a while with its sorted
+    // views, and opened again only if its file is unchanged; this lets go of
+    // every such table now (before files are replaced, for instance).
+    static void zapomenOdlozene();
     bool isOpen() const { return m_table != nullptr; }
     State state() const { return m_state; }
     DbfTable* table() const { return m_table.get(); }
@@ -154,11 +158,18 @@ public:
     void cancel();
     bool remove(DataError* error = nullptr); // deletes the current record
 
+    // The visible rows in order (physical row numbers), shared, not copied.
+    QList<int> radky() const
+    {
+        ensureView();
+        return m_rows;
+    }
+
     // Visits every visible record in order without moving the cursor.
     template <typename F> void forEachRow(F&& visit) const
     {
         ensureView();
-        for (int row : m_rows)
+        for (int row : std::as_const(m_rows))
             visit(row);
     }
 
@@ -175,7 +186,8 @@ private:
     const char* typedBytes(QByteArrayView field, const char* kinds, const DbfField** f, DataError* error) const;
     void ensureView() const;
     void rebuildView() const;
-    void sortRows(QList<int>& rows) const;
+    QByteArray viewKey(const QString& order) const;
+    void shareView() const;
     bool keysEqual(const QByteArray& a, const QByteArray& b) const;
     const char* currentBytes() const;
     void markViewCurrent() const;

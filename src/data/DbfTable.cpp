@@ -423,6 +423,32 @@ QDate DbfTable::parseDate(const char* p, int len)
     return QDate(y, m, d); // invalid for 31.2. and the like
 }
 
+qint64 DbfTable::parseDay(const char* p, int len)
+{
+    if (len < 8)
+        return 0;
+    int v[8];
+    for (int i = 0; i < 8; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return 0;
+        v[i] = p[i] - '0';
+    }
+    const int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
+    const int m = v[4] * 10 + v[5];
+    const int d = v[6] * 10 + v[7];
+    if (y == 0 || m < 1 || m > 12 || d < 1)
+        return 0;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[m - 1] + (m == 2 && leap))
+        return 0;
+    // The Julian day of a proleptic Gregorian date; years 1..9999 keep every term positive.
+    const int a = (14 - m) / 12;
+    const qint64 yy = y + 4800 - a;
+    const int mm = m + 12 * a - 3;
+    return d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
+}
+
 std::optional<Castka> DbfTable::parseCastka(const char* p, int len)
 {
     int b = 0, e = len;
@@ -511,6 +537,163 @@ bool DbfTable::formatDate(const QDate& d, const DbfField& f, char* out)
 QByteArray DbfTable::blankRecord() const
 {
     return QByteArray(m_recordLength, ' ');
+}
+
+const char* DbfTable::blok(int first, int* count) const
+{
+    if (first >= m_mappedCount) {
+        *count = m_count - first;
+        return m_records.constData() + qsizetype(first - m_mappedCount) * m_recordLength;
+    }
+    *count = int(qMin<qsizetype>(m_mappedCount - first, qMax<qsizetype>(1, kBlok / m_recordLength)));
+    return m_mapped + qsizetype(first) * m_recordLength;
+}
+
+void DbfTable::pustBlok(int first, int count) const
+{
+    if (first >= m_mappedCount)
+        return;
+    // The file's pages stay in the system's cache; only this process stops
+    // holding them. Pages the chunk shares with its neighbours stay.
+    static const quintptr page = quintptr(::sysconf(_SC_PAGESIZE));
+    const quintptr start = reinterpret_cast<quintptr>(m_mapped + qsizetype(first) * m_recordLength);
+    const quintptr end = reinterpret_cast<quintptr>(m_mapped + qsizetype(qMin(first + count, m_mappedCount)) * m_recordLength);
+    const quintptr a = (start + page - 1) & ~(page - 1);
+    const quintptr b = end & ~(page - 1);
+    if (b > a)
+        ::madvise(reinterpret_cast<void*>(a), size_t(b - a), MADV_DONTNEED);
+}
+
+namespace {
+
+bool jeCislo(const DbfField& f)
+{
+    return f.type == 'N' || f.type == 'F';
+}
+
+bool vRozsahuCastky(__int128 v)
+{
+    return v <= Castka::kMax && v >= -__int128(Castka::kMax);
+}
+
+} // namespace
+
+DbfTable::SouctyPruchod::SouctyPruchod(const DbfTable& t)
+    : m_t(t), m_potreba(t.m_soucty.verze != t.m_version), m_soucty(size_t(t.m_fields.size())),
+      m_chybne(size_t(t.m_fields.size()), -1)
+{
+}
+
+void DbfTable::SouctyPruchod::pridej(int row, const char* rec)
+{
+    if (!m_potreba)
+        return;
+    for (qsizetype i = 0; i < m_t.m_fields.size(); ++i) {
+        const DbfField& f = m_t.m_fields[i];
+        if (!jeCislo(f))
+            continue;
+        const char* p = rec + f.offset;
+        if (const std::optional<Castka> c = parseCastka(p, f.length)) {
+            m_soucty[size_t(i)] += c->desetitisiciny();
+        } else if (m_chybne[size_t(i)] < 0) {
+            for (int k = 0; k < f.length; ++k)
+                if (!padding(p[k])) {
+                    m_chybne[size_t(i)] = row;
+                    break;
+                }
+        }
+    }
+}
+
+void DbfTable::SouctyPruchod::uloz()
+{
+    if (!m_potreba)
+        return;
+    m_t.m_soucty.soucty = std::move(m_soucty);
+    m_t.m_soucty.chybne = std::move(m_chybne);
+    m_t.m_soucty.verze = m_t.m_version;
+    m_potreba = false;
+}
+
+DbfTable::Soucet DbfTable::soucet(int field) const
+{
+    if (field < 0 || field >= m_fields.size() || !jeCislo(m_fields[field]))
+        return {};
+    if (m_soucty.verze != m_version) {
+        SouctyPruchod pruchod(*this);
+        projdi([&](int row, const char* rec) {
+            if (rec[0] != '*')
+                pruchod.pridej(row, rec);
+        });
+        pruchod.uloz();
+    }
+    const __int128 s = m_soucty.soucty[size_t(field)];
+    Soucet out;
+    out.pretekl = !vRozsahuCastky(s);
+    out.castka = out.pretekl ? Castka() : Castka::zDesetitisicin(qint64(s));
+    out.chybnyRadek = m_soucty.chybne[size_t(field)];
+    return out;
+}
+
+void DbfTable::upravSoucty(int row, const char* before, const char* after)
+{
+    // Called with the version before the change; sums of another version are dropped.
+    if (m_soucty.verze != m_version) {
+        m_soucty.verze = 0;
+        return;
+    }
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        const DbfField& f = m_fields[i];
+        if (!jeCislo(f))
+            continue;
+        for (int strana = 0; strana < 2; ++strana) {
+            const char* rec = strana == 0 ? before : after;
+            if (!rec || rec[0] == '*')
+                continue;
+            const char* p = rec + f.offset;
+            if (const std::optional<Castka> c = parseCastka(p, f.length)) {
+                m_soucty.soucty[size_t(i)] += strana == 0 ? -c->desetitisiciny() : c->desetitisiciny();
+                continue;
+            }
+            const bool prazdne = std::all_of(p, p + f.length, padding);
+            if (prazdne)
+                continue;
+            int& chybny = m_soucty.chybne[size_t(i)];
+            if (strana == 0 && chybny == row) {
+                // The first faulty record changes: which one is first now takes a pass.
+                m_soucty.verze = 0;
+                return;
+            }
+            if (strana == 1 && (chybny < 0 || row < chybny))
+                chybny = row;
+        }
+    }
+    m_soucty.verze = m_version + 1; // the version this change makes
+}
+
+std::shared_ptr<const void> DbfTable::vysledek(const QByteArray& klic) const
+{
+    for (size_t i = 0; i < m_vysledky.size(); ++i) {
+        if (m_vysledky[i].klic != klic)
+            continue;
+        if (m_vysledky[i].verze != m_version) {
+            m_vysledky.erase(m_vysledky.begin() + qsizetype(i));
+            return nullptr;
+        }
+        std::rotate(m_vysledky.begin() + qsizetype(i), m_vysledky.begin() + qsizetype(i) + 1, m_vysledky.end());
+        return m_vysledky.back().hodnota;
+    }
+    return nullptr;
+}
+
+void DbfTable::ulozVysledek(const QByteArray& klic, std::shared_ptr<const void> hodnota) const
+{
+    // A few orders and lists per table; the oldest and the stale ones go first.
+    constexpr size_t kNejvic = 12;
+    std::erase_if(m_vysledky, [&](const Vysledek& v) { return v.klic == klic || v.verze != m_version; });
+    if (m_vysledky.size() >= kNejvic)
+        m_vysledky.erase(m_vysledky.begin());
+    m_vysledky.push_back({klic, m_version, std::move(hodnota)});
 }
 
 bool DbfTable::writeAt(qint64 pos, const char* data, qint64 size, DataError* error)
@@ -635,6 +818,7 @@ int DbfTable::append(const QByteArray& recordBytes, DataError* error)
         return -1;
     if (!writeCount(m_count + 1, error) || !sync(error))
         return -1;
+    upravSoucty(m_count, nullptr, recordBytes.constData());
     m_records.append(recordBytes);
     ++m_count;
     ++m_version;
@@ -654,6 +838,7 @@ bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
         return fail(
             error, DataError::BadRecord,
             errText(QStringLiteral("záznam má %1 bajtů, tabulka %2.").arg(recordBytes.size()).arg(m_recordLength)));
+    const QByteArray before(record(row), m_recordLength);
     if (!writeAt(m_headerLength + qint64(row) * m_recordLength, recordBytes.constData(), m_recordLength, error))
         return false;
     if (!writeCount(m_count, error) || !sync(error))
@@ -661,6 +846,7 @@ bool DbfTable::rewrite(int row, const QByteArray& recordBytes, DataError* error)
     if (row >= m_mappedCount) // the mapping already shows what was written
         memcpy(m_records.data() + qsizetype(row - m_mappedCount) * m_recordLength, recordBytes.constData(),
                m_recordLength);
+    upravSoucty(row, before.constData(), recordBytes.constData());
     ++m_version;
     return true;
 }
@@ -673,12 +859,14 @@ bool DbfTable::markDeleted(int row, DataError* error)
         return fail(error, DataError::OutOfRange,
                     errText(QStringLiteral("záznam %1 v tabulce není (%2 záznamů).").arg(row + 1).arg(m_count)));
     const char flag = '*';
+    const QByteArray before(record(row), m_recordLength);
     if (!writeAt(m_headerLength + qint64(row) * m_recordLength, &flag, 1, error))
         return false;
     if (!writeCount(m_count, error) || !sync(error))
         return false;
     if (row >= m_mappedCount)
         m_records[qsizetype(row - m_mappedCount) * m_recordLength] = flag;
+    upravSoucty(row, before.constData(), nullptr);
     ++m_version;
     return true;
 }
@@ -697,6 +885,7 @@ bool DbfTable::dropLast(DataError* error)
     // Pages past the new end of the file must never be read again.
     m_mappedCount = qMin(m_mappedCount, m_count);
     m_records.truncate(qsizetype(m_count - m_mappedCount) * m_recordLength);
+    m_soucty.verze = 0;
     ++m_version;
     const qint64 end = m_headerLength + qint64(m_count) * m_recordLength;
     if (auto* file = qobject_cast<QFile*>(m_device))

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QIODevice;
 
@@ -136,6 +137,65 @@ public:
     // A scratch table, empty between uses, need not reach the disk at all.
     void setDurable(bool durable) { m_durable = durable; }
 
+    // Visits every stored record (deleted ones too, flag byte first) in
+    // physical order: visit(row, bytes). The file is read in chunks of about
+    // 4 MiB and the pages of each chunk are let go once it has been read, so
+    // a pass over a large table does not bring the whole file into the
+    // process's memory the way touching every mapped page would.
+    template <typename F> void projdi(F&& visit) const
+    {
+        for (int first = 0; first < m_count;) {
+            int n = 0;
+            const char* p = blok(first, &n);
+            for (int i = 0; i < n; ++i)
+                visit(first + i, p + qsizetype(i) * m_recordLength);
+            pustBlok(first, n);
+            first += n;
+        }
+    }
+    // Records first.. read in one go: a pointer to *count of them, and
+    // letting go of their pages after reading them.
+    const char* blok(int first, int* count) const;
+    void pustBlok(int first, int count) const;
+    static constexpr qsizetype kBlok = 4 * 1024 * 1024;
+
+    // The sum of a numeric field over the records not deleted, exact.
+    struct Soucet
+    {
+        Castka castka;
+        bool pretekl = false; // beyond Castka's range
+        int chybnyRadek = -1; // first row whose bytes are no number, -1 for none
+    };
+    // Kept with the table while its version is unchanged and carried
+    // through this program's own changes record by record, so a balance
+    // after an added entry costs no pass over the table. A field that is
+    // no number sums to 0.
+    Soucet soucet(int field) const;
+    // Gathers the sums of every numeric field in a pass someone makes
+    // anyway (a dataset building its view over all records): pridej() each
+    // record not deleted, then uloz(). Does nothing when they are current.
+    class SouctyPruchod
+    {
+    public:
+        explicit SouctyPruchod(const DbfTable& t);
+        bool potreba() const { return m_potreba; }
+        void pridej(int row, const char* rec);
+        void uloz();
+
+    private:
+        const DbfTable& m_t;
+        bool m_potreba;
+        std::vector<__int128> m_soucty;
+        std::vector<int> m_chybne;
+    };
+
+    // Results computed from every record (sorted views, lists of distinct
+    // values), kept while the table's version is unchanged: the caller
+    // names what it kept by a key of its own. Lost on any change, except
+    // where the caller hands back one it brought up to date itself.
+    std::shared_ptr<const void> vysledek(const QByteArray& klic) const;
+    void ulozVysledek(const QByteArray& klic, std::shared_ptr<const void> hodnota) const;
+
     // Incremented by every change; datasets compare it to know when to re-sort.
     quint64 version() const { return m_version; }
     // Row of the last append and the version it made (for cheap re-sorting).
@@ -148,6 +208,9 @@ public:
     static QString fieldText(const DbfField& f, const char* p);
     // Empty dates are blanks, NULs or "00000000"; anything that is no calendar date reads as empty too.
     static QDate parseDate(const char* p, int len);
+    // The same date as its Julian day (QDate::toJulianDay), straight from
+    // the eight digits without building a date; 0 for an empty one.
+    static qint64 parseDay(const char* p, int len);
     // A stored number: blanks/NULs around, optional sign, digits, '.' (some
     // writers put ','). Digits past the fourth decimal are rounded half away
     // from zero. Nothing for an empty field, overflow asterisks, garbage or
@@ -167,6 +230,8 @@ private:
     bool writeCount(int count, DataError* error);
     bool sync(DataError* error); // the written bytes reach the disk
     QString errText(const QString& what) const;
+    // Carries the kept sums over one change of a record (null: no record).
+    void upravSoucty(int row, const char* before, const char* after);
 
     QIODevice* m_device = nullptr;
     std::unique_ptr<QIODevice> m_ownedDevice;
@@ -195,4 +260,19 @@ private:
     quint64 m_version = 1;
     int m_lastAppendRow = -1;
     quint64 m_lastAppendVersion = 0;
+
+    struct Soucty
+    {
+        quint64 verze = 0;
+        std::vector<__int128> soucty; // per field; numeric fields only
+        std::vector<int> chybne;
+    };
+    mutable Soucty m_soucty;
+    struct Vysledek
+    {
+        QByteArray klic;
+        quint64 verze = 0;
+        std::shared_ptr<const void> hodnota;
+    };
+    mutable std::vector<Vysledek> m_vysledky; // the most recently used last
 };

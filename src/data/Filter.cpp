@@ -193,14 +193,68 @@ Filter::Compiled Filter::compile(const DbfTable& table, DataError* error) const
     return c;
 }
 
+namespace {
+
+void pridejHodnotu(QByteArray& out, const QVariant& v)
+{
+    // The kind first, so that text "5" and the number 5 differ.
+    out += QByteArray::number(v.typeId());
+    out += ':';
+    if (v.isNull())
+        out += '-';
+    else if (v.metaType() == QMetaType::fromType<Castka>())
+        out += QByteArray::number(v.value<Castka>().desetitisiciny());
+    else if (v.typeId() == QMetaType::QDate)
+        out += QByteArray::number(v.toDate().toJulianDay());
+    else if (v.typeId() == QMetaType::Bool)
+        out += v.toBool() ? 'T' : 'F';
+    else if (isInteger(v))
+        out += QByteArray::number(v.toLongLong());
+    else {
+        const QByteArray t = v.toString().toUtf8();
+        out += QByteArray::number(t.size()) + '"' + t;
+    }
+    out += ';';
+}
+
+} // namespace
+
+QByteArray Filter::klic() const
+{
+    QByteArray out;
+    if (m_op == Op::None)
+        return out;
+    out += char('0' + int(m_op));
+    if (m_op == Op::All) {
+        out += '(';
+        for (const Filter& p : m_parts) {
+            const QByteArray k = p.klic();
+            out += QByteArray::number(k.size()) + '[' + k;
+        }
+        out += ')';
+        return out;
+    }
+    out += m_field + ';';
+    pridejHodnotu(out, m_value);
+    if (m_op == Op::Between)
+        pridejHodnotu(out, m_value2);
+    return out;
+}
+
 bool Filter::Compiled::passes(const DbfTable& table, int row) const
+{
+    const char* r = table.record(row);
+    return r && passesRecord(table, r);
+}
+
+bool Filter::Compiled::passesRecord(const DbfTable& table, const char* record) const
 {
     switch (m_op) {
     case Op::None:
         return true;
     case Op::All:
         for (const Compiled& p : m_parts)
-            if (!p.passes(table, row))
+            if (!p.passesRecord(table, record))
                 return false;
         return true;
     default:
@@ -208,19 +262,22 @@ bool Filter::Compiled::passes(const DbfTable& table, int row) const
     }
     if (m_field < 0)
         return false;
+    const DbfField& f = table.fields()[m_field];
+    const char* p = record + f.offset;
     switch (m_type) {
     case 'D': {
-        const QDate d = table.date(row, m_field);
-        if (!d.isValid() || m_nullDate)
-            return m_op == Op::Equal && !d.isValid() && m_nullDate;
-        return test<qint64>(m_op, d.toJulianDay(), m_day, m_day2);
+        const qint64 day = DbfTable::parseDay(p, f.length);
+        if (!day || m_nullDate)
+            return m_op == Op::Equal && !day && m_nullDate;
+        return test<qint64>(m_op, day, m_day, m_day2);
     }
     case 'N':
     case 'F':
-        return test<qint64>(m_op, table.castka(row, m_field).desetitisiciny(), m_num, m_num2);
+        return test<qint64>(m_op, DbfTable::parseCastka(p, f.length).value_or(Castka()).desetitisiciny(), m_num,
+                            m_num2);
     case 'L':
-        return (table.text(row, m_field) == QLatin1String("T")) == m_bool;
+        return (DbfTable::fieldText(f, p) == QLatin1String("T")) == m_bool;
     default:
-        return test<QString>(m_op, table.text(row, m_field), m_text, m_text2);
+        return test<QString>(m_op, DbfTable::fieldText(f, p), m_text, m_text2);
     }
 }

@@ -57,12 +57,17 @@ public:
     QByteArray field() const { return m_field; }
     const QList<Filter>& parts() const { return m_parts; }
     QList<QByteArray> fieldNames() const; // every field the condition reads
+    // Equal for two filters that test the same (empty for none): what a
+    // view of a table kept for one filter is found again by.
+    QByteArray klic() const;
 
     // Resolved against one table's fields, for testing records fast.
     class Compiled
     {
     public:
         bool passes(const DbfTable& table, int row) const;
+        // The same for a record's bytes (flag first) read by a pass over the table.
+        bool passesRecord(const DbfTable& table, const char* record) const;
         bool isEmpty() const { return m_op == Op::None; }
 
     private:

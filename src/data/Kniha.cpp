@@ -6,6 +6,9 @@
 
 #include <QMap>
 
+#include <algorithm>
+#include <limits>
+
 namespace Kniha {
 
 namespace {
@@ -51,39 +54,55 @@ int pole(const Dataset& d, const QByteArray& jmeno, DataError* error)
 }
 
 // Visits the amount of every visible row dated od..do_ that passes filtr;
-// false on the first amount that is no number or a filter error.
+// false on the first amount that is no number or a filter error. The order
+// does not matter to a sum, so this is one pass over the table in stored
+// order, read in chunks, not a walk through the dataset's sorted view.
 template <typename F>
 bool projdi(const Dataset& d, const Popis& k, const Filter& filtr, const QDate& od, const QDate& do_, DataError* error,
             F&& navstiv)
 {
     const DbfTable& t = *d.table();
-    const int datum = (od.isValid() || do_.isValid()) ? pole(d, k.datum, error) : 0;
+    const bool obdobi = od.isValid() || do_.isValid();
+    const int datum = obdobi ? pole(d, k.datum, error) : 0;
     const int castka = pole(d, k.castka, error);
     if (datum < 0 || castka < 0)
         return false;
     DataError e;
-    const Filter::Compiled podminka = filtr.compile(t, &e);
+    const Filter::Compiled podminka = Filter::all({d.filter(), filtr}).compile(t, &e);
     if (e.isError())
         return fail(error, e.code, e.message);
+    const DbfField& fd = t.fields()[datum];
+    const DbfField& fc = t.fields()[castka];
+    const qint64 prvni = od.isValid() ? od.toJulianDay() : std::numeric_limits<qint64>::min();
+    const qint64 posledni = do_.isValid() ? do_.toJulianDay() : std::numeric_limits<qint64>::max();
     bool ok = true;
-    d.forEachRow([&](int row) {
-        if (!ok || (!podminka.isEmpty() && !podminka.passes(t, row)))
+    t.projdi([&](int row, const char* rec) {
+        if (!ok || rec[0] == '*' || (!podminka.isEmpty() && !podminka.passesRecord(t, rec)))
             return;
-        if (od.isValid() || do_.isValid()) {
-            const QDate den = t.date(row, datum);
-            if (!den.isValid() || (od.isValid() && den < od) || (do_.isValid() && den > do_))
+        if (obdobi) {
+            const qint64 den = DbfTable::parseDay(rec + fd.offset, fd.length);
+            if (!den || den < prvni || den > posledni)
                 return;
         }
-        DataError chyba;
-        const std::optional<Castka> a = Kniha::castka(t, row, castka, &chyba);
-        if (chyba.isError()) {
-            ok = fail(error, chyba.code, chyba.message);
+        const char* p = rec + fc.offset;
+        const std::optional<Castka> a = DbfTable::parseCastka(p, fc.length);
+        if (!a) {
+            if (!std::all_of(p, p + fc.length, [](char c) { return c == ' ' || c == '\0'; })) {
+                DataError chyba;
+                Kniha::castka(t, row, castka, &chyba);
+                ok = fail(error, chyba.code, chyba.message);
+            }
             return;
         }
-        if (a && !navstiv(*a))
-            ok = pretekl(d, error);
+        navstiv(*a);
     });
     return ok;
+}
+
+// Sums in 128 bits: only the total must fit an amount, not each step on the way.
+bool vejdeSe(__int128 s)
+{
+    return s <= Castka::kMax && s >= -__int128(Castka::kMax);
 }
 
 } // namespace
@@ -153,10 +172,33 @@ int trida(Castka a)
 std::optional<Castka> soucet(const Dataset& d, const Popis& k, const Filter& filtr, const QDate& od, const QDate& do_,
                              DataError* error)
 {
-    Castka s;
-    if (!projdi(d, k, filtr, od, do_, error, [&](Castka a) { return s.pricti(a); }))
+    if (filtr.isEmpty() && !od.isValid() && !do_.isValid() && !d.isFiltered()) {
+        // The whole ledger: the table keeps this sum while it is unchanged.
+        const DbfTable& t = *d.table();
+        const int castka = pole(d, k.castka, error);
+        if (castka < 0)
+            return std::nullopt;
+        const DbfTable::Soucet s = t.soucet(castka);
+        if (s.chybnyRadek >= 0) {
+            DataError chyba;
+            Kniha::castka(t, s.chybnyRadek, castka, &chyba);
+            fail(error, chyba.code, chyba.message);
+            return std::nullopt;
+        }
+        if (s.pretekl) {
+            pretekl(d, error);
+            return std::nullopt;
+        }
+        return s.castka;
+    }
+    __int128 s = 0;
+    if (!projdi(d, k, filtr, od, do_, error, [&](Castka a) { s += a.desetitisiciny(); }))
         return std::nullopt;
-    return s;
+    if (!vejdeSe(s)) {
+        pretekl(d, error);
+        return std::nullopt;
+    }
+    return Castka::zDesetitisicin(qint64(s));
 }
 
 std::optional<QString> zustatek(TDataModule1& data, const Popis& k, const Filter& filtr, const QDate& do_,
@@ -180,14 +222,16 @@ std::optional<Statistika> statistika(TDataModule1& data, const Popis& k, const Q
     Dataset* d = otevri(data, k, &otevreno, error);
     if (!d)
         return std::nullopt;
-    Castka plus, minus;
-    const bool ok = projdi(*d, k, {}, od, do_, error, [&](Castka a) {
+    __int128 prijmy = 0, vydaje = 0;
+    bool ok = projdi(*d, k, {}, od, do_, error, [&](Castka a) {
         const int tr = trida(a);
-        return tr > 0 ? plus.pricti(a) : (tr < 0 ? minus.pricti(a) : true);
+        (tr > 0 ? prijmy : vydaje) += tr != 0 ? a.desetitisiciny() : 0;
     });
+    if (ok && !(vejdeSe(prijmy) && vejdeSe(vydaje) && vejdeSe(prijmy + vydaje)))
+        ok = pretekl(*d, error);
+    const Castka plus = ok ? Castka::zDesetitisicin(qint64(prijmy)) : Castka();
+    const Castka minus = ok ? Castka::zDesetitisicin(qint64(vydaje)) : Castka();
     const std::optional<Castka> celkem = ok ? plus.plus(minus) : std::nullopt;
-    if (ok && !celkem)
-        pretekl(*d, error);
     zavri(*d, otevreno);
     if (!celkem)
         return std::nullopt;

@@ -31,7 +31,7 @@ bool DatasetModel::obnov(bool vzdy)
     m_radky.clear();
     m_poleSloupcu.clear();
     if (m_dataset && m_dataset->isOpen()) {
-        m_dataset->forEachRow([this](int row) { m_radky.append(row); });
+        m_radky = m_dataset->radky(); // the dataset's own list, shared
         for (const Sloupec& s : m_sloupce)
             m_poleSloupcu.append(s.pole.isEmpty() ? -1 : m_dataset->table()->fieldIndex(s.pole.toLatin1()));
     }

@@ -144,21 +144,15 @@ std::optional<QString> celkemKm(Dataset& a1, DataError* error)
     a1.clearFilter();
     if (!a1.open(error))
         return std::nullopt;
+    // The table keeps the sum while it is unchanged and carries it through
+    // single changes; bytes that are no number add nothing here.
     const DbfTable& t = *a1.table();
-    const int km = t.fieldIndex("KM");
-    Castka soucet;
-    bool pretekl = false;
-    a1.forEachRow([&](int r) {
-        bool prazdny = false;
-        const Castka c = t.castka(r, km, &prazdny);
-        if (!prazdny && !soucet.pricti(c))
-            pretekl = true;
-    });
-    if (pretekl) {
+    const DbfTable::Soucet soucet = t.soucet(t.fieldIndex("KM"));
+    if (soucet.pretekl) {
         fail(error, DataError::BadValue, QStringLiteral("Součet ujetých km je příliš velký."));
         return std::nullopt;
     }
-    return soucet.text();
+    return soucet.castka.text();
 }
 
 std::optional<QString> porovnavaciHodnota(Dataset& a1, const QDate& datum, const QString& popis, const QString& km,

@@ -272,25 +272,16 @@ namespace {
 // but the distinct values are found first and only they are sorted: a
 // hundred thousand entries hold a few hundred descriptions, and sorting
 // every entry by Czech collation took longer than the dialog may.
-QStringList ruzne(const Dataset& p1, const char* jmeno, DataError* error)
+QStringList serazene(const DbfField& f, const QSet<QByteArray>& videne)
 {
-    const DbfTable& t = *p1.table();
-    const int i = t.fieldIndex(jmeno);
-    if (i < 0) {
-        fail(error, DataError::BadField,
-             QStringLiteral("„%1“: pole %2 v tabulce není.").arg(t.fileName(), QLatin1String(jmeno)));
-        return {};
-    }
-    const DbfField& f = t.fields()[i];
     QStringList out;
     if (f.type == 'N' || f.type == 'F') {
         // Amounts are told apart by value, so "100.00" and "100" are one.
         std::vector<qint64> castky;
-        castky.reserve(size_t(t.physicalCount()));
-        p1.forEachRow([&](int row) {
-            if (const std::optional<Castka> c = DbfTable::parseCastka(t.record(row) + f.offset, f.length))
+        castky.reserve(size_t(videne.size()));
+        for (const QByteArray& v : videne)
+            if (const std::optional<Castka> c = DbfTable::parseCastka(v.constData(), f.length))
                 castky.push_back(c->desetitisiciny());
-        });
         std::sort(castky.begin(), castky.end());
         castky.erase(std::unique(castky.begin(), castky.end()), castky.end());
         out.reserve(qsizetype(castky.size()));
@@ -298,13 +289,7 @@ QStringList ruzne(const Dataset& p1, const char* jmeno, DataError* error)
             out << Castka::zDesetitisicin(c).text();
         return out;
     }
-    QSet<QByteArray> videne;
-    p1.forEachRow([&](int row) {
-        const QByteArray surove = QByteArray::fromRawData(t.record(row) + f.offset, f.length);
-        if (!videne.contains(surove))
-            videne.insert(QByteArray(surove.constData(), surove.size()));
-    });
-    for (const QByteArray& v : std::as_const(videne)) {
+    for (const QByteArray& v : videne) {
         const QString text = DbfTable::fieldText(f, v.constData());
         if (!text.isEmpty())
             out << text;
@@ -318,25 +303,64 @@ QStringList ruzne(const Dataset& p1, const char* jmeno, DataError* error)
     return out;
 }
 
+// The lists of several fields from one pass over the table in chunks; each
+// is kept with the table until the table changes, so a filter dialog opened
+// again finds them ready.
+std::optional<QList<QStringList>> ruzne(const Dataset& p1, const QList<const char*>& jmena, DataError* error)
+{
+    const DbfTable& t = *p1.table();
+    QList<int> pole;
+    QList<QByteArray> klice;
+    QList<QStringList> out;
+    bool vse = true;
+    for (const char* jmeno : jmena) {
+        const int i = t.fieldIndex(jmeno);
+        if (i < 0) {
+            fail(error, DataError::BadField,
+                 QStringLiteral("„%1“: pole %2 v tabulce není.").arg(t.fileName(), QLatin1String(jmeno)));
+            return std::nullopt;
+        }
+        pole << i;
+        klice << QByteArrayLiteral("penezenka-ruzne\0") + jmeno + '\0' + p1.filter().klic();
+        const auto kept = std::static_pointer_cast<const QStringList>(t.vysledek(klice.constLast()));
+        out << (kept ? *kept : QStringList());
+        vse = vse && kept;
+    }
+    if (vse)
+        return out;
+    QList<QSet<QByteArray>> videne(pole.size());
+    const Filter::Compiled filtr = p1.filter().compile(t);
+    t.projdi([&](int, const char* rec) {
+        if (rec[0] == '*' || (!filtr.isEmpty() && !filtr.passesRecord(t, rec)))
+            return;
+        for (qsizetype j = 0; j < pole.size(); ++j) {
+            const DbfField& f = t.fields()[pole[j]];
+            const QByteArray surove = QByteArray::fromRawData(rec + f.offset, f.length);
+            if (!videne[j].contains(surove))
+                videne[j].insert(QByteArray(surove.constData(), surove.size()));
+        }
+    });
+    for (qsizetype j = 0; j < pole.size(); ++j) {
+        out[j] = serazene(t.fields()[pole[j]], videne[j]);
+        t.ulozVysledek(klice[j], std::make_shared<const QStringList>(out[j]));
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<Seznamy> seznamyVyberu(Dataset& p1, DataError* error)
 {
     if (!p1.open(error))
         return std::nullopt;
-    Seznamy s;
-    DataError e;
-    s.castky = ruzne(p1, "CASTKA", &e);
-    if (!e.isError())
-        s.popisy = ruzne(p1, "POPIS", &e);
-    if (!e.isError())
-        s.osoby = ruzne(p1, "OSOBA", &e);
+    const std::optional<QList<QStringList>> seznamy = ruzne(p1, {"CASTKA", "POPIS", "OSOBA"}, error);
     p1.close();
-    if (e.isError()) {
-        if (error)
-            *error = e;
+    if (!seznamy)
         return std::nullopt;
-    }
+    Seznamy s;
+    s.castky = (*seznamy)[0];
+    s.popisy = (*seznamy)[1];
+    s.osoby = (*seznamy)[2];
     return s;
 }
 
@@ -344,9 +368,9 @@ QStringList seznamPopisu(Dataset& p1, DataError* error)
 {
     if (!p1.open(error))
         return {};
-    const QStringList out = ruzne(p1, "POPIS", error);
+    const std::optional<QList<QStringList>> out = ruzne(p1, {"POPIS"}, error);
     p1.close();
-    return out;
+    return out ? out->constFirst() : QStringList();
 }
 
 std::optional<Statistika> mesicni(TDataModule1& data, int mesic, int rok, DataError* error)
