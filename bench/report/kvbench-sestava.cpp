@@ -5,6 +5,7 @@
 // Target: reading, layout and PDF together under 1.5 s (median).
 // Exit status: 0 target met, 2 target missed, 1 the run itself failed.
 
+#include "Napoveda.h"
 #include "Cp1250.h"
 #include "DbfTable.h"
 #include "Katalog.h"
@@ -118,6 +119,12 @@ void vytvorPenezenku(const QString& cesta)
 
 int main(int argc, char** argv)
 {
+    if (Napoveda::pozadana(argc, argv,
+                           "usage: kvbench-sestava [--keep DIR] [--runs N] [--year Y]\n"
+                           "The wallet report of one year from a wallet of 100,000 entries: reading,\n"
+                           "layout and PDF, medians of N runs (default 5). --keep writes the wallet and\n"
+                           "the PDF into DIR. Exit status: 0 target met, 2 target missed, 1 failed.\n"))
+        return 0;
     // Fonts need a GUI application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
