@@ -513,8 +513,8 @@ int household(const QString& self, const QString& base, const QString& app, int 
     const QString gz = base + "/data.tar.gz";
     const QString restored = base + "/Obnova";
     const QString untarred = base + "/Rozbaleno";
-    auto sh = [](const QString& line) { return QStringList{"sh", "-c", line}; };
-    auto quoted = [](const QString& path) { return "'" + QString(path).replace("'", "'\\''") + "'"; };
+    auto sh = [](const QString& line) -> QStringList { return QStringList{"sh", "-c", line}; };
+    auto quoted = [](const QString& path) -> QString { return "'" + QString(path).replace("'", "'\\''") + "'"; };
 
     Measured backup{"backup clFastest", {}}, tarZstd{"tar | zstd -1 -T2", {}}, tarPigz{"tar | pigz -1", {}};
     Measured restore{"restore", {}}, pigzTar{"pigz -dc | tar x", {}};

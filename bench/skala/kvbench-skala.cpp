@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
@@ -41,6 +42,7 @@
 #include "UctyPanel.h"
 #include "Vystup.h"
 #include "Zpravy.h"
+#include "ZpravySkript.h"
 
 #include <algorithm>
 #include <cstdio>

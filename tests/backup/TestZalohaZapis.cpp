@@ -265,9 +265,8 @@ void TestZalohaZapis::streamFillingTheWholeBuffer_data()
     // (header, stored block header, Adler-32): 16373 bytes make a stream of
     // exactly 16384, which fits the buffer; one byte more does not.
     for (int level : {int(clFastest), int(clNone), int(clDefault), int(clMax)}) {
-        const QByteArray n = QByteArray::number(level);
-        QTest::newRow("level " + n + ": stream of exactly 16384") << level << 16373 << 16384;
-        QTest::newRow("level " + n + ": one byte more goes raw") << level << 16374 << -16374;
+        QTest::addRow("level %d: stream of exactly 16384", level) << level << 16373 << 16384;
+        QTest::addRow("level %d: one byte more goes raw", level) << level << 16374 << -16374;
     }
 }
 
