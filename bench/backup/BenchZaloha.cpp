@@ -480,7 +480,7 @@ bool sameFiles(const QString& original, const QString& restored)
     QDirIterator it(original, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        QFile a(it.filePath()), c(restored + "/" + it.fileName());
+        QFile a(it.filePath()), c(restored + "/" + it.fileName().toLower()); // names are stored in lower case
         if (!a.open(QIODevice::ReadOnly) || !c.open(QIODevice::ReadOnly) || a.size() != c.size())
             return false;
         while (!a.atEnd())

@@ -360,8 +360,9 @@ int mereni(const QString& self, const QList<double>& meritka, int roky, int behu
         std::printf("  %-46s %10s %10s %10s\n", "step", "wall ms", "CPU ms", "RSS MiB");
         for (const QString& jmeno : poradi) {
             const Krok& k = kroky[jmeno];
-            std::printf("  %-46s %10.1f %10.1f %10.1f\n", qPrintable(jmeno), median(k.wall), median(k.cpu),
-                        median(k.rss));
+            // Padded as text: printf counts the bytes of "Účty", not its letters.
+            std::printf("  %s %10.1f %10.1f %10.1f\n", qPrintable(jmeno.leftJustified(46)), median(k.wall),
+                        median(k.cpu), median(k.rss));
         }
         zpravy.removeDuplicates();
         for (const QString& z : zpravy)
