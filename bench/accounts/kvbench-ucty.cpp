@@ -6,6 +6,7 @@
 // medians in milliseconds.
 //
 //   kvbench-ucty [--runs N]
+#include "Napoveda.h"
 #include "DomovskeTabulky.h"
 #include "Hodiny.h"
 #include "Katalog.h"
@@ -167,6 +168,13 @@ int potomek(const QString& app)
 
 int main(int argc, char** argv)
 {
+    if (Napoveda::pozadana(argc, argv,
+                           "usage: kvbench-ucty [--runs N]\n"
+                           "Speed and memory of one account of 100,000 movements on the offscreen platform:\n"
+                           "choosing it on the page, the monthly statistic, the report of one year laid out\n"
+                           "and written as a PDF, and the peak memory with the account open. Prints medians\n"
+                           "in milliseconds (default 9 runs).\n"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikace(argc, argv);
     const QStringList args = aplikace.arguments();
@@ -198,8 +206,8 @@ int main(int argc, char** argv)
             konec(e.message);
     });
     std::printf("monthly statistic with the month-end balance:           %8.2f ms  (budget 10 ms)\n", mesic);
-    std::printf("  6/2010: %s, %s, %s, end %s\n", qPrintable(s->prijmy), qPrintable(s->vydaje),
-                qPrintable(s->bilance), qPrintable(s->zustatek));
+    std::printf("  6/2010: %s, %s, %s, end %s\n", qPrintable(s->prijmy), qPrintable(s->vydaje), qPrintable(s->bilance),
+                qPrintable(s->zustatek));
 
     Kriterium::Obdobi rok;
     rok.vybrano = true;

@@ -4,6 +4,19 @@
 # Usage: bench/app/startup.sh [BUILD_DIR] [runs] [KV2004.ini]
 # The optional settings file is put beside every run's copy of the program.
 set -euo pipefail
+case "${1:-}" in
+  -h|--help)
+    cat <<'EOF2'
+usage: bench/app/startup.sh [BUILD_DIR] [runs] [KV2004.ini]
+Builds kvelbor and kvstart in BUILD_DIR (default build), starts an Xvfb of its
+own and runs the program there `runs` times (default 5), each in a fresh
+application folder: time to the main window and to the login, resident memory
+and idle CPU at the login, then the login itself (xdotool) to the home page:
+its wall time, CPU time and resident memory. Prints every run and the medians.
+The optional settings file is put beside every run's copy of the program.
+EOF2
+    exit 0 ;;
+esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-$root/build}"
 runs="${2:-5}"

@@ -8,6 +8,11 @@
 //       peak memory for one 6 MB and one 600 MB file
 //   kvbench-zaloha --generate FOLDER [--mb SIZE]
 //       only writes the data set (FOLDER/Data, FOLDER/vse.bin), to look at by hand
+//   kvbench-zaloha --household FOLDER [--runs N] [--threads N]
+//   kvbench-zaloha --scale S [--years N] [--runs N] [--dir FOLDER] [--threads N]
+//       a household's Data folder (an application folder of kvdomacnost, or one
+//       made at scale S): backup at clFastest vs `tar | zstd -1 -T2` and
+//       `tar | pigz -1`, restore vs `pigz -dc | tar x`, each pair run after the other
 //
 // Every measured run is its own process (this program started again with
 // --child, or the tool), timed from start to exit; its peak resident memory
@@ -16,7 +21,9 @@
 // medians. MB here is 2^20 bytes. Other work on the machine disturbs the
 // figures: run it on a quiet machine, niced, and repeat if they scatter.
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "Domacnost.h"
+#include "Napoveda.h"
 #include "TBackupFile.h"
 
 #include <algorithm>
@@ -253,6 +262,9 @@ int child(const QStringList& args)
     if (args[2] == QLatin1String("backup")) {
         archive.setCompressionLevel(clFastest);
         ok = archive.Backup({args[4] + "/*"}, args[3]);
+    } else if (args[2] == QLatin1String("backup-tree")) {
+        archive.setCompressionLevel(clFastest);
+        ok = archive.Backup({args[4] + "/* /s"}, args[3]);
     } else if (args[2] == QLatin1String("restore")) {
         ok = archive.Restore(args[3], args[4]);
     } else {
@@ -450,6 +462,126 @@ int speed(const QString& self, const QString& base, int runs, qint64 bytes)
     return 0;
 }
 
+qint64 folderBytes(const QString& folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+// The same files, every one compared byte by byte (restore without full paths
+// flattens subfolders, so files are looked up by name).
+bool sameFiles(const QString& original, const QString& restored)
+{
+    QDirIterator it(original, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        QFile a(it.filePath()), c(restored + "/" + it.fileName().toLower()); // names are stored in lower case
+        if (!a.open(QIODevice::ReadOnly) || !c.open(QIODevice::ReadOnly) || a.size() != c.size())
+            return false;
+        while (!a.atEnd())
+            if (a.read(4 * kMB) != c.read(4 * kMB))
+                return false;
+    }
+    return true;
+}
+
+// A household's Data folder against tar with zstd and pigz, as a user would
+// back the folder up by hand. Each run times our backup, then the tools',
+// then our restore, then the tools' restore, so that each pair meets the
+// same state of the machine.
+int household(const QString& self, const QString& base, const QString& app, int runs)
+{
+    const QString data = app + "/Data";
+    if (!QFileInfo(data).isDir()) {
+        std::fprintf(stderr, "%s has no Data folder\n", qPrintable(app));
+        return 1;
+    }
+    for (const char* tool : {"tar", "zstd", "pigz"}) {
+        if (!haveTool(tool)) {
+            std::fprintf(stderr, "%s is not installed\n", tool);
+            return 1;
+        }
+    }
+    const qint64 bytes = folderBytes(data);
+    const QString archive = base + "/zaloha.bkv";
+    const QString zst = base + "/data.tar.zst";
+    const QString gz = base + "/data.tar.gz";
+    const QString restored = base + "/Obnova";
+    const QString untarred = base + "/Rozbaleno";
+    auto sh = [](const QString& line) -> QStringList { return QStringList{"sh", "-c", line}; };
+    auto quoted = [](const QString& path) -> QString { return "'" + QString(path).replace("'", "'\\''") + "'"; };
+
+    Measured backup{"backup clFastest", {}}, tarZstd{"tar | zstd -1 -T2", {}}, tarPigz{"tar | pigz -1", {}};
+    Measured restore{"restore", {}}, pigzTar{"pigz -dc | tar x", {}};
+    std::printf("%s: %.1f MB (MB = 2^20 bytes) in Data\n", qPrintable(app), double(bytes) / kMB);
+    std::printf("%-4s %10s %10s %10s %10s %10s   (seconds)\n", "run", "backup", "tar|zstd", "tar|pigz", "restore",
+                "pigz|tar");
+    for (int i = 0; i <= runs; ++i) { // run 0 warms the page cache and is not counted
+        const bool counted = i > 0;
+        std::printf("%-4s", i ? qPrintable(QString::number(i)) : "warm");
+        QFile::remove(archive);
+        const Run b = runProcess({self, "--child", "backup-tree", archive, data});
+        const Run z = runProcess(sh("tar -cf - -C " + quoted(app) + " Data | zstd -1 -T2 -q -c"), zst);
+        const Run g = runProcess(sh("tar -cf - -C " + quoted(app) + " Data | pigz -1 -c"), gz);
+        if (!b.ok || !z.ok || !g.ok) {
+            std::fprintf(stderr, "\na backup failed\n");
+            return 1;
+        }
+        QDir(restored).removeRecursively();
+        const Run r = runProcess({self, "--child", "restore", archive, restored});
+        QDir(untarred).removeRecursively();
+        QDir().mkpath(untarred);
+        const Run u = runProcess(sh("pigz -dc " + quoted(gz) + " | tar -xf - -C " + quoted(untarred)));
+        if (!r.ok || !u.ok) {
+            std::fprintf(stderr, "\na restore failed\n");
+            return 1;
+        }
+        std::printf(" %10.3f %10.3f %10.3f %10.3f %10.3f\n", b.seconds, z.seconds, g.seconds, r.seconds, u.seconds);
+        std::fflush(stdout);
+        if (counted) {
+            backup.seconds.push_back(b.seconds);
+            tarZstd.seconds.push_back(z.seconds);
+            tarPigz.seconds.push_back(g.seconds);
+            restore.seconds.push_back(r.seconds);
+            pigzTar.seconds.push_back(u.seconds);
+        }
+    }
+    if (!sameFiles(data, restored)) {
+        std::fprintf(stderr, "the restored files differ from the originals\n");
+        return 1;
+    }
+    backup.outputBytes = QFileInfo(archive).size();
+    tarZstd.outputBytes = QFileInfo(zst).size();
+    tarPigz.outputBytes = QFileInfo(gz).size();
+    const double mb = double(bytes) / kMB;
+    std::printf("\nmedian of %d runs, %d cores:\n", runs, int(sysconf(_SC_NPROCESSORS_ONLN)));
+    std::printf("  %-18s %8s %9s %14s\n", "", "seconds", "MB/s", "output bytes");
+    for (const Measured* m : {&backup, &tarZstd, &tarPigz, &restore, &pigzTar}) {
+        std::printf("  %-18s %8.3f %9.1f", m->label.c_str(), m->median(), mb / m->median());
+        if (m->outputBytes > 0)
+            std::printf(" %14lld", m->outputBytes);
+        std::printf("\n");
+    }
+    // Per run: the two programs of one ratio ran right after each other.
+    auto rowRatio = [](const Measured& ours, const Measured& theirs) {
+        std::vector<double> r;
+        for (size_t i = 0; i < ours.seconds.size(); ++i)
+            r.push_back(theirs.seconds[i] / ours.seconds[i]);
+        return ::median(r);
+    };
+    std::printf(
+        "\n  backup speed:  %.2f x tar | zstd -1 -T2 (target 1.00 or more; per run %.2f), %.2f x tar | pigz -1\n",
+        tarZstd.median() / backup.median(), rowRatio(backup, tarZstd), tarPigz.median() / backup.median());
+    std::printf("  restore speed: %.2f x pigz -dc | tar x (target 1.30 or more; per run %.2f)\n",
+                pigzTar.median() / restore.median(), rowRatio(restore, pigzTar));
+    return 0;
+}
+
 int memory(const QString& self, const QString& base)
 {
     std::printf("%-8s %16s %16s\n", "file", "backup peak KB", "restore peak KB");
@@ -481,8 +613,25 @@ int memory(const QString& self, const QString& base)
 
 } // namespace
 
+const char* const kUsage = "usage: kvbench-zaloha [--runs N] [--mb SIZE] [--dir FOLDER] [--threads N]\n"
+                           "       kvbench-zaloha --memory [--dir FOLDER] [--threads N]\n"
+                           "       kvbench-zaloha --household FOLDER [--runs N] [--dir FOLDER] [--threads N]\n"
+                           "       kvbench-zaloha --scale S [--years N] [--runs N] [--dir FOLDER] [--threads N]\n"
+                           "       kvbench-zaloha --generate FOLDER [--mb SIZE]\n"
+                           "Backup and restore speed of the archive against other tools (default 5 runs).\n"
+                           "  (default)    SIZE MB (default 64) of tables and random bytes vs pigz, gzip, zstd\n"
+                           "  --memory     peak memory for one 6 MB and one 600 MB file\n"
+                           "  --household  the Data folder of an application folder (kvdomacnost makes one)\n"
+                           "               vs tar | zstd -1 -T2 and tar | pigz -1, restore vs pigz -dc | tar x\n"
+                           "  --scale      the same on a household of N years (default 20) made at scale S\n"
+                           "  --generate   only writes the data set of the default mode into FOLDER\n"
+                           "  --dir        where the temporary files go (default the system's temporary folder)\n"
+                           "  --threads    the component's worker threads (default automatic)\n";
+
 int main(int argc, char** argv)
 {
+    if (Napoveda::pozadana(argc, argv, kUsage))
+        return 0;
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -498,6 +647,9 @@ int main(int argc, char** argv)
     qint64 bytes = 64 * kMB;
     bool mem = false;
     QString dir;
+    QString app;
+    double scale = 0;
+    int years = 20;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--runs" && i + 1 < args.size())
             runs = qMax(1, args[++i].toInt());
@@ -507,11 +659,16 @@ int main(int argc, char** argv)
             dir = args[++i];
         else if (args[i] == "--memory")
             mem = true;
+        else if (args[i] == "--household" && i + 1 < args.size())
+            app = QDir(args[++i]).absolutePath();
+        else if (args[i] == "--scale" && i + 1 < args.size() && (scale = args[i + 1].toDouble()) > 0)
+            ++i;
+        else if (args[i] == "--years" && i + 1 < args.size() && (years = args[i + 1].toInt()) >= 1 && years <= 100)
+            ++i;
         else if (args[i] == "--threads" && i + 1 < args.size())
             qputenv("KVBENCH_THREADS", args[++i].toLatin1());
         else {
-            std::fprintf(stderr, "usage: kvbench-zaloha [--runs N] [--mb SIZE] [--dir FOLDER] [--threads N]\n"
-                                 "       kvbench-zaloha --memory [--dir FOLDER] [--threads N]\n");
+            std::fputs(kUsage, stderr);
             return 2;
         }
     }
@@ -520,5 +677,21 @@ int main(int argc, char** argv)
         return 1;
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     qputenv("KVBENCH_PEAK_FILE", QFile::encodeName(temp.filePath("peak")));
+    if (scale > 0 && app.isEmpty()) {
+        app = temp.filePath("Domacnost");
+        std::printf("Making a household of %d years at scale %g in %s ...\n", years, scale, qPrintable(app));
+        std::fflush(stdout);
+        Domacnost::Volby volby;
+        volby.roky = years;
+        volby.meritko = scale;
+        DataError error;
+        QCoreApplication qapp(argc, argv); // the household's settings file
+        if (!Domacnost::vytvor(app, volby, nullptr, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error.message));
+            return 1;
+        }
+    }
+    if (!app.isEmpty())
+        return household(self, temp.path(), app, runs);
     return mem ? memory(self, temp.path()) : speed(self, temp.path(), runs, bytes);
 }

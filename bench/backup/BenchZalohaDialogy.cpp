@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "Napoveda.h"
 #include "Okna.h"
 #include "Splash.h"
 #include "Spusteni.h"
@@ -95,6 +96,13 @@ double zmer(const std::function<void()>& prace, qint64* nejdelsiMezera = nullptr
 
 int main(int argc, char* argv[])
 {
+    if (Napoveda::pozadana(argc, argv,
+                           "usage: kvbench-zaloha-dialogy [--runs N] [--mb SIZE]\n"
+                           "Backs up and restores a generated Data folder of SIZE MB (default 64) through\n"
+                           "the backup and restore dialogs and through the archive component alone, and\n"
+                           "prints the medians of N runs (default 5) and the longest time the event loop\n"
+                           "did not turn during a dialog's run.\n"))
+        return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 // editing and deleting one entry with the odometer chain and the total,
 // the entry steps of the page, and the three reports of one year written
 // to PDF. Prints the median of several runs in milliseconds.
+#include "Napoveda.h"
 #include "AutaLogika.h"
 #include "AutaSestava.h"
 #include "Dataset.h"
@@ -45,6 +46,13 @@ Auta::Zaznam jizda(const QDate& datum, int i, qint64 tachometr)
 
 int main(int argc, char** argv)
 {
+    if (Napoveda::pozadana(argc, argv,
+                           "usage: kvbench-auta\n"
+                           "Speed of the car rules on a logbook of 10,000 entries: adding, editing and\n"
+                           "deleting one entry with the odometer chain and the total, entering the page,\n"
+                           "and the three car reports of one year written to PDF. Prints medians in\n"
+                           "milliseconds.\n"))
+        return 0;
     QGuiApplication app(argc, argv);
     QTemporaryDir slozka;
     DataError e;

@@ -4,6 +4,7 @@
 //   kvbench [--keep DIR] [--runs N] [--records N]
 // Exit status: 0 all targets met, 2 a target missed, 1 the run itself failed.
 
+#include "Napoveda.h"
 #include "Cp1250.h"
 #include "Dataset.h"
 #include "DbfTable.h"
@@ -327,6 +328,12 @@ External runTool(const QString& program, const QStringList& args)
 
 int main(int argc, char** argv)
 {
+    if (Napoveda::pozadana(argc, argv,
+                           "usage: kvbench [--keep DIR] [--runs N]\n"
+                           "Speed and memory of the table layer on a wallet of 100,000 records and a\n"
+                           "logbook of 10,000, beside GDAL and a bare C loop. --keep writes the tables\n"
+                           "into DIR. Exit status: 0 targets met, 2 a target missed, 1 failed.\n"))
+        return 0;
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--child-open-sort"))

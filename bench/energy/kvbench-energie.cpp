@@ -1,6 +1,7 @@
 // Speed of the Energie rules on 10,000 readings of 3 kinds: posting one
 // reading with its price spread over the kind, and each statistic.
 // Prints the median of several runs in milliseconds.
+#include "Napoveda.h"
 #include "Dataset.h"
 #include "EnergieLogika.h"
 #include "Katalog.h"
@@ -42,6 +43,12 @@ double zmer(int kolik, const std::function<bool(int)>& krok)
 
 int main(int argc, char** argv)
 {
+    if (Napoveda::pozadana(argc, argv,
+                           "usage: kvbench-energie\n"
+                           "Speed of the energy rules on 10,000 readings of 3 kinds: posting one reading\n"
+                           "with its price spread over the kind, and each statistic. Prints medians in\n"
+                           "milliseconds.\n"))
+        return 0;
     QCoreApplication app(argc, argv);
     QTemporaryDir slozka;
     Nastaveni::useFile(slozka.filePath(QStringLiteral("KV2004.ini")));

@@ -5,6 +5,7 @@
 // page. Runs on the offscreen platform; prints medians in milliseconds.
 //
 //   kvbench-penezenka [--runs N]
+#include "Napoveda.h"
 #include "DomovskeTabulky.h"
 #include "Katalog.h"
 #include "Modul.h"
@@ -185,6 +186,13 @@ int potomek(const QString& app)
 
 int main(int argc, char** argv)
 {
+    if (Napoveda::pozadana(argc, argv,
+                           "usage: kvbench-penezenka [--runs N]\n"
+                           "Speed and memory of the wallet on 100,000 entries on the offscreen platform:\n"
+                           "entering the page, opening the filter dialog, adding one entry with its\n"
+                           "mirrors, and the peak memory with the wallet open. Prints medians in\n"
+                           "milliseconds (default 9 runs).\n"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikace(argc, argv);
     const QStringList args = aplikace.arguments();

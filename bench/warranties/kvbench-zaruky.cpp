@@ -2,6 +2,7 @@
 // which runs on every refresh of the home counts, the value lists the
 // dialogs fill when they open, posting one warranty and the filter.
 // Prints the median of several runs in milliseconds.
+#include "Napoveda.h"
 #include "Dataset.h"
 #include "Katalog.h"
 #include "ZarukyLogika.h"
@@ -41,6 +42,12 @@ double zmer(int kolik, const std::function<bool(int)>& krok)
 
 int main(int argc, char** argv)
 {
+    if (Napoveda::pozadana(argc, argv,
+                           "usage: kvbench-zaruky\n"
+                           "Speed of the warranty rules on 10,000 warranties: the home page's reminder,\n"
+                           "the value lists of the dialogs, posting one warranty and the filter. Prints\n"
+                           "medians in milliseconds.\n"))
+        return 0;
     QCoreApplication app(argc, argv);
     QTemporaryDir slozka;
     DataError e;

@@ -1,6 +1,6 @@
 #include "ArchivCteni.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <QIODevice>
 #include <QtEndian>
@@ -236,8 +236,7 @@ bool ArchivCteni::sekvence(QIODevice* cil, const QString& nazevCile, QByteArray*
             }
         }
         crcSuroveho =
-            b.raw ? std::optional<quint32>(quint32(::crc32(0, reinterpret_cast<const Bytef*>(b.in), uInt(b.inSize))))
-                  : std::nullopt;
+            b.raw ? std::optional<quint32>(quint32(libdeflate_crc32(0, b.in, size_t(b.inSize)))) : std::nullopt;
         const bool ok =
             b.raw ? zapis(b.in, b.inSize, cil, nazevCile, pamet) : zapis(b.out, b.result, cil, nazevCile, pamet);
         const qint64 n = b.raw ? b.inSize : b.result;

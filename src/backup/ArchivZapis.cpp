@@ -1,7 +1,7 @@
 #include "ArchivZapis.h"
 
 #include <cerrno>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <QIODevice>
 #include <QtEndian>
@@ -229,7 +229,7 @@ bool ArchivZapis::zapisBlok(qint64& vstup)
         return false;
     const BlockWorkers::Block& b = m_workers->oldest();
     if (b.error) {
-        // zlib fails to compress only when it lacks memory.
+        // Compressing fails only when memory for the compressor is lacking.
         selhani({ChybaZalohy::Komprese,
                  QStringLiteral("Zálohu %1 nelze zkomprimovat: počítači chybí paměť. Zavřete jiné programy a zálohu "
                                 "opakujte.")
@@ -241,8 +241,7 @@ bool ArchivZapis::zapisBlok(qint64& vstup)
     if (b.result > 0) {
         ok = putInt(b.result) && put(b.out, b.result);
     } else { // did not fit: raw, with its check (a zlib stream has its own)
-        const QByteArray kontrola =
-            ArchivFormat::kontrolaBloku(quint32(::crc32(0, reinterpret_cast<const Bytef*>(b.in), uInt(b.inSize))));
+        const QByteArray kontrola = ArchivFormat::kontrolaBloku(quint32(libdeflate_crc32(0, b.in, size_t(b.inSize))));
         ok = putInt(-b.inSize) && put(b.in, b.inSize) && putInt(qint32(kontrola.size())) &&
              put(kontrola.constData(), kontrola.size());
     }

@@ -2,32 +2,41 @@
 
 #include <algorithm>
 
-#include <zlib.h>
+#include <libdeflate.h>
+
+namespace {
+
+// zlib's levels on libdeflate's scale, which follows zlib's from 0 to 9.
+int libdeflateLevel(int zlibLevel)
+{
+    return zlibLevel < 0 ? 6 : std::min(zlibLevel, 9);
+}
+
+} // namespace
 
 struct BlockWorkers::Stream
 {
-    z_stream z{};
+    libdeflate_compressor* compressor = nullptr;
+    libdeflate_decompressor* decompressor = nullptr;
     bool ready = false;
-    Direction direction;
 
-    Stream(Direction d, int level) : direction(d)
+    Stream(Direction d, int level)
     {
         if (d == Direction::Deflate)
-            ready = deflateInit2(&z, level, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+            ready = (compressor = libdeflate_alloc_compressor(libdeflateLevel(level))) != nullptr;
         else
-            ready = inflateInit(&z) == Z_OK;
+            ready = (decompressor = libdeflate_alloc_decompressor()) != nullptr;
     }
     ~Stream()
     {
-        if (!ready)
-            return;
-        if (direction == Direction::Deflate)
-            deflateEnd(&z);
-        else
-            inflateEnd(&z);
+        libdeflate_free_compressor(compressor);
+        libdeflate_free_decompressor(decompressor);
     }
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
+
+    void deflate(Block& block);
+    void inflate(Block& block);
 };
 
 BlockWorkers::BlockWorkers(Direction direction, int level, int threads)
@@ -154,50 +163,36 @@ void BlockWorkers::work()
 void BlockWorkers::run(Stream& stream, Block& block)
 {
     if (!stream.ready) {
-        block.error = "not enough memory for zlib";
+        block.error = "not enough memory to compress";
         return;
     }
     if (m_direction == Direction::Deflate)
-        deflateBlock(&stream.z, block);
+        stream.deflate(block);
     else
-        inflateBlock(&stream.z, block);
+        stream.inflate(block);
 }
 
-void BlockWorkers::deflateBlock(void* zstream, Block& block)
+void BlockWorkers::Stream::deflate(Block& block)
 {
-    z_stream& z = *static_cast<z_stream*>(zstream);
-    z.next_in = reinterpret_cast<Bytef*>(block.in);
-    z.avail_in = uInt(block.inSize);
-    z.next_out = reinterpret_cast<Bytef*>(block.out);
-    z.avail_out = uInt(ArchivFormat::kBlok);
-    // One call finishes the stream; one that does not fit the buffer stops with Z_OK or Z_BUF_ERROR.
-    const int rc = deflate(&z, Z_FINISH);
-    if (rc == Z_STREAM_END)
-        block.result = ArchivFormat::kBlok - int(z.avail_out);
-    else if (rc == Z_OK || rc == Z_BUF_ERROR)
-        block.result = -block.inSize;
-    else
-        block.error = z.msg ? z.msg : "deflate failed";
-    if (deflateReset(&z) != Z_OK && !block.error)
-        block.error = "deflateReset failed";
+    // The output room is larger than a block, so that a stream of up to one
+    // block always comes out whatever room the library keeps for itself; a
+    // longer one goes raw.
+    const size_t n = libdeflate_zlib_compress(compressor, block.in, size_t(block.inSize), block.out, sizeof block.out);
+    block.result = n > 0 && n <= size_t(ArchivFormat::kBlok) ? int(n) : -block.inSize;
 }
 
-void BlockWorkers::inflateBlock(void* zstream, Block& block)
+void BlockWorkers::Stream::inflate(Block& block)
 {
-    z_stream& z = *static_cast<z_stream*>(zstream);
-    z.next_in = reinterpret_cast<Bytef*>(block.in);
-    z.avail_in = uInt(block.inSize);
-    z.next_out = reinterpret_cast<Bytef*>(block.out);
-    z.avail_out = uInt(ArchivFormat::kBlok);
-    const int rc = inflate(&z, Z_FINISH);
-    block.result = ArchivFormat::kBlok - int(z.avail_out);
-    // One whole stream, nothing after it, and no more than one buffer of output.
-    if (rc == Z_STREAM_END && z.avail_in != 0)
-        block.error = "data after the end of the stream";
-    else if (rc == Z_BUF_ERROR && z.avail_out == 0)
+    size_t used = 0;
+    size_t produced = 0;
+    const libdeflate_result rc = libdeflate_zlib_decompress_ex(decompressor, block.in, size_t(block.inSize), block.out,
+                                                               ArchivFormat::kBlok, &used, &produced);
+    block.result = rc == LIBDEFLATE_SUCCESS ? int(produced) : 0;
+    // One whole stream (header, data, Adler-32), nothing after it, and no more than one block of output.
+    if (rc == LIBDEFLATE_INSUFFICIENT_SPACE)
         block.error = "more than 16384 bytes";
-    else if (rc != Z_STREAM_END)
-        block.error = z.msg ? z.msg : "stream cut short";
-    if (inflateReset(&z) != Z_OK && !block.error)
-        block.error = "inflateReset failed";
+    else if (rc != LIBDEFLATE_SUCCESS)
+        block.error = "not a whole zlib stream";
+    else if (used != size_t(block.inSize))
+        block.error = "data after the end of the stream";
 }

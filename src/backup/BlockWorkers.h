@@ -12,7 +12,9 @@
 
 // Compresses or inflates archive blocks on worker threads, while the calling
 // thread reads and writes them in their order. Every block is a zlib stream of
-// its own, so the bytes do not depend on which thread made them.
+// its own, so the bytes do not depend on which thread made them. The streams
+// are made and read with libdeflate, several times faster than zlib on whole
+// buffers; what it writes is plain zlib data that any zlib reads.
 //
 // The blocks live in a ring of a few per thread: memory stays the same
 // whatever the file size. With no worker threads, submit() does the work at
@@ -32,16 +34,16 @@ public:
     struct Block
     {
         char in[ArchivFormat::kBlok];
-        char out[ArchivFormat::kBlok];
+        char out[ArchivFormat::kBlok + 256]; // inflate uses the first kBlok
         int inSize = 0;
-        // Deflate: the stream's length (> 0) or -inSize when it did not fit
-        // `out` (the block goes raw). Inflate: the bytes produced into `out`.
+        // Deflate: the stream's length (> 0) or -inSize when it is longer
+        // than one block (the block goes raw). Inflate: the bytes produced into `out`.
         int result = 0;
         bool raw = false;            // inflate: nothing to do, `in` holds the file's bytes
-        const char* error = nullptr; // zlib failed: its reason
+        const char* error = nullptr; // compressing or inflating failed: its reason
     };
 
-    // threads 0: no worker threads. level: zlib level for Deflate.
+    // threads 0: no worker threads. level: zlib level for Deflate (-1 the default, 0 to 9).
     BlockWorkers(Direction direction, int level, int threads);
     ~BlockWorkers(); // waits for blocks in work, then ends the threads
     BlockWorkers(const BlockWorkers&) = delete;
@@ -61,14 +63,9 @@ public:
     void pop();
     void clear(); // drops every submitted block (waits for those in work)
 
-    // The work on one block, with a stream of the caller's (deflateInit2 with
-    // window 15 and memory level 8, or inflateInit).
-    static void deflateBlock(void* zstream, Block& block);
-
     // Called on a worker thread before it works on a block; a test slows some
     // blocks down there so that later blocks are done first.
     static inline void (*predBlokem)() = nullptr;
-    static void inflateBlock(void* zstream, Block& block);
 
 private:
     struct Stream;

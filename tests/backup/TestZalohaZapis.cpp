@@ -63,6 +63,8 @@ private Q_SLOTS:
     void headerNamesDatesAndData();
     void blockStorage_data();
     void blockStorage();
+    void streamFillingTheWholeBuffer_data();
+    void streamFillingTheWholeBuffer();
     void archiveInsideFolderIsNotPacked();
     void duplicateSpecificationsPackOnce();
     void wildcards_data();
@@ -251,6 +253,38 @@ void TestZalohaZapis::blockStorage()
         if (level == clFastest && data == randomBytes(16384 + 1000, 7))
             QVERIFY(len > 1000); // larger than raw, stored as a stream all the same
     }
+}
+
+void TestZalohaZapis::streamFillingTheWholeBuffer_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("blockLen"); // the first BlockLen of the file
+
+    // Noise goes into a stored zlib stream, 11 bytes longer than the input
+    // (header, stored block header, Adler-32): 16373 bytes make a stream of
+    // exactly 16384, which fits the buffer; one byte more does not.
+    for (int level : {int(clFastest), int(clNone), int(clDefault), int(clMax)}) {
+        QTest::addRow("level %d: stream of exactly 16384", level) << level << 16373 << 16384;
+        QTest::addRow("level %d: one byte more goes raw", level) << level << 16374 << -16374;
+    }
+}
+
+void TestZalohaZapis::streamFillingTheWholeBuffer()
+{
+    QFETCH(int, level);
+    QFETCH(int, size);
+    QFETCH(int, blockLen);
+    const QByteArray data = randomBytes(size, 11);
+    QVERIFY(writeFile(path("f.bin"), data));
+    TBackupFile b;
+    b.setCompressionLevel(TCompressionLevel(level));
+    QVERIFY(b.Backup({path("f.bin")}, path("z.bkv")));
+    const Parsed p = parse(readFile(path("z.bkv")));
+    QVERIFY(p.ok);
+    QCOMPARE(p.entries.size(), 1);
+    QCOMPARE(p.entries[0].blocks.first(), blockLen);
+    QCOMPARE(p.entries[0].data, data); // zlib itself reads the stream
 }
 
 void TestZalohaZapis::archiveInsideFolderIsNotPacked()

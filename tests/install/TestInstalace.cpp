@@ -171,7 +171,7 @@ void TestInstalace::packageHoldsTheProgramAndNoTests()
     const QString control = QString::fromUtf8(pole.vystup);
     QVERIFY2(control.contains(QStringLiteral("Package: kvelbor\n")), qPrintable(control));
     // Dependencies come from dpkg-shlibdeps, with versions, for every library linked.
-    for (const char* knihovna : {"libc6 (>=", "libqt6widgets6 (>=", "libqt6core6 (>=", "zlib1g (>=", "libnettle"})
+    for (const char* knihovna : {"libc6 (>=", "libqt6widgets6 (>=", "libqt6core6 (>=", "libdeflate0 (>=", "libnettle"})
         QVERIFY2(control.contains(QLatin1String(knihovna)), qPrintable(control));
     QVERIFY2(control.contains(QRegularExpression(QStringLiteral("Maintainer: .+ <.+@.+>"))), qPrintable(control));
     QVERIFY2(control.contains(QRegularExpression(QStringLiteral("Section: \\w+"))), qPrintable(control));
