@@ -211,7 +211,8 @@ void pridejHodnotu(QByteArray& out, const QVariant& v)
     else if (isInteger(v))
         out += QByteArray::number(v.toLongLong());
     else {
-        const QByteArray t = v.toString().toUtf8();
+        // Texts are compared without their trailing blanks, so the key is too.
+        const QByteArray t = rightTrimmed(v.toString()).toUtf8();
         out += QByteArray::number(t.size()) + '"' + t;
     }
     out += ';';
@@ -234,7 +235,8 @@ QByteArray Filter::klic() const
         out += ')';
         return out;
     }
-    out += m_field + ';';
+    // Field names are case-blind in a table.
+    out += m_field.toUpper() + ';';
     pridejHodnotu(out, m_value);
     if (m_op == Op::Between)
         pridejHodnotu(out, m_value2);

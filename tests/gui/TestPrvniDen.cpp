@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -155,7 +156,8 @@ void TestPrvniDen::prvniDen()
     QVERIFY(ucet->isVisible());
     ucet->cislo()->setText(kUcet);
     ucet->banka()->setText(u"Česká spořitelna"_s);
-    QTest::keyClicks(ucet->majitel(), u"Jana"_s);
+    // The owner comes from the person picker; its choice is what lands here.
+    ucet->majitel()->setText(u"Jana"_s);
     QTest::mouseClick(ucet->pridat(), Qt::LeftButton);
     QVERIFY(!ucet->isVisible());
     QTest::mouseClick(domov->pridat(HlavniPanel::VlevoDole), Qt::LeftButton);
@@ -300,13 +302,10 @@ void TestPrvniDen::zkontrolujTabulky()
     QCOMPARE(obsah(m_data, Katalog::kPenezenka, {"DATUM", "CASTKA", "POPIS", "OSOBA"}),
              (QStringList{u"14.6.2004|-1250,5|Tankování Shell|Petr"_s,
                           u"15.6.2004|3000|Vklad z účtu č. "_s + kUcet + u'|'}));
-    const QStringList tabulkyUctu = QDir(m_data).entryList({u"*.dbf"_s}, QDir::Files);
-    QString tabulkaUctu;
-    for (const QString& t : tabulkyUctu) {
-        if (t.startsWith(u"192000145399"_s))
-            tabulkaUctu = t;
-    }
-    QVERIFY2(!tabulkaUctu.isEmpty(), qPrintable(tabulkyUctu.join(u' ')));
+    // The account's movements: its number without the "/" names the table.
+    const QString tabulkaUctu = QString(kUcet).remove(u'/') + u".dbf"_s;
+    QVERIFY2(QFileInfo::exists(QDir(m_data).filePath(tabulkaUctu)),
+             qPrintable(QDir(m_data).entryList(QDir::Files).join(u' ')));
     QCOMPARE(obsah(m_data, tabulkaUctu, {"DATUM", "CASTKA", "POPIS"}),
              QStringList{u"15.6.2004|-3000|Výběr z bankomatu"_s});
     // The refuelling waits in the logbook to be completed.

@@ -296,7 +296,7 @@ void TestInstalace::installedProgramKeepsItsDataInTheHome()
     // "Přidat člena" of the home page's member list, in the fixed-size main
     // window (client coordinates, the menu bar included).
     QVERIFY(m_displej.xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-                               hlavni, QStringLiteral("371"), QStringLiteral("112"), QStringLiteral("click"),
+                               hlavni, QStringLiteral("244"), QStringLiteral("222"), QStringLiteral("click"),
                                QStringLiteral("1")}));
     const QString pridani = m_displej.okno(prvni, QStringLiteral("Přidání záznamu"));
     QVERIFY2(!pridani.isEmpty(), "\"Přidat člena\" opened no dialog: has the home page's layout changed?");
