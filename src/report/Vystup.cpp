@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -142,6 +143,11 @@ void vystup(const Dokument& dokument, Druh druh, QWidget* nad)
     }
     if (druh == Druh::Nahled) {
         NahledSestavy nahled(dokument, nad);
+        // A page needs room to be read: most of the screen, not the layout's minimum.
+        if (const QScreen* obrazovka = nad ? nad->screen() : QGuiApplication::primaryScreen()) {
+            const QRect plocha = obrazovka->availableGeometry();
+            nahled.resize(plocha.width() * 3 / 4, plocha.height() * 9 / 10);
+        }
         nahled.exec();
         return;
     }
