@@ -52,6 +52,7 @@ struct StrankaPopis
     QList<Sloupec> sloupce;
     QList<RazeniVolba> razeni;  // in the order of the popup's sort entries
     QStringList razeniTlacitka; // side panel order of "Řazení a výběry", sort captions and the two filter commands
+    QList<CtvrtyPrikaz> nastrojeStranky; // the page's own tools, after the common ones in "Nástroje" and the popup
     QString ctvrtaSkupina;      // empty: no fourth group
     QList<CtvrtyPrikaz> ctvrte;
     QStringList ctvrtePopup; // popup order; "-" is a separator
@@ -66,9 +67,12 @@ inline const QString kUvod = QStringLiteral("Úvodní strana");
 inline const QString kKonec = QStringLiteral("Konec programu");
 inline const QString kZrusitVyber = QStringLiteral("Zrušit výběr");
 inline const QString kProvestVyber = QStringLiteral("Provést výběr");
+inline const QString kExportCsv = QStringLiteral("Exportovat do CSV…");
 
 // "Nástroje" of every page, in order.
 QStringList nastroje();
+// "Nástroje" of one page: the common ones, the page's own, the export.
+QStringList nastrojeStranky(const StrankaPopis& popis);
 // "Přechod do jiného modulu" of every page, in order: the home page, the
 // registered modules in their switching order, the end of the program.
 QStringList prechody();
