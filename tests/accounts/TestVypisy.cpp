@@ -2,6 +2,7 @@
 // statements written for these tests, the faults a bank's file can have,
 // and the preview and the one write against an account table.
 #include "CsvVypis.h"
+#include "Nastaveni.h"
 #include "Prostredi.h"
 #include "UctyImport.h"
 #include "UctyLogika.h"
@@ -43,7 +44,7 @@ const QByteArray kHlavicka074 = "074" + QByteArray("0000000123456789") + QByteAr
 class TestVypisy : public QObject
 {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void rozpoznej_data();
     void rozpoznej();
     void gpcStornaAZnaky();
@@ -138,7 +139,7 @@ void TestVypisy::gpcChyby_data()
     QTest::newRow("cut line") << h + radek075("000000010000", '2', "010324").left(55)
                               << QStringLiteral("Řádek 2: řádek pohybu je zkrácený (55 znaků).");
     QTest::newRow("no header") << radek075("000000010000", '2', "010324") + "\r\n"
-                               << QStringLiteral("Řádek 1: soubor není výpis GPC (chybí záhlaví „074“).");
+                               << QStringLiteral("Řádek 1: pohyb před záhlavím výpisu „074“.");
     QTest::newRow("unknown record after header") << h + "076xyz\r\n"
                                                  << QStringLiteral("Řádek 2: neznámý druh záznamu „076“.");
 }
@@ -270,7 +271,7 @@ void TestVypisy::ofx()
         ids << p.idBanky;
     QCOMPARE(ids, id);
     QCOMPARE(v.polozky[0].popis(), popis);
-    QCOMPARE(v.ucet, QStringLiteral("123456789"));
+    QCOMPARE(v.ucet, QStringLiteral("123456789/0100"));
 }
 
 void TestVypisy::ofxUseknuty()

@@ -17,6 +17,7 @@
 #include "ZpravySkript.h"
 
 #include <QAction>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -255,7 +256,7 @@ private:
     {
         // A GPC statement whose second movement has the date 30 February.
         const QByteArray h = "074" + QByteArray("0000000000123456") + QByteArray(20, ' ') + "010124\r\n";
-        const auto radek = [](const char* datum) {
+        const auto radek = [](const char* datum) -> QByteArray {
             return "075" + QByteArray(16, '0') + QByteArray(16, '0') + QByteArray(13, '0') + "000000010000" + '2' +
                    QByteArray(30, '0') + "010124" + QByteArray(20, ' ') + "00203" + datum + "\r\n";
         };

@@ -39,9 +39,9 @@ std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::
     drzene.reserve(t.physicalCount());
     u1.forEachRow([&](int row) {
         const char* r = t.record(row);
-        const QDate d = DbfTable::parseDate(r + 1 + fDatum.offset, fDatum.length);
-        const Castka c = DbfTable::parseCastka(r + 1 + fCastka.offset, fCastka.length).value_or(Castka());
-        ++drzene[klic(d.isValid() ? d.toJulianDay() : 0, c, DbfTable::fieldText(fPopis, r + 1 + fPopis.offset))];
+        const QDate d = DbfTable::parseDate(r + fDatum.offset, fDatum.length);
+        const Castka c = DbfTable::parseCastka(r + fCastka.offset, fCastka.length).value_or(Castka());
+        ++drzene[klic(d.isValid() ? d.toJulianDay() : 0, c, DbfTable::fieldText(fPopis, r + fPopis.offset))];
     });
 
     QList<RadekNahledu> out;
@@ -53,7 +53,7 @@ std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::
         r.polozka = p;
         r.zbytek = p.zbytek();
         r.zaznam = prazdny;
-        char* z = r.zaznam.data() + 1;
+        char* z = r.zaznam.data();
         if (!DbfTable::formatCastka(p.castka, fCastka, z + fCastka.offset)) {
             if (chyba)
                 *chyba = Vypis::naRadku(p.radek, QStringLiteral("částka %1 se do pole CASTKA (%2 míst) nevejde.")

@@ -43,7 +43,7 @@ void NahledModel::nastav(const QList<Ucty::RadekNahledu>& radky)
     for (qsizetype i = 0; i < m_radky.size(); ++i)
         m_zaskrtnute[i] = !m_radky[i].duplicita;
     endResetModel();
-    emit zaskrtnutiZmeneno();
+    Q_EMIT zaskrtnutiZmeneno();
 }
 
 int NahledModel::pocetZaskrtnutych() const
@@ -101,8 +101,8 @@ bool NahledModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (!index.isValid() || index.column() != Zaskrtnuti || role != Qt::CheckStateRole)
         return false;
     m_zaskrtnute[index.row()] = value.toInt() == Qt::Checked;
-    emit dataChanged(index, index, {Qt::CheckStateRole});
-    emit zaskrtnutiZmeneno();
+    Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
+    Q_EMIT zaskrtnutiZmeneno();
     return true;
 }
 
@@ -203,14 +203,12 @@ TUctyIDialog::TUctyIDialog(QWidget* parent) : KvDialog(parent)
     connect(m_importovat, &QPushButton::clicked, this, &TUctyIDialog::importuj);
     connect(m_model, &NahledModel::zaskrtnutiZmeneno, this, &TUctyIDialog::obnovStav);
 
-    const auto zmena = [this]() {
-        if (!m_plni)
-            zMapovani();
-    };
+    const auto zmena = [this]() { zMapovani(); };
+    // Queued: a change refills the controls, the one that signalled included.
     for (QComboBox* c : {m_kodovani, m_oddelovac, m_desetinna, m_datum, m_castka, m_debet, m_kredit, m_poznamka})
-        connect(c, &QComboBox::currentIndexChanged, this, zmena);
-    connect(m_zahlavi, &QSpinBox::valueChanged, this, zmena);
-    connect(m_popis, &QListWidget::itemChanged, this, zmena);
+        connect(c, &QComboBox::currentIndexChanged, this, zmena, Qt::QueuedConnection);
+    connect(m_zahlavi, &QSpinBox::valueChanged, this, zmena, Qt::QueuedConnection);
+    connect(m_popis, &QListWidget::itemChanged, this, zmena, Qt::QueuedConnection);
 }
 
 QString TUctyIDialog::chyba() const
@@ -250,7 +248,6 @@ bool TUctyIDialog::otevri(TDataModule1* data, const QString& cislo, const QByteA
 
 void TUctyIDialog::naplnMapovani()
 {
-    m_plni = true;
     m_kodovani->setCurrentIndex(m_kodovani->findData(int(m_csv.kodovani)));
     m_oddelovac->setCurrentIndex(std::max(0, m_oddelovac->findData(m_csv.oddelovac)));
     m_desetinna->setCurrentIndex(std::max(0, m_desetinna->findData(m_csv.desetinna)));
@@ -276,7 +273,6 @@ void TUctyIDialog::naplnMapovani()
         p->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         p->setCheckState(m_csv.popis.contains(i) ? Qt::Checked : Qt::Unchecked);
     }
-    m_plni = false;
 }
 
 void TUctyIDialog::zMapovani()
@@ -294,16 +290,16 @@ void TUctyIDialog::zMapovani()
     for (int i = 0; i < m_popis->count(); ++i)
         if (m_popis->item(i)->checkState() == Qt::Checked)
             m.popis << i;
-    nastavMapovani(m);
+    // The controls' own refill signals too; it changes nothing.
+    if (m != m_csv)
+        nastavMapovani(m);
 }
 
 void TUctyIDialog::nastavMapovani(const Vypis::MapovaniCsv& m)
 {
-    const bool jineSloupce =
-        m.kodovani != m_csv.kodovani || m.oddelovac != m_csv.oddelovac || m.zahlavi != m_csv.zahlavi;
+    // Another encoding, separator or header gives other column captions.
     m_csv = m;
-    if (jineSloupce)
-        naplnMapovani();
+    naplnMapovani();
     prectiZnovu();
 }
 
@@ -351,7 +347,7 @@ void TUctyIDialog::importuj()
         if (!Ucty::ulozMapovani(m_cislo, m_csv, &chyba))
             Zpravy::obecnaChyba(chyba.message);
     }
-    emit importovano();
+    Q_EMIT importovano();
     if (HlavniOkno* h = Okna::hlavni())
         h->obnovPocty();
     accept();

@@ -79,7 +79,6 @@ private:
     QByteArray m_obsah;
     Vypis::Format m_format = Vypis::Format::Neznamy;
     Vypis::MapovaniCsv m_csv;
-    bool m_plni = false; // the controls are being filled, not changed by the user
 
     QLabel* m_soubor;
     QLabel* m_souhrn;

@@ -1,5 +1,6 @@
 #include "CsvVypis.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace Vypis {

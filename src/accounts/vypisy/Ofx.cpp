@@ -66,8 +66,12 @@ int naTransakci(const struct OfxTransactionData data, void* sber)
 
 int naUcet(const struct OfxAccountData data, void* sber)
 {
-    if (data.account_id_valid)
-        static_cast<Sber*>(sber)->ucet = QString::fromUtf8(data.account_number);
+    if (data.account_number_valid) {
+        QString ucet = QString::fromUtf8(data.account_number);
+        if (data.bank_id_valid)
+            ucet += QLatin1Char('/') + QString::fromUtf8(data.bank_id);
+        static_cast<Sber*>(sber)->ucet = ucet;
+    }
     return 0;
 }
 

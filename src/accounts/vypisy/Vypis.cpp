@@ -37,7 +37,7 @@ QString spoj(const QStringList& casti)
 
 QString celyPopis(const Polozka& p)
 {
-    return spoj({p.protiucet, p.vs.isEmpty() ? QString() : QStringLiteral("VS ") + p.vs, p.zprava});
+    return spoj({p.protiucet, p.vs.isEmpty() ? QString() : QString(QStringLiteral("VS ") + p.vs), p.zprava});
 }
 
 } // namespace
@@ -55,9 +55,9 @@ QString Polozka::zbytek() const
 {
     const QString cely = celyPopis(*this);
     return spoj({cely.size() > kDelkaPopisu ? cely : QString(),
-                 ks.isEmpty() ? QString() : QStringLiteral("KS ") + ks,
-                 ss.isEmpty() ? QString() : QStringLiteral("SS ") + ss,
-                 idBanky.isEmpty() ? QString() : QStringLiteral("id ") + idBanky, poznamka});
+                 ks.isEmpty() ? QString() : QString(QStringLiteral("KS ") + ks),
+                 ss.isEmpty() ? QString() : QString(QStringLiteral("SS ") + ss),
+                 idBanky.isEmpty() ? QString() : QString(QStringLiteral("id ") + idBanky), poznamka});
 }
 
 QString naRadku(int radek, const QString& co)
