@@ -14,6 +14,7 @@
 
 #include "CsvZapis.h"
 #include "Dataset.h"
+#include "DatasetModel.h"
 #include "KvDialog.h"
 #include "Modul.h"
 #include "MrizkaZaznamu.h"

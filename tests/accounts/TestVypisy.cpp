@@ -157,8 +157,8 @@ void TestVypisy::csvJedenSloupec()
     const QByteArray obsah = fixture("vypis-jeden-sloupec.csv");
     const Vypis::MapovaniCsv m = Vypis::odhadniCsv(obsah);
     QCOMPARE(int(m.kodovani), int(Vypis::Kodovani::Utf8));
-    QCOMPARE(m.oddelovac, QLatin1Char(';'));
-    QCOMPARE(m.desetinna, QLatin1Char(','));
+    QCOMPARE(m.oddelovac, QChar(u';'));
+    QCOMPARE(m.desetinna, QChar(u','));
     QCOMPARE(m.zahlavi, 1);
     QCOMPARE(m.datum, 0);
     QCOMPARE(m.castka, 4);

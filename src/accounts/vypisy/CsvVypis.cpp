@@ -12,8 +12,8 @@ QString MapovaniCsv::text() const
         popisy << QString::number(p);
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")
         .arg(kodovani == Kodovani::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("windows-1250"))
-        .arg(oddelovac.unicode())
-        .arg(desetinna.unicode())
+        .arg(int(oddelovac.unicode()))
+        .arg(int(desetinna.unicode()))
         .arg(zahlavi)
         .arg(datum)
         .arg(castka)
