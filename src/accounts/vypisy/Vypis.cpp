@@ -102,7 +102,7 @@ QString dekoduj(const QByteArray& data, Kodovani k)
         return Cp1250::decode(data);
     QByteArrayView v(data);
     if (v.startsWith("\xEF\xBB\xBF"))
-        v = v.mid(3);
+        v = v.sliced(3);
     return QString::fromUtf8(v);
 }
 
