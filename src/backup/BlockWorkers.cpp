@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 namespace {
 
@@ -12,30 +13,47 @@ int libdeflateLevel(int zlibLevel)
     return zlibLevel < 0 ? 6 : std::min(zlibLevel, 9);
 }
 
+// On blocks of 16 KiB libdeflate's fastest levels spend more time setting up
+// their tables than zlib spends compressing (measured on a household's
+// tables: zlib level 1 takes two thirds of libdeflate's time); from the
+// default level up libdeflate is the faster one, and it inflates about three
+// times as fast at every level.
+bool zlibIsFaster(int zlibLevel)
+{
+    return zlibLevel >= 0 && zlibLevel <= 1;
+}
+
 } // namespace
 
 struct BlockWorkers::Stream
 {
     libdeflate_compressor* compressor = nullptr;
     libdeflate_decompressor* decompressor = nullptr;
+    z_stream z{};
+    bool zlib = false;
     bool ready = false;
 
     Stream(Direction d, int level)
     {
-        if (d == Direction::Deflate)
-            ready = (compressor = libdeflate_alloc_compressor(libdeflateLevel(level))) != nullptr;
-        else
+        if (d == Direction::Inflate)
             ready = (decompressor = libdeflate_alloc_decompressor()) != nullptr;
+        else if ((zlib = zlibIsFaster(level)))
+            ready = deflateInit2(&z, level, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        else
+            ready = (compressor = libdeflate_alloc_compressor(libdeflateLevel(level))) != nullptr;
     }
     ~Stream()
     {
         libdeflate_free_compressor(compressor);
         libdeflate_free_decompressor(decompressor);
+        if (zlib && ready)
+            deflateEnd(&z);
     }
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
     void deflate(Block& block);
+    void deflateZlib(Block& block);
     void inflate(Block& block);
 };
 
@@ -174,11 +192,33 @@ void BlockWorkers::run(Stream& stream, Block& block)
 
 void BlockWorkers::Stream::deflate(Block& block)
 {
+    if (zlib) {
+        deflateZlib(block);
+        return;
+    }
     // The output room is larger than a block, so that a stream of up to one
     // block always comes out whatever room the library keeps for itself; a
     // longer one goes raw.
     const size_t n = libdeflate_zlib_compress(compressor, block.in, size_t(block.inSize), block.out, sizeof block.out);
     block.result = n > 0 && n <= size_t(ArchivFormat::kBlok) ? int(n) : -block.inSize;
+}
+
+void BlockWorkers::Stream::deflateZlib(Block& block)
+{
+    z.next_in = reinterpret_cast<Bytef*>(block.in);
+    z.avail_in = uInt(block.inSize);
+    z.next_out = reinterpret_cast<Bytef*>(block.out);
+    z.avail_out = uInt(ArchivFormat::kBlok);
+    // One call finishes the stream; one that does not fit the block stops with Z_OK or Z_BUF_ERROR.
+    const int rc = ::deflate(&z, Z_FINISH);
+    if (rc == Z_STREAM_END)
+        block.result = ArchivFormat::kBlok - int(z.avail_out);
+    else if (rc == Z_OK || rc == Z_BUF_ERROR)
+        block.result = -block.inSize;
+    else
+        block.error = z.msg ? z.msg : "deflate failed";
+    if (deflateReset(&z) != Z_OK && !block.error)
+        block.error = "deflateReset failed";
 }
 
 void BlockWorkers::Stream::inflate(Block& block)

@@ -12,9 +12,9 @@
 
 // Compresses or inflates archive blocks on worker threads, while the calling
 // thread reads and writes them in their order. Every block is a zlib stream of
-// its own, so the bytes do not depend on which thread made them. The streams
-// are made and read with libdeflate, several times faster than zlib on whole
-// buffers; what it writes is plain zlib data that any zlib reads.
+// its own, so the bytes do not depend on which thread made them. Blocks are
+// inflated with libdeflate and compressed with it or with zlib, whichever is
+// faster at the level; libdeflate writes plain zlib data that any zlib reads.
 //
 // The blocks live in a ring of a few per thread: memory stays the same
 // whatever the file size. With no worker threads, submit() does the work at
