@@ -357,6 +357,21 @@ Krok proved(Dataset& a1, const Potvrzeni& p, const Spoje::Zadani& zadani, const 
     return prepocitejKm(a1, error) ? Krok::Hotovo : Krok::Chyba;
 }
 
+// Adds one number field of record r to kam; an empty field adds nothing, and
+// neither does the kilometre field of the entry that only carries the initial
+// odometer reading (bezPocatku). An overflow is noted in pretekl.
+void pricti(const DbfTable& t, int r, Castka& kam, int pole, bool bezPocatku, const QString& s0, bool& pretekl)
+{
+    if (pole < 0)
+        return;
+    bool prazdny = false;
+    const Castka c = t.castka(r, pole, &prazdny);
+    if (prazdny || (bezPocatku && c.text() == s0))
+        return;
+    if (!kam.pricti(c))
+        pretekl = true;
+}
+
 } // namespace
 
 Krok pridejZaznam(Dataset& a, Dataset& a1, const Potvrzeni& p, const Zaznam& z, DataError* error)
@@ -491,17 +506,9 @@ std::optional<Soucty> soucty(Dataset& a1, const QDate& od, const QDate& do_, con
                 return;
         }
         ++s.zaznamu;
-        const auto pridej = [&](Castka& kam, int pole, bool bezPocatku) {
-            bool prazdny = false;
-            const Castka c = t.castka(r, pole, &prazdny);
-            if (prazdny || (bezPocatku && c.text() == s0))
-                return;
-            if (!kam.pricti(c))
-                pretekl = true;
-        };
-        pridej(s.litry, fTank, false);
-        pridej(s.penize, fCena, false);
-        pridej(s.km, fKm, true);
+        pricti(t, r, s.litry, fTank, false, s0, pretekl);
+        pricti(t, r, s.penize, fCena, false, s0, pretekl);
+        pricti(t, r, s.km, fKm, true, s0, pretekl);
     });
     if (!bylOtevreny)
         a1.close();
@@ -576,20 +583,10 @@ std::optional<PrehledKnihy> prehledKnihy(Dataset& a1, int rok, const QString& po
             return;
         const auto pridej = [&](Naklady& n) {
             ++n.zaznamu;
-            const auto pricti = [&](Castka& kam, int pole, bool bezPocatku) {
-                if (pole < 0)
-                    return;
-                bool prazdny = false;
-                const Castka c = t.castka(r, pole, &prazdny);
-                if (prazdny || (bezPocatku && c.text() == s0))
-                    return;
-                if (!kam.pricti(c))
-                    pretekl = true;
-            };
-            pricti(n.palivo, fCena, false);
-            pricti(n.ostatni, fOstatni, false);
-            pricti(n.litry, fTank, false);
-            pricti(n.km, fKm, true);
+            pricti(t, r, n.palivo, fCena, false, s0, pretekl);
+            pricti(t, r, n.ostatni, fOstatni, false, s0, pretekl);
+            pricti(t, r, n.litry, fTank, false, s0, pretekl);
+            pricti(t, r, n.km, fKm, true, s0, pretekl);
         };
         pridej(roky[d.year()]);
         if (d.year() == rok)
