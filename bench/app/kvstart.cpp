@@ -219,6 +219,9 @@ Beh jedenBeh(const std::string& program, const std::string& nastaveni)
         beh.cpuProcent = 100.0 * double(c1 - c0) / double(sysconf(_SC_CLK_TCK)) / 10.0;
     }
     if (prihlaseni != 0) {
+        // Without a window manager the keys go to the window under the
+        // pointer; give the login the focus as a click would.
+        xdotool({"windowfocus", "--sync", std::to_string(prihlaseni)});
         // The name and the password first; Return alone is measured.
         xdotool({"type", "--delay", "20", "administr"});
         xdotool({"key", "aacute"});

@@ -75,6 +75,14 @@ Kresba kresba(const Popis& g)
     return k;
 }
 
+QList<const Popis*> Prehled::grafy() const
+{
+    QList<const Popis*> out{&rokGraf, &srovnani};
+    for (const Popis& g : dalsi)
+        out << &g;
+    return out;
+}
+
 Prehled zKnihy(const Kniha::Prehled& p, const QString& modul, bool zustatek)
 {
     const QString kc = QStringLiteral("Kč");

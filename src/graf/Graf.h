@@ -69,6 +69,10 @@ struct Prehled
     QString modul; // "Peněženka", "Účty – 123/0800"
     int rok = 0;
     Popis rokGraf, srovnani;
+    // Further charts whose values have units of their own (one energy
+    // kind's consumption): each gets its own tab and its own band in print.
+    QList<Popis> dalsi;
+    QList<const Popis*> grafy() const; // rokGraf, srovnani, then dalsi
     QStringList hlavicka;       // the month table's column titles
     QList<QStringList> tabulka; // one line per month, then the year's total
 };

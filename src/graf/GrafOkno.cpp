@@ -1,5 +1,6 @@
 #include "GrafOkno.h"
 
+#include <QPicture>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -36,6 +37,19 @@ void GrafOkno::ukaz(const Graf::Prehled& prehled)
     setWindowTitle(QStringLiteral("Graf – %1, rok %2").arg(prehled.modul).arg(prehled.rok));
     m_rok->setPopis(prehled.rokGraf);
     m_srovnani->setPopis(prehled.srovnani);
+    // The further charts of the previous overview go; this one's come.
+    while (m_karty->count() > 2) {
+        QWidget* w = m_karty->widget(2);
+        m_karty->removeTab(2);
+        delete w;
+    }
+    m_dalsi.clear();
+    for (const Graf::Popis& g : prehled.dalsi) {
+        auto* pohled = new GrafPohled(m_karty);
+        pohled->setPopis(g);
+        m_karty->addTab(pohled, g.nadpis);
+        m_dalsi << pohled;
+    }
     m_karty->setCurrentIndex(0);
     KvDialog::ukaz();
 }
@@ -60,6 +74,8 @@ Sestava::Dokument GrafOkno::sestava(const Graf::Prehled& prehled)
     // Drawn twice the printed size in points, so the chart's type comes out near the report's.
     const QSizeF velikost(Sestava::kSirka * 4, Graf::kVyskaGrafu * 4);
     Sestava::Metriky m;
-    return Graf::sestava(prehled, Graf::obrazek(prehled.rokGraf, velikost), Graf::obrazek(prehled.srovnani, velikost),
-                         m);
+    QList<QPicture> obrazy;
+    for (const Graf::Popis* g : prehled.grafy())
+        obrazy << Graf::obrazek(*g, velikost);
+    return Graf::sestava(prehled, obrazy, m);
 }

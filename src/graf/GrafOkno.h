@@ -12,7 +12,7 @@ class QPushButton;
 class QTabWidget;
 
 // The "Graf" view of a module's statistics: the year's chart and the years
-// side by side on two tabs, and "Přehled roku", which puts both with the
+// side by side on two tabs, further charts on tabs of their own, and "Přehled roku", which puts both with the
 // month table into a report. Nothing is computed here; the statistics hand
 // their overview in.
 class GrafOkno : public KvDialog
@@ -24,6 +24,7 @@ public:
 
     GrafPohled* rok() const { return m_rok; }
     GrafPohled* srovnani() const { return m_srovnani; }
+    const QList<GrafPohled*>& dalsi() const { return m_dalsi; } // tabs after the two
     QPushButton* prehledRoku() const { return m_tisk; }
 
     // Shows the overview zdroj gives in nad's chart window (made on first
@@ -39,5 +40,6 @@ private:
     QTabWidget* m_karty;
     GrafPohled* m_rok;
     GrafPohled* m_srovnani;
+    QList<GrafPohled*> m_dalsi;
     QPushButton* m_tisk;
 };

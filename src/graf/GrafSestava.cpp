@@ -32,7 +32,7 @@ Sestava::Pruh pruhGrafu(const Popis& g, const QPicture& obraz, Sestava::Metriky&
 
 } // namespace
 
-Sestava::Dokument sestava(const Prehled& p, const QPicture& rok, const QPicture& srovnani, Sestava::Metriky& m)
+Sestava::Dokument sestava(const Prehled& p, const QList<QPicture>& obrazy, Sestava::Metriky& m)
 {
     const double radek = m.vyskaRadku(Pismo::Normalni);
     const double tucny = m.vyskaRadku(Pismo::Tucne);
@@ -51,8 +51,9 @@ Sestava::Dokument sestava(const Prehled& p, const QPicture& rok, const QPicture&
     Sestava::Rozvrh rozvrh;
     rozvrh.setZahlavi(zahlavi);
     rozvrh.setPatickaStran(radek, w);
-    rozvrh.pridej(pruhGrafu(p.rokGraf, rok, m));
-    rozvrh.pridej(pruhGrafu(p.srovnani, srovnani, m));
+    const QList<const Popis*> grafy = p.grafy();
+    for (int i = 0; i < grafy.size(); ++i)
+        rozvrh.pridej(pruhGrafu(*grafy[i], obrazy.value(i), m));
 
     // Every column as wide as its widest text, the numbers to the right.
     const int n = int(p.hlavicka.size());

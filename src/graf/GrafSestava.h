@@ -16,8 +16,9 @@ namespace Graf {
 constexpr double kVyskaGrafu = 75.0;
 
 // "Přehled roku": the title with the module and the year, the year's chart,
-// the years side by side, and the month table under them. A chart over no
+// the years side by side, the further charts, and the month table under
+// them. obrazy are the drawings in the order of p.grafy(). A chart over no
 // data prints its words instead of the drawing.
-Sestava::Dokument sestava(const Prehled& p, const QPicture& rok, const QPicture& srovnani, Sestava::Metriky& m);
+Sestava::Dokument sestava(const Prehled& p, const QList<QPicture>& obrazy, Sestava::Metriky& m);
 
 } // namespace Graf

@@ -30,46 +30,6 @@ bool nahoda(int jednaZ)
 Pomocnik::Pomocnik(const QString& slozka, QWidget* hlavni, QObject* parent)
     : QObject(parent), m_slozka(slozka), m_hlavni(hlavni), m_prehravac(new Prehravac(this))
 {
-    m_okno = std::make_unique<PostavaOkno>(m_prehravac);
-    m_pruvodce = std::make_unique<PruvodceBublina>();
-    m_tipy = std::make_unique<TipyBublina>();
-    m_text = std::make_unique<MluvniBublina>();
-    m_text->setObjectName(QStringLiteral("TextovaBublina"));
-
-    connect(m_okno.get(), &PostavaOkno::klik, this, [this]() {
-        if (m_pruvodce->isVisible())
-            m_pruvodce->hide();
-    });
-    connect(m_okno.get(), &PostavaOkno::dvojklik, this, [this]() {
-        if (!m_pruvodce->isVisible())
-            otevriPruvodce();
-    });
-    connect(m_okno.get(), &PostavaOkno::napoveda, this, &Pomocnik::otevriPruvodce);
-    connect(m_okno.get(), &PostavaOkno::zavrit, this, &Pomocnik::zavritZOkna);
-    connect(m_okno.get(), &PostavaOkno::presunuto, this, &Pomocnik::kotvy);
-
-    connect(m_pruvodce.get(), &PruvodceBublina::hledat, this, &Pomocnik::hledej);
-    connect(m_pruvodce.get(), &PruvodceBublina::tema, this, &Pomocnik::tema);
-    connect(m_pruvodce.get(), &PruvodceBublina::psani, this, &Pomocnik::psani);
-    connect(m_pruvodce.get(), &PruvodceBublina::tipy, this, &Pomocnik::ukazTipy);
-    connect(m_pruvodce.get(), &BublinaOkno::skryta, this, [this]() {
-        if (m_pise)
-            konecPsani();
-    });
-
-    connect(m_tipy.get(), &BublinaOkno::ukazana, this, [this]() { hrajSkupinu(kSkupinaTipu); });
-    connect(m_tipy.get(), &TipyBublina::tipZmenen, this,
-            [this]() { hrajSkupinu(gesto(m_tipy->pozice(), kGestaTipu)); });
-    // The guide stepped aside for the tips or a topic's text; it comes back after them.
-    auto zpetKPruvodci = [this]() {
-        if (m_pruvodceZpet && !m_tipy->isVisible() && !m_text->isVisible()) {
-            m_pruvodceZpet = false;
-            otevriPruvodce();
-        }
-    };
-    connect(m_tipy.get(), &BublinaOkno::skryta, this, zpetKPruvodci);
-    connect(m_text.get(), &BublinaOkno::skryta, this, zpetKPruvodci);
-
     connect(m_prehravac, &Prehravac::dohrano, this, [this](const QString& nazev) {
         if (nazev == QLatin1String("Write") || nazev == QLatin1String("WriteContinued"))
             m_zapisHraje = false;
@@ -79,6 +39,72 @@ Pomocnik::Pomocnik(const QString& slozka, QWidget* hlavni, QObject* parent)
 
     kotvy();
     Zpravy::nastavNositele(this);
+}
+
+PostavaOkno* Pomocnik::okno()
+{
+    if (m_okno)
+        return m_okno.get();
+    m_okno = std::make_unique<PostavaOkno>(m_prehravac);
+    connect(m_okno.get(), &PostavaOkno::klik, this, [this]() { skryjJe(m_pruvodce); });
+    connect(m_okno.get(), &PostavaOkno::dvojklik, this, [this]() {
+        if (!viditelne(m_pruvodce))
+            otevriPruvodce();
+    });
+    connect(m_okno.get(), &PostavaOkno::napoveda, this, &Pomocnik::otevriPruvodce);
+    connect(m_okno.get(), &PostavaOkno::zavrit, this, &Pomocnik::zavritZOkna);
+    connect(m_okno.get(), &PostavaOkno::presunuto, this, &Pomocnik::kotvy);
+    return m_okno.get();
+}
+
+PruvodceBublina* Pomocnik::pruvodce()
+{
+    if (m_pruvodce)
+        return m_pruvodce.get();
+    m_pruvodce = std::make_unique<PruvodceBublina>();
+    connect(m_pruvodce.get(), &PruvodceBublina::hledat, this, &Pomocnik::hledej);
+    connect(m_pruvodce.get(), &PruvodceBublina::tema, this, &Pomocnik::tema);
+    connect(m_pruvodce.get(), &PruvodceBublina::psani, this, &Pomocnik::psani);
+    connect(m_pruvodce.get(), &PruvodceBublina::tipy, this, &Pomocnik::ukazTipy);
+    connect(m_pruvodce.get(), &BublinaOkno::skryta, this, [this]() {
+        if (m_pise)
+            konecPsani();
+    });
+    kotvy();
+    return m_pruvodce.get();
+}
+
+TipyBublina* Pomocnik::tipy()
+{
+    if (m_tipy)
+        return m_tipy.get();
+    m_tipy = std::make_unique<TipyBublina>();
+    connect(m_tipy.get(), &BublinaOkno::ukazana, this, [this]() { hrajSkupinu(kSkupinaTipu); });
+    connect(m_tipy.get(), &TipyBublina::tipZmenen, this,
+            [this]() { hrajSkupinu(gesto(m_tipy->pozice(), kGestaTipu)); });
+    connect(m_tipy.get(), &BublinaOkno::skryta, this, &Pomocnik::zpetKPruvodci);
+    kotvy();
+    return m_tipy.get();
+}
+
+MluvniBublina* Pomocnik::textovaBublina()
+{
+    if (m_text)
+        return m_text.get();
+    m_text = std::make_unique<MluvniBublina>();
+    m_text->setObjectName(QStringLiteral("TextovaBublina"));
+    connect(m_text.get(), &BublinaOkno::skryta, this, &Pomocnik::zpetKPruvodci);
+    kotvy();
+    return m_text.get();
+}
+
+void Pomocnik::zpetKPruvodci()
+{
+    // The guide stepped aside for the tips or a topic's text; it comes back after them.
+    if (m_pruvodceZpet && !viditelne(m_tipy) && !viditelne(m_text)) {
+        m_pruvodceZpet = false;
+        otevriPruvodce();
+    }
 }
 
 Pomocnik::~Pomocnik()
@@ -138,11 +164,13 @@ void Pomocnik::nastavPostavu(std::shared_ptr<const Postava> postava)
 {
     const bool zobrazen = jeZobrazen();
     m_prehravac->nastavPostavu(std::move(postava));
-    m_okno->umisti();
-    if (!m_prehravac->postava())
-        m_okno->hide();
-    else if (zobrazen)
-        m_okno->update();
+    if (m_okno) {
+        m_okno->umisti();
+        if (!m_prehravac->postava())
+            m_okno->hide();
+        else if (zobrazen)
+            m_okno->update();
+    }
     kotvy();
     obnovTlacitko();
 }
@@ -162,7 +190,7 @@ void Pomocnik::ukaz()
 {
     if (!m_prehravac->postava())
         return;
-    m_okno->show();
+    okno()->show();
     m_okno->raise();
     kotvy();
     obnovTlacitko();
@@ -173,7 +201,7 @@ void Pomocnik::ukaz()
 void Pomocnik::skryj()
 {
     zastav();
-    m_okno->hide();
+    skryjJe(m_okno);
     kotvy();
     obnovTlacitko();
 }
@@ -188,15 +216,15 @@ void Pomocnik::obnovTlacitko()
 
 bool Pomocnik::jeZobrazen() const
 {
-    return m_okno->isVisible();
+    return viditelne(m_okno);
 }
 
 void Pomocnik::ukonci()
 {
     m_pruvodceZpet = false;
-    m_text->hide();
-    m_tipy->hide();
-    m_pruvodce->hide();
+    skryjJe(m_text);
+    skryjJe(m_tipy);
+    skryjJe(m_pruvodce);
     skryj();
     m_necinnost.stop();
 }
@@ -255,10 +283,11 @@ void Pomocnik::kotvy()
 
 void Pomocnik::otevriPruvodce()
 {
-    if (m_tipy->isVisible())
+    if (viditelne(m_tipy))
         return;
     m_pruvodceZpet = false;
-    m_text->hide();
+    skryjJe(m_text);
+    pruvodce();
     kotvy();
     m_pruvodce->show();
     m_pruvodce->raise();
@@ -267,6 +296,7 @@ void Pomocnik::otevriPruvodce()
 
 void Pomocnik::ukazText(const QString& text, int ms)
 {
+    textovaBublina();
     kotvy();
     m_text->ukazText(text, ms);
 }
@@ -298,7 +328,7 @@ int Pomocnik::gesto(int pozice, const int skupiny[4]) const
 Zpravy::Tlacitko Pomocnik::zobraz(const Zpravy::Zprava& zprava)
 {
     // One balloon speaks at a time.
-    m_text->hide();
+    skryjJe(m_text);
     zastav();
     if (zprava.druh != Zpravy::Druh::Zadny)
         hraj(Zpravy::nazevDruhu(zprava.druh));
@@ -346,7 +376,7 @@ void Pomocnik::hledej(const QString& pozadavek)
     if (m_pise)
         konecPsani();
     const Pruvodce::Vysledek v = Pruvodce::hledej(pozadavek);
-    m_pruvodce->nastavPopis(v.popis);
+    pruvodce()->nastavPopis(v.popis);
     m_pruvodce->nastavSeznam(v.seznam);
     hrajSkupinu(v.skupina);
 }
@@ -357,7 +387,7 @@ void Pomocnik::tema(int index)
     if (text.isEmpty())
         return;
     // The guide makes room for the text and comes back when it goes.
-    m_pruvodce->hide();
+    skryjJe(m_pruvodce);
     m_pruvodceZpet = true;
     ukazText(text, kCasTextu);
 }
@@ -403,10 +433,10 @@ void Pomocnik::necinnost()
 
 void Pomocnik::ukazTipy()
 {
-    m_text->hide();
-    m_pruvodce->hide();
+    skryjJe(m_text);
+    skryjJe(m_pruvodce);
     m_pruvodceZpet = true;
-    m_tipy->zacni();
+    tipy()->zacni();
     kotvy();
     m_tipy->show();
     m_tipy->raise();

@@ -20,7 +20,8 @@ class TipyBublina;
 // The assistant: the character from the Pomocnik folder in its own window,
 // its speech balloon that carries every message of the program, the help
 // guide with its keyword search and the tips. Created once with the main
-// window; from then on it carries the messages (Zpravy).
+// window; from then on it carries the messages (Zpravy). Its four windows
+// are made when first shown, not with it.
 class Pomocnik : public QObject, public Zpravy::Nositel
 {
     Q_OBJECT
@@ -83,11 +84,12 @@ public:
     // The user closes the character from its own window: asks first.
     void zavritZOkna();
 
-    PostavaOkno* okno() const { return m_okno.get(); }
+    // The windows, each made on this first request.
+    PostavaOkno* okno();
     Prehravac* prehravac() const { return m_prehravac; }
-    PruvodceBublina* pruvodce() const { return m_pruvodce.get(); }
-    TipyBublina* tipy() const { return m_tipy.get(); }
-    MluvniBublina* textovaBublina() const { return m_text.get(); }
+    PruvodceBublina* pruvodce();
+    TipyBublina* tipy();
+    MluvniBublina* textovaBublina();
     MluvniBublina* cekajiciZprava() const { return m_zprava; } // the message waiting for an answer
     bool pise() const { return m_pise; }
 
@@ -96,7 +98,16 @@ Q_SIGNALS:
     void skupina(int cislo);
 
 private:
+    template <class T>
+    static bool viditelne(const std::unique_ptr<T>& okno) { return okno && okno->isVisible(); }
+    template <class T>
+    static void skryjJe(const std::unique_ptr<T>& okno)
+    {
+        if (okno)
+            okno->hide();
+    }
     void kotvy();
+    void zpetKPruvodci();
     void obnovTlacitko();
     void hledej(const QString& pozadavek);
     void tema(int index);

@@ -5,13 +5,64 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHash>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+namespace {
+
+// A value label that never widens its window: when the value does not fit,
+// it ends in a visible "…" and the whole value shows as a tooltip; text()
+// stays the whole value.
+class ZkracujiciPopisek : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize s = QLabel::minimumSizeHint();
+        s.setWidth(qMin(s.width(), fontMetrics().horizontalAdvance(QStringLiteral("MMM…"))));
+        return s;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!zkraceny()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        const QRect r = contentsRect();
+        const QString t = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+        style()->drawItemText(&p, r, int(alignment()), palette(), isEnabled(), t, foregroundRole());
+    }
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip) {
+            if (zkraceny())
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QLabel::event(e);
+    }
+
+private:
+    bool zkraceny() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+};
+
+} // namespace
 
 namespace Vzhled {
 
@@ -149,7 +200,7 @@ QWidget* ramecNarozenin(QWidget* parent, QLabel* hodnoty[4], bool tucnyNadpis)
         if (i == 0 && tucnyNadpis)
             popisek->setFont(tucne);
         mrizka->addWidget(popisek, i, 0);
-        hodnoty[i] = new QLabel(ramec);
+        hodnoty[i] = new ZkracujiciPopisek(ramec);
         hodnoty[i]->setFont(tucne);
         mrizka->addWidget(hodnoty[i], i, 1);
     }

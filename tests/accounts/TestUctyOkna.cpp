@@ -274,9 +274,11 @@ private Q_SLOTS:
         QCOMPARE(p.pohyby(), (QStringList{"1.1.2004|1000|Výplata", "5.1.2004|-200|Výběr"}));
         QVERIFY(p.penezenka().isEmpty());
         // Corrected and confirmed again: the same movement, each mirror once.
+        const int pocty = p.hlavni.pocty;
         z->propojeni()->spz()->setEditText(kAuto);
         QTest::mouseClick(z->akce(), Qt::LeftButton);
         QVERIFY(!z->isVisible());
+        QCOMPARE(p.hlavni.pocty, pocty + 1); // the home page's wallet list follows the mirror
         QCOMPARE(p.pohyby(), (QStringList{"1.1.2004|1000|Výplata", "5.1.2004|-200|Výběr"}));
         QCOMPARE(p.penezenka(), QStringList{"5.1.2004|200|Vklad z účtu č. 123456/0800||"});
         QCOMPARE(p.jizdy(), QStringList{"5.1.2004|5.1.2004|200|NUTNO DOPLNIT - TANKOVÁNÍ||"});
@@ -311,8 +313,10 @@ private Q_SLOTS:
         QCOMPARE(o->castka()->text(), QStringLiteral("300"));
         o->propojeni()->penezenka()->setChecked(true);
         skript.odpovez(Zpravy::Ano);
+        const int predOdstranenim = p.hlavni.pocty;
         QTest::mouseClick(o->odstranit(), Qt::LeftButton);
         QVERIFY(!o->isVisible());
+        QCOMPARE(p.hlavni.pocty, predOdstranenim + 1);
         QCOMPARE(p.pohyby(), QStringList{"1.1.2004|1000|Výplata"});
         QVERIFY(p.penezenka().isEmpty());
         QCOMPARE(p.stranka->zustatek(), QStringLiteral("1000"));

@@ -286,9 +286,11 @@ private Q_SLOTS:
         d->akce()->click();
         QVERIFY(d->isVisible());
         QCOMPARE(p.kniha().size(), 2);
+        const int pocty = p.hlavni.pocty;
         skript.odpovez(Zpravy::Tlacitko::Ano);
         d->akce()->click();
         QVERIFY(!d->isVisible());
+        QCOMPARE(p.hlavni.pocty, pocty + 1); // a wallet mirror may have gone: the home page follows
         QCOMPARE(p.kniha(), QStringList{u"20.1.2004|Brno|1300|1300||Jana"_s});
         QCOMPARE(p.stranka->celkem(), u"1300"_s);
     }

@@ -173,6 +173,23 @@ private Q_SLOTS:
         const Sestava::Dokument d = GrafOkno::sestava(p);
         QCOMPARE(d.stranky.size(), 1);
         QCOMPARE(d.stranky[0].obrazy.size(), 1); // the empty chart prints its words instead
+
+        // A further chart gets its tab and its band in print; the next overview without one drops the tab.
+        Graf::Prehled sDalsim = p;
+        Graf::Popis spotreba = rok({"250"}, {});
+        spotreba.nadpis = QStringLiteral("Elektřina – spotřeba");
+        sDalsim.dalsi = {spotreba};
+        GrafOkno okno;
+        okno.ukaz(sDalsim);
+        QCOMPARE(okno.dalsi().size(), 1);
+        QCOMPARE(okno.dalsi()[0]->popis().nadpis, QStringLiteral("Elektřina – spotřeba"));
+        okno.ukaz(p);
+        QVERIFY(okno.dalsi().isEmpty());
+        okno.hide();
+        int obrazu = 0;
+        for (const Sestava::Stranka& s : GrafOkno::sestava(sDalsim).stranky)
+            obrazu += int(s.obrazy.size());
+        QCOMPARE(obrazu, 2);
         // The chart fills its rectangle and is drawn: its picture painted has bars of the income's colour.
         const Sestava::Obraz& o = d.stranky[0].obrazy[0];
         QCOMPARE(o.obdelnik.width(), Sestava::kSirka);

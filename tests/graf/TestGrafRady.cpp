@@ -228,21 +228,26 @@ private Q_SLOTS:
         QCOMPARE(p->druhy[0].druh, QStringLiteral("Plyn"));
         QCOMPARE(p->druhy[1].druh, QStringLiteral("plyn"));
         const Graf::Prehled g = Energie::grafOdectu(*p);
-        // Cost bars per kind, then consumption lines per kind.
-        QCOMPARE(g.rokGraf.rady.size(), 4);
+        // Cost bars per kind on the one axis in Kč.
+        QCOMPARE(g.rokGraf.rady.size(), 2);
         QCOMPARE(rada(g.rokGraf, 0), QStringLiteral("1000 – – – – – – – – – – 500"));
         QCOMPARE(rada(g.rokGraf, 1), QStringLiteral("75 – – – – – – – – – – –"));
-        QCOMPARE(rada(g.rokGraf, 2), QStringLiteral("100 – – – – – – – – – – 50"));
-        QCOMPARE(rada(g.rokGraf, 3), QStringLiteral("30 – – – – – – – – – – –"));
-        QCOMPARE(g.rokGraf.rady[3].nazev, QStringLiteral("plyn – spotřeba"));
+        QVERIFY(g.rokGraf.osy[1].nazev.isEmpty());
+        // Consumption in each kind's own unit: a chart per kind, never a shared axis.
+        QCOMPARE(g.dalsi.size(), 2);
+        QCOMPARE(rada(g.dalsi[0], 0), QStringLiteral("100 – – – – – – – – – – 50"));
+        QCOMPARE(rada(g.dalsi[1], 0), QStringLiteral("30 – – – – – – – – – – –"));
+        QCOMPARE(g.dalsi[1].nadpis, QStringLiteral("plyn – spotřeba"));
+        QCOMPARE(g.grafy().size(), 4);
         // Years: 2004 from its first reading to the first of January 2005.
         QCOMPARE(g.srovnani.kategorie, (QStringList{"2004", "2005"}));
-        QCOMPARE(rada(g.srovnani, 2), QStringLiteral("550 –"));
-        QCOMPARE(rada(g.srovnani, 3), QStringLiteral("– –")); // no reading in the next January
+        QCOMPARE(rada(g.srovnani, 0), QStringLiteral("5500 –"));
+        QCOMPARE(rada(g.srovnani, 1), QStringLiteral("– –")); // no reading in the next January
         QCOMPARE(g.tabulka[0], (QStringList{"Leden", "100,00", "1 000,00 Kč", "30,00", "75,00 Kč"}));
 
-        QCOMPARE(Energie::grafOdectu(*Energie::prehledOdectu(e1, 2007)).rokGraf.prazdno,
-                 QStringLiteral("V roce 2007 nejsou žádné odečty."));
+        const Graf::Prehled prazdny = Energie::grafOdectu(*Energie::prehledOdectu(e1, 2007));
+        QCOMPARE(prazdny.rokGraf.prazdno, QStringLiteral("V roce 2007 nejsou žádné odečty."));
+        QVERIFY(prazdny.dalsi.isEmpty());
     }
 };
 

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void hodnotySeznamuCele_data();
     void hodnotySeznamuCele();
     void hotovostPoNahrazeniTabulky();
+    void dlouheJmenoNarozenin();
 
 private:
     void start(const QString& uzivatel);
@@ -362,6 +363,25 @@ void TestDomov::hotovostPoNahrazeniTabulky()
     stranka->mrizka()->viewport()->update();
     QTRY_COMPARE(stranka->mrizka()->model()->rowCount(), 3);
     QTRY_COMPARE(stranka->hotovost(), u"1018,5"_s);
+}
+
+void TestDomov::dlouheJmenoNarozenin()
+{
+    // The nearest birthday of a member with a name of fifty letters keeps
+    // the whole name but does not make the window wider than without it.
+    const QString jmeno = u"Maximiliána Wolfgangová-Převrátilová z Dlouhé Vsi"_s;
+    m_dir = std::make_unique<QTemporaryDir>();
+    DataError chyba;
+    QVERIFY(Katalog::zalozInstalaci(m_dir->path(), &chyba));
+    QVERIFY(TestTabulky::zapis(Katalog::slozkaDat(m_dir->path()), Katalog::kRodina, Katalog::poleRodiny(),
+                               {"OSOBA", "NAROZENINY"}, {jmeno + u"|1.7.1990"_s}));
+    start(u"administrátor"_s);
+    THlavniDialog* h = m_program->hlavni();
+    HlavniPanel* domov = h->domov();
+    QCOMPARE(domov->narozeniny().value(0), jmeno);
+    const int sJmenem = h->minimumSizeHint().width();
+    domov->setNarozeniny(u"Jan"_s, u"1.7.1990"_s, u"14"_s, u"16"_s);
+    QCOMPARE(h->minimumSizeHint().width(), sJmenem);
 }
 
 QTEST_MAIN(TestDomov)

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,15 @@ void TUctyODialog::otevri(Dataset* u, Puvod puvod)
     m_pole[2]->setText(m_pohyb.popis);
     ukaz();
     m_odstranit->setFocus();
+}
+
+void TUctyODialog::hideEvent(QHideEvent* event)
+{
+    ZaznamDialog::hideEvent(event);
+    // A deleted wallet mirror changes the home page's wallet list and count.
+    if (!event->spontaneous())
+        if (HlavniOkno* hlavni = Okna::hlavni())
+            hlavni->obnovPocty();
 }
 
 void TUctyODialog::odstran()

@@ -24,6 +24,9 @@ public:
     UctyPropojeni* propojeni() const { return m_propojeni; }
     QPushButton* odstranit() const { return m_odstranit; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void odstran();
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,15 @@ bool UctyPohybDialog::zobraz(Dataset* u, const Ucty::Pohyb& p)
     ukaz();
     m_datum->setFocus();
     return true;
+}
+
+void UctyPohybDialog::hideEvent(QHideEvent* event)
+{
+    ZaznamDialog::hideEvent(event); // drops what was not posted
+    // A wallet mirror changes the home page's wallet list and count.
+    if (!event->spontaneous())
+        if (HlavniOkno* hlavni = Okna::hlavni())
+            hlavni->obnovPocty();
 }
 
 void UctyPohybDialog::aktualizuj()

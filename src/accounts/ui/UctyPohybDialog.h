@@ -31,6 +31,7 @@ public:
     Ucty::Pohyb pohyb() const;
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     UctyPohybDialog(Spoje::Operace operace, const QString& titulek, const QString& akce, QWidget* parent);
     // Fills the form and the lists, binds the dataset and shows. False when
     // a table could not be read (the error is shown, nothing opens).

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -88,6 +89,15 @@ void TAutaODialog::otevri(Dataset* dataset, Puvod puvod)
     m_ucet->setChecked(false);
     ukaz();
     m_akce->setFocus();
+}
+
+void TAutaODialog::hideEvent(QHideEvent* event)
+{
+    ZaznamDialog::hideEvent(event);
+    // A deleted wallet mirror changes the home page's wallet list and count.
+    if (!event->spontaneous())
+        if (HlavniOkno* hlavni = Okna::hlavni())
+            hlavni->obnovPocty();
 }
 
 void TAutaODialog::potvrd()

@@ -23,6 +23,9 @@ public:
     QPushButton* akce() const { return m_akce; }
     QString hodnota(const QString& pole) const; // the text shown for a field
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void potvrd();
 

@@ -510,19 +510,14 @@ Graf::Prehled grafOdectu(const PrehledOdectu& p)
         Graf::Popis g;
         g.nadpis = nadpis;
         g.kategorie = kategorie;
+        // Costs share one axis; consumption has each kind's own unit, so
+        // it is drawn per kind in the further charts below.
         g.osy[0] = {QStringLiteral("Cena (Kč)"), kc};
-        g.osy[1] = {QStringLiteral("Spotřeba"), QString()};
         for (const PrehledDruhu& d : p.druhy) {
             Graf::Rada cena{d.druh + QStringLiteral(" – cena"), Graf::Druh::Sloupce, {}, 0};
             for (int i = 0; i < kategorie.size(); ++i)
                 cena.hodnoty << hodnota(d, i).cena;
             g.rady << cena;
-        }
-        for (const PrehledDruhu& d : p.druhy) {
-            Graf::Rada spotreba{d.druh + QStringLiteral(" – spotřeba"), Graf::Druh::Cara, {}, 1};
-            for (int i = 0; i < kategorie.size(); ++i)
-                spotreba.hodnoty << hodnota(d, i).spotreba;
-            g.rady << spotreba;
         }
         return g;
     };
@@ -538,6 +533,25 @@ Graf::Prehled grafOdectu(const PrehledOdectu& p)
                         [](const PrehledDruhu& d, int i) { return d.roky[i].second; });
     if (roky.isEmpty())
         out.srovnani.prazdno = QStringLiteral("Nejsou žádné odečty.");
+
+    if (p.odectu > 0) {
+        for (const PrehledDruhu& d : p.druhy) {
+            Graf::Popis g;
+            g.nadpis = QStringLiteral("%1 – spotřeba").arg(d.druh);
+            g.kategorie = Graf::zkratkyMesicu();
+            g.osy[0] = {QStringLiteral("Spotřeba"), QString()};
+            Graf::Rada spotreba{g.nadpis, Graf::Druh::Sloupce, {}, 0};
+            bool neco = false;
+            for (const Spotreba& s : d.mesice) {
+                spotreba.hodnoty << s.spotreba;
+                neco = neco || s.spotreba;
+            }
+            g.rady << spotreba;
+            if (!neco)
+                g.prazdno = QStringLiteral("V roce %1 není u druhu „%2“ žádná spotřeba.").arg(p.rok).arg(d.druh);
+            out.dalsi << g;
+        }
+    }
 
     out.hlavicka = {QStringLiteral("Měsíc")};
     for (const PrehledDruhu& d : p.druhy)

@@ -146,8 +146,9 @@ struct PrehledOdectu
 };
 // One pass over every reading seen by e1 (opened and closed again).
 std::optional<PrehledOdectu> prehledOdectu(Dataset& e1, int rok, DataError* error = nullptr);
-// Costs per month as bars per kind, consumption as lines per kind on its own
-// axis; the years the same way; the month table.
+// Costs per month as bars per kind, the years the same way, and for a year
+// with readings one consumption chart per kind (each kind has its own unit);
+// the month table.
 Graf::Prehled grafOdectu(const PrehledOdectu& p);
 std::optional<Graf::Prehled> prehled(TDataModule1& data, int rok, DataError* error = nullptr);
 
