@@ -186,7 +186,9 @@ Beh jedenBeh(const std::string& program, const std::string& nastaveni)
     auto limit = t0 + std::chrono::seconds(20);
     xcb_window_t prihlaseni = 0;
     pollfd pfd{xcb_get_file_descriptor(x), POLLIN, 0};
-    while (beh.startMs < 0 && Clock::now() < limit) {
+    // The two windows may be mapped in either order; the start ends with the later.
+    double prihlaseniMs = -1;
+    while ((beh.hlavniMs < 0 || prihlaseniMs < 0) && Clock::now() < limit) {
         xcb_generic_event_t* u;
         while ((u = xcb_poll_for_event(x))) {
             if ((u->response_type & 0x7f) == XCB_MAP_NOTIFY) {
@@ -195,20 +197,21 @@ Beh jedenBeh(const std::string& program, const std::string& nastaveni)
                 const double ted = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
                 if (g && g->width == kSirkaHlavnihoOkna && beh.hlavniMs < 0) {
                     beh.hlavniMs = ted;
-                    limit = Clock::now() + std::chrono::seconds(2);
-                } else if (g && g->width == kSirkaPrihlaseni && beh.hlavniMs >= 0) {
-                    beh.startMs = ted;
+                    if (prihlaseniMs < 0)
+                        limit = Clock::now() + std::chrono::seconds(2);
+                } else if (g && g->width == kSirkaPrihlaseni && prihlaseniMs < 0) {
+                    prihlaseniMs = ted;
                     prihlaseni = m->window;
                 }
                 std::free(g);
             }
             std::free(u);
         }
-        if (beh.startMs < 0)
+        if (beh.hlavniMs < 0 || prihlaseniMs < 0)
             poll(&pfd, 1, 100);
     }
-    if (beh.startMs < 0)
-        beh.startMs = beh.hlavniMs;
+    if (beh.hlavniMs >= 0)
+        beh.startMs = std::max(beh.hlavniMs, prihlaseniMs);
 
     if (beh.startMs >= 0) {
         std::this_thread::sleep_for(std::chrono::seconds(3));
