@@ -615,7 +615,7 @@ Graf::Prehled grafKnihy(const PrehledKnihy& p, const QString& spz)
         g.nadpis = nadpis;
         g.kategorie = kategorie;
         g.osy[0] = {kc, kc};
-        g.osy[1] = {QStringLiteral("Spotřeba"), naSto};
+        g.osy[1] = {QStringLiteral("Spotřeba (l/100 km)"), naSto};
         Graf::Rada palivo{QStringLiteral("Pohonné hmoty"), Graf::Druh::Sloupce, {}, 0};
         Graf::Rada ostatni{QStringLiteral("Ostatní náklady"), Graf::Druh::Sloupce, {}, 0};
         Graf::Rada spotreba{QStringLiteral("Spotřeba na 100 km"), Graf::Druh::Cara, {}, 1};
