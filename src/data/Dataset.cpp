@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include "Formaty.h"
 #include "Katalog.h"
+#include "RuzneHodnoty.h"
 #include "Soubory.h"
 
 #include <QCollator>
@@ -934,25 +935,17 @@ QStringList Dataset::ruzneHodnoty(QByteArrayView field, DataError* error)
     // the distinct values in that order, each placed by its first record
     // among values the order holds equal; so only the distinct values need
     // ordering, not every record.
-    struct Hodnota
-    {
-        QByteArray raw;
-        int prvni;
-    };
-    std::vector<Hodnota> hodnoty;
-    QHash<QByteArray, int> videne;
+    // The set keeps the values in the order first met, so a value's index
+    // stands for its first record.
+    RuzneHodnoty hodnoty(f.length);
     const Filter::Compiled filter = m_filter.compile(t);
-    t.projdi([&](int row, const char* rec) {
+    t.projdi([&](int, const char* rec) {
         if (rec[0] == '*' || (!filter.isEmpty() && !filter.passesRecord(t, rec)))
             return;
-        const QByteArray raw = QByteArray::fromRawData(rec + f.offset, f.length);
-        if (videne.contains(raw))
-            return;
-        const QByteArray kopie(raw.constData(), raw.size());
-        videne.insert(kopie, int(hodnoty.size()));
-        hodnoty.push_back({kopie, row});
+        hodnoty.pridej(rec + f.offset);
     });
-    std::vector<int> poradi(hodnoty.size());
+    const size_t n = size_t(hodnoty.size());
+    std::vector<int> poradi(n);
     std::iota(poradi.begin(), poradi.end(), 0);
     auto serad = [&](auto&& mensi) {
         std::sort(poradi.begin(), poradi.end(), [&](int a, int b) {
@@ -960,22 +953,22 @@ QStringList Dataset::ruzneHodnoty(QByteArrayView field, DataError* error)
                 return true;
             if (mensi(b, a))
                 return false;
-            return hodnoty[size_t(a)].prvni < hodnoty[size_t(b)].prvni;
+            return a < b;
         });
     };
     const OrderKey k = orderKey(t, QString::fromLatin1(f.name));
     switch (k.kind) {
     case OrderKey::Date: {
         std::vector<quint32> dny;
-        for (const Hodnota& h : hodnoty)
-            dny.push_back(dayKey(h.raw.constData(), f.length));
+        for (size_t i = 0; i < n; ++i)
+            dny.push_back(dayKey(hodnoty.hodnota(qsizetype(i)), f.length));
         serad([&](int a, int b) { return dny[size_t(a)] < dny[size_t(b)]; });
         break;
     }
     case OrderKey::Number: {
         std::vector<qint64> cisla;
-        for (const Hodnota& h : hodnoty) {
-            const std::optional<Castka> v = DbfTable::parseCastka(h.raw.constData(), f.length);
+        for (size_t i = 0; i < n; ++i) {
+            const std::optional<Castka> v = DbfTable::parseCastka(hodnoty.hodnota(qsizetype(i)), f.length);
             cisla.push_back(v ? v->desetitisiciny() : std::numeric_limits<qint64>::min());
         }
         serad([&](int a, int b) { return cisla[size_t(a)] < cisla[size_t(b)]; });
@@ -984,18 +977,20 @@ QStringList Dataset::ruzneHodnoty(QByteArrayView field, DataError* error)
     case OrderKey::Text: {
         const QCollator& c = czechCollator();
         std::vector<QCollatorSortKey> klice;
-        klice.reserve(hodnoty.size());
-        for (const Hodnota& h : hodnoty)
-            klice.push_back(c.sortKey(DbfTable::fieldText(f, h.raw.constData())));
+        klice.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            klice.push_back(c.sortKey(DbfTable::fieldText(f, hodnoty.hodnota(qsizetype(i)))));
         serad([&](int a, int b) { return klice[size_t(a)].compare(klice[size_t(b)]) < 0; });
         break;
     }
     default:
-        serad([&](int a, int b) { return hodnoty[size_t(a)].raw < hodnoty[size_t(b)].raw; });
+        serad([&](int a, int b) {
+            return std::memcmp(hodnoty.hodnota(a), hodnoty.hodnota(b), size_t(f.length)) < 0;
+        });
         break;
     }
     for (int j : poradi) {
-        const QString v = DbfTable::fieldText(f, hodnoty[size_t(j)].raw.constData());
+        const QString v = DbfTable::fieldText(f, hodnoty.hodnota(j));
         if (!v.isEmpty() && (out.isEmpty() || v != out.constLast()))
             out.append(v);
     }

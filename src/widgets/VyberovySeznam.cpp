@@ -11,6 +11,11 @@ QComboBox* novy(QWidget* rodic)
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
+    // Sized by a width of its own, not by measuring every item: a list of a
+    // hundred thousand amounts would be shaped letter by letter on first show.
+    // An item wider than the box ends in "…" in the drop-down list.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(16);
     return c;
 }
 

@@ -7,9 +7,11 @@
 #include "Dataset.h"
 #include "Formaty.h"
 #include "Katalog.h"
+#include "RuzneHodnoty.h"
 #include "TDataModule1.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace Penezenka {
@@ -272,15 +274,15 @@ namespace {
 // but the distinct values are found first and only they are sorted: a
 // hundred thousand entries hold a few hundred descriptions, and sorting
 // every entry by Czech collation took longer than the dialog may.
-QStringList serazene(const DbfField& f, const QSet<QByteArray>& videne)
+QStringList serazene(const DbfField& f, const RuzneHodnoty& videne)
 {
     QStringList out;
     if (f.type == 'N' || f.type == 'F') {
         // Amounts are told apart by value, so "100.00" and "100" are one.
         std::vector<qint64> castky;
         castky.reserve(size_t(videne.size()));
-        for (const QByteArray& v : videne)
-            if (const std::optional<Castka> c = DbfTable::parseCastka(v.constData(), f.length))
+        for (qsizetype i = 0; i < videne.size(); ++i)
+            if (const std::optional<Castka> c = DbfTable::parseCastka(videne.hodnota(i), f.length))
                 castky.push_back(c->desetitisiciny());
         std::sort(castky.begin(), castky.end());
         castky.erase(std::unique(castky.begin(), castky.end()), castky.end());
@@ -289,17 +291,28 @@ QStringList serazene(const DbfField& f, const QSet<QByteArray>& videne)
             out << Castka::zDesetitisicin(c).text();
         return out;
     }
-    for (const QByteArray& v : videne) {
-        const QString text = DbfTable::fieldText(f, v.constData());
+    QStringList texty;
+    for (qsizetype i = 0; i < videne.size(); ++i) {
+        const QString text = DbfTable::fieldText(f, videne.hodnota(i));
         if (!text.isEmpty())
-            out << text;
+            texty << text;
     }
+    // Each text's sort key once, not the collation at every comparison.
     const QCollator& c = czechCollator();
-    std::stable_sort(out.begin(), out.end(), [&](const QString& a, const QString& b) {
-        const int r = c.compare(a, b);
-        return r != 0 ? r < 0 : a < b; // a fixed order for texts the collation holds equal
+    std::vector<QCollatorSortKey> klice;
+    klice.reserve(size_t(texty.size()));
+    for (const QString& t : texty)
+        klice.push_back(c.sortKey(t));
+    std::vector<qsizetype> poradi(size_t(texty.size()));
+    std::iota(poradi.begin(), poradi.end(), 0);
+    std::sort(poradi.begin(), poradi.end(), [&](qsizetype a, qsizetype b) {
+        const int r = klice[size_t(a)].compare(klice[size_t(b)]);
+        return r != 0 ? r < 0 : texty[a] < texty[b]; // a fixed order for texts the collation holds equal
     });
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    out.reserve(texty.size());
+    for (qsizetype i : poradi)
+        if (out.isEmpty() || out.constLast() != texty[i])
+            out << texty[i];
     return out;
 }
 
@@ -328,20 +341,21 @@ std::optional<QList<QStringList>> ruzne(const Dataset& p1, const QList<const cha
     }
     if (vse)
         return out;
-    QList<QSet<QByteArray>> videne(pole.size());
+    std::vector<RuzneHodnoty> videne;
+    std::vector<int> posuny;
+    for (int i : pole) {
+        videne.emplace_back(t.fields()[i].length);
+        posuny.push_back(t.fields()[i].offset);
+    }
     const Filter::Compiled filtr = p1.filter().compile(t);
     t.projdi([&](int, const char* rec) {
         if (rec[0] == '*' || (!filtr.isEmpty() && !filtr.passesRecord(t, rec)))
             return;
-        for (qsizetype j = 0; j < pole.size(); ++j) {
-            const DbfField& f = t.fields()[pole[j]];
-            const QByteArray surove = QByteArray::fromRawData(rec + f.offset, f.length);
-            if (!videne[j].contains(surove))
-                videne[j].insert(QByteArray(surove.constData(), surove.size()));
-        }
+        for (size_t j = 0; j < videne.size(); ++j)
+            videne[j].pridej(rec + posuny[j]);
     });
     for (qsizetype j = 0; j < pole.size(); ++j) {
-        out[j] = serazene(t.fields()[pole[j]], videne[j]);
+        out[j] = serazene(t.fields()[pole[j]], videne[size_t(j)]);
         t.ulozVysledek(klice[j], std::make_shared<const QStringList>(out[j]));
     }
     return out;
