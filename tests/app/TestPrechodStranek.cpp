@@ -8,6 +8,7 @@
 #include "Nastaveni.h"
 #include "PenezenkaModul.h"
 #include "PrechodStranek.h"
+#include "RodinaData.h"
 #include "RodinaModul.h"
 #include "RodinaStranka.h"
 #include "Spusteni.h"
@@ -263,6 +264,17 @@ void TestPrechodStranek::odmitnutaRegistrace_data()
     QTest::addColumn<QString>("zprava");
     QTest::newRow("no sort key") << "bez klice"
                                  << "Modul „Zaruky“ neuvádí klíč nastavení pro své řazení.";
+    QTest::newRow("sort key of another module") << "cizi razeni"
+                                                << "Modul „Zaruky“ neuvádí klíč nastavení pro své řazení.";
+    QTest::newRow("settings key of another module")
+        << "cizi klic"
+        << "Klíč nastavení [Rodina] Razeni modulu „Zaruky“ už patří modulu „Rodina“.";
+    QTest::newRow("the same key in other letter case")
+        << "velka pismena"
+        << "Klíč nastavení [RODINA] razeni modulu „Zaruky“ už patří modulu „Rodina“.";
+    QTest::newRow("settings key of the program")
+        << "klic programu"
+        << "Klíč nastavení [Nastaveni] Kontrola modulu „Zaruky“ už patří programu.";
     QTest::newRow("no page") << "bez stranky"
                              << "Modul „Zaruky“ nemá své id, popisek nebo stránku.";
     QTest::newRow("one module twice") << "dvakrat"
@@ -284,6 +296,15 @@ void TestPrechodStranek::odmitnutaRegistrace()
     // A module that forgets its sort key must not borrow another module's.
     Modul bezKlice = Zaruky::modul();
     bezKlice.popis.razeniKlic.reset();
+    Modul ciziRazeni = Zaruky::modul();
+    ciziRazeni.popis.razeniKlic = Rodina::kRazeni;
+    // A key is one line of the file whoever declares it.
+    Modul ciziKlic = Zaruky::modul();
+    ciziKlic.nastaveni.append(Rodina::kRazeni);
+    Modul velkaPismena = Zaruky::modul();
+    velkaPismena.nastaveni.append({"RODINA", "razeni", ""});
+    Modul klicProgramu = Zaruky::modul();
+    klicProgramu.nastaveni.append(Nastaveni::Klic::Kontrola);
     Modul bezStranky = Zaruky::modul();
     bezStranky.stranka = {};
     const Modul* rodina = &Rodina::modul();
@@ -292,6 +313,14 @@ void TestPrechodStranek::odmitnutaRegistrace()
     QList<ZarazeniModulu> tabulka;
     if (pripad == QLatin1String("bez klice"))
         tabulka = {{rodina, 1, 0, 1}, {&bezKlice, 2, -1, 2}};
+    else if (pripad == QLatin1String("cizi razeni"))
+        tabulka = {{rodina, 1, 0, 1}, {&ciziRazeni, 2, -1, 2}};
+    else if (pripad == QLatin1String("cizi klic"))
+        tabulka = {{rodina, 1, 0, 1}, {&ciziKlic, 2, -1, 2}};
+    else if (pripad == QLatin1String("velka pismena"))
+        tabulka = {{rodina, 1, 0, 1}, {&velkaPismena, 2, -1, 2}};
+    else if (pripad == QLatin1String("klic programu"))
+        tabulka = {{rodina, 1, 0, 1}, {&klicProgramu, 2, -1, 2}};
     else if (pripad == QLatin1String("bez stranky"))
         tabulka = {{rodina, 1, 0, 1}, {&bezStranky, 2, -1, 2}};
     else if (pripad == QLatin1String("dvakrat"))

@@ -8,6 +8,7 @@
 #include "Formaty.h"
 #include "Katalog.h"
 #include "TDataModule1.h"
+#include "PenezenkaData.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,7 +20,7 @@ namespace {
 // Decimals of CASTKA as the wallet's layout gives them.
 int mistaCastky()
 {
-    static const int mista = Katalog::pole(Katalog::polePenezenky(), "CASTKA")->decimals;
+    static const int mista = Katalog::pole(Penezenka::pole(), "CASTKA")->decimals;
     return mista;
 }
 
@@ -27,7 +28,7 @@ int mistaCastky()
 
 int delkaCastky()
 {
-    return Katalog::pole(Katalog::polePenezenky(), "CASTKA")->length;
+    return Katalog::pole(Penezenka::pole(), "CASTKA")->length;
 }
 
 std::optional<Znamenko> vadaCastky(const QString& text)
