@@ -440,9 +440,8 @@ void TestDataset::fileNamesIgnoreCase()
 {
     QTemporaryDir dir;
     DataError e;
-    QVERIFY(DbfTable::create(dir.filePath(QStringLiteral("penezenka.dbf")), Penezenka::pole(), &e));
-    Dataset a(QStringLiteral("P"), QStringLiteral("Penezenka.dbf")),
-        b(QStringLiteral("P1"), QStringLiteral("PENEZENKA.DBF"));
+    QVERIFY(DbfTable::create(dir.filePath(Penezenka::kSoubor.toLower()), Penezenka::pole(), &e));
+    Dataset a(QStringLiteral("P"), Penezenka::kSoubor), b(QStringLiteral("P1"), Penezenka::kSoubor.toUpper());
     a.setFolder(dir.path());
     b.setFolder(dir.path());
     QVERIFY2(a.open(&e), qPrintable(e.message));
@@ -533,7 +532,7 @@ void TestDataset::valuesThatDoNotFitAreRefused()
         QCOMPARE(d->text(field), readBack);
     } else {
         QCOMPARE(after, before); // a refused value leaves the record as it was
-        QVERIFY2(e.message.contains(QStringLiteral("Penezenka.dbf")), qPrintable(e.message));
+        QVERIFY2(e.message.contains(Penezenka::kSoubor), qPrintable(e.message));
     }
 }
 
@@ -580,7 +579,7 @@ void TestDataset::filterValuesOfTheWrongKind()
     DataError e;
     QVERIFY(!d->setFilter(filter, &e));
     QCOMPARE(int(e.code), code);
-    QVERIFY2(e.message.contains(QStringLiteral("Penezenka.dbf")), qPrintable(e.message));
+    QVERIFY2(e.message.contains(Penezenka::kSoubor), qPrintable(e.message));
     QCOMPARE(d->recordCount(), 0); // nothing passes, nothing is compared with 0
     QVERIFY(!d->locate("CASTKA", QStringLiteral("0")));
     DataError again;
@@ -609,7 +608,7 @@ void TestDataset::unknownFieldIsAnError()
         DataError e;
         read(&e);
         QCOMPARE(e.code, DataError::BadField);
-        QVERIFY2(e.message.contains(QStringLiteral("OSOBY")) && e.message.contains(QStringLiteral("Penezenka.dbf")),
+        QVERIFY2(e.message.contains(QStringLiteral("OSOBY")) && e.message.contains(Penezenka::kSoubor),
                  qPrintable(e.message));
         QCOMPARE(d->lastError(), e.message);
     }

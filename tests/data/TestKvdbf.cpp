@@ -47,7 +47,7 @@ void TestKvdbf::dumpIsCsvInUtf8()
     d.close();
 
     QProcess p;
-    run(p, {QStringLiteral("dump"), dir.filePath(QStringLiteral("penezenka.DBF"))});
+    run(p, {QStringLiteral("dump"), dir.filePath(Penezenka::kSoubor.toLower())});
     QCOMPARE(p.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("DATUM,POPIS,CASTKA,OSOBA,POZNAMKA"));

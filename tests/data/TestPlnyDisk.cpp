@@ -69,7 +69,7 @@ void TestPlnyDisk::nastaveniZustanou()
 void TestPlnyDisk::zaznamNaPlnyDiskRekneProc()
 {
     QTemporaryDir dir;
-    const QString soubor = QStringLiteral("Penezenka.dbf");
+    const QString soubor = Penezenka::kSoubor;
     QVERIFY(TestTabulky::zaloz(dir.path(), soubor, Penezenka::pole(), {"DATUM", "POPIS", "CASTKA"},
                                {QStringLiteral("1.1.2004|Nákup|-120,50"), QStringLiteral("2.1.2004|Výplata|15000")}));
     const QString cesta = dir.filePath(soubor);
@@ -106,7 +106,7 @@ void TestPlnyDisk::opravaNicNezapise()
     QFETCH(int, zaznamu);
     QFETCH(int, mez);
     QTemporaryDir dir;
-    const QString soubor = QStringLiteral("Penezenka.dbf");
+    const QString soubor = Penezenka::kSoubor;
     QStringList radky;
     for (int i = 1; i <= zaznamu; ++i)
         radky.append(QStringLiteral("1.1.2004|Nákup %1|-%1").arg(i));

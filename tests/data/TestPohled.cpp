@@ -414,7 +414,8 @@ private Q_SLOTS:
         for (int kolo = 0; kolo < 2; ++kolo) { // the kept sum says the same
             DataError e;
             QCOMPARE(Kniha::soucet(*d, k, {}, {}, {}, &e), std::nullopt);
-            QCOMPARE(e.message, QStringLiteral("„Penezenka.dbf“, záznam %1: pole CASTKA „12a“ není číslo.")
+            QCOMPARE(e.message, QStringLiteral("„%1“, záznam %2: pole CASTKA „12a“ není číslo.")
+                                    .arg(Penezenka::kSoubor)
                                     .arg(prvni + 1));
             e = {};
             QCOMPARE(Kniha::soucet(*d, k, Filter::compare("CASTKA", Filter::Op::Equal, Castka()), {}, {}, &e), std::nullopt);

@@ -108,7 +108,7 @@ void TestPoskozenaTabulka::opensReadOnlyAndNeverWrites_data()
         << Rodina::kSoubor << tabulka(rodina + Pole{{"CASTKA", 'N', 15, 2}}, kClenove) << int(DataError::BadLayout)
         << "pole CASTKA do této tabulky nepatří" << 3 << QByteArray("OSOBA") << "Adam";
     QTest::newRow("amount with other decimals, name in other letters")
-        << QStringLiteral("PENEZENKA.DBF")
+        << Penezenka::kSoubor.toUpper()
         << tabulka(zmenene(Penezenka::pole(), "CASTKA", 'N', 15, 1),
                    {{{"POPIS", "Chleba"}, {"CASTKA", "          -25.5"}}})
         << int(DataError::BadLayout) << "pole CASTKA je N 15,1, má být N 15,2" << 1 << QByteArray("CASTKA") << "-25,5";
