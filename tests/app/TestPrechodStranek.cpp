@@ -1,3 +1,4 @@
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,9 @@ private Q_SLOTS:
     void poradiZJedneTabulky();
     void odmitnutaRegistrace_data();
     void odmitnutaRegistrace();
+    void identifikatoryPrikazu_data();
+    void identifikatoryPrikazu();
+    void kazdyPrikazMaSvujIdentifikator();
 
 private:
     // The wallet's two datasets, as its module declares them.
@@ -339,6 +343,71 @@ void TestPrechodStranek::odmitnutaRegistrace()
     // Nothing of a refused table is registered.
     QVERIFY(Moduly::vsechny() == predtim);
     QCOMPARE(Moduly::seznamyDomova().size(), 4);
+}
+
+void TestPrechodStranek::identifikatoryPrikazu_data()
+{
+    // The page runs a command by its identifier; captions are only shown.
+    QTest::addColumn<QString>("stranka");
+    QTest::addColumn<QString>("prikaz");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("a tool") << "Rodina"
+                            << "Editovat záznam"
+                            << "editovat";
+    QTest::newRow("a sort order by its code") << "Ucty"
+                                              << "Řadit dle částky"
+                                              << "razeni/2";
+    QTest::newRow("the filter") << "Zaruky" << Stranka::kProvestVyber << "provest-vyber";
+    QTest::newRow("one caption, two modules, one meaning") << "Ucty"
+                                                           << "Měsíční pohyby"
+                                                           << "mesicni";
+    QTest::newRow("wallet statistics") << "Penezenka"
+                                       << "Roční pohyby"
+                                       << "rocni";
+    QTest::newRow("a car's own command") << "Auta"
+                                         << "Průměrná spotřeba"
+                                         << "spotreba";
+    QTest::newRow("a report") << "Zaruky"
+                              << "Tisk"
+                              << "tisk";
+    QTest::newRow("switching names the page") << "Rodina"
+                                              << "Automobil"
+                                              << "stranka/Auta";
+    QTest::newRow("home") << "Energie" << Stranka::kUvod << "uvod";
+    QTest::newRow("a caption the page does not have") << "Rodina"
+                                                      << "Měsíční pohyby"
+                                                      << "";
+}
+
+void TestPrechodStranek::identifikatoryPrikazu()
+{
+    QFETCH(QString, stranka);
+    QFETCH(QString, prikaz);
+    QFETCH(QString, id);
+    const Modul* m = Moduly::podleId(stranka);
+    QVERIFY(m);
+    QCOMPARE(Stranka::idPrikazu(m->popis, prikaz), id);
+    if (const QString kod = Stranka::Id::kodRazeni(id); !kod.isEmpty())
+        QCOMPARE(Stranka::najdiRazeni(m->popis, kod)->prikaz, prikaz);
+    if (const StrankaId cil = Stranka::Id::cilStranky(id); !cil.isEmpty())
+        QCOMPARE(Moduly::podleId(cil)->prikaz, prikaz);
+}
+
+void TestPrechodStranek::kazdyPrikazMaSvujIdentifikator()
+{
+    // Every command on every page's side panel: an identifier, none twice on a page.
+    for (const Modul* m : Moduly::vsechny()) {
+        QStringList prikazy = Stranka::nastroje() + m->popis.razeniTlacitka + Stranka::prechody();
+        for (const CtvrtyPrikaz& c : m->popis.ctvrte)
+            prikazy << c.text;
+        QSet<QString> ids;
+        for (const QString& p : prikazy) {
+            const QString id = Stranka::idPrikazu(m->popis, p);
+            QVERIFY2(!id.isEmpty(), qPrintable(m->popis.id + u' ' + p));
+            QVERIFY2(!ids.contains(id), qPrintable(m->popis.id + u' ' + id));
+            ids.insert(id);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPrechodStranek)
