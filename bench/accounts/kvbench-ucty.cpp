@@ -19,6 +19,8 @@
 #include "UctyModul.h"
 #include "UctyPanel.h"
 #include "UctySestava.h"
+#include "UctyData.h"
+#include "Cile.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -74,12 +76,12 @@ qint64 vmHwmKb()
 void zalozUcet(const QString& slozkaDat)
 {
     DataError e;
-    Dataset r(QStringLiteral("Ucty"), Katalog::kUcty);
+    Dataset r(QStringLiteral("Ucty"), Cile::kUcty);
     r.setFolder(slozkaDat);
     if (!r.open(&e) || !r.append(&e) || !r.setText("CISLO", kUcet, &e) || !r.setText("BANKA", "Banka", &e) ||
         !r.post(&e))
         konec(e.message);
-    QByteArray prazdna = DbfTable::emptyTableBytes(Katalog::poleUctu());
+    QByteArray prazdna = DbfTable::emptyTableBytes(Cile::poleUctu());
     QBuffer b(&prazdna);
     b.open(QIODevice::ReadWrite);
     auto t = DbfTable::open(&b, kTabulka, &e);
@@ -195,7 +197,7 @@ int main(int argc, char** argv)
                 QFile(slozkaDat + u'/' + kTabulka).size() / 1e6, behu);
 
     Program p(app.path());
-    Nastaveni::nastav(Nastaveni::Klic::UctyRazeni, QStringLiteral("1"));
+    Nastaveni::nastav(Ucty::kRazeni, QStringLiteral("1"));
     const double vyber = zmer(behu, [&]() { p.vyber(); });
     std::printf("choosing the account (open, order by date, last, balance): %8.2f ms  (budget 50 ms)\n", vyber);
     std::printf("  balance %s Kč\n", qPrintable(p.stranka->zustatek()));

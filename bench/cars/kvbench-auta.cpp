@@ -12,6 +12,7 @@
 #include "Mereni.h"
 #include "Nastaveni.h"
 #include "TDataModule1.h"
+#include "Cile.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     TDataModule1 dm(data);
     Dataset& a = dm.pridej(QStringLiteral("A"));
     Dataset& a1 = dm.pridej(QStringLiteral("A1"));
-    dm.nasmeruj({QStringLiteral("A"), QStringLiteral("A1")}, kAuto + QStringLiteral(".dbf"), Katalog::poleKnihyJizd());
+    dm.nasmeruj({QStringLiteral("A"), QStringLiteral("A1")}, kAuto + QStringLiteral(".dbf"), Cile::poleKnihyJizd());
     a.setFolder(data);
     a1.setFolder(data);
     if (!a.open(&e))

@@ -11,6 +11,8 @@
 #include "Filter.h"
 #include "Katalog.h"
 #include "Kniha.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -143,7 +145,7 @@ void setDate(const DbfTable& t, QByteArray& rec, const char* field, const QDate&
 qint64 makeWallet(const QString& path)
 {
     DataError e;
-    if (!DbfTable::create(path, Katalog::polePenezenky(), &e))
+    if (!DbfTable::create(path, Penezenka::pole(), &e))
         die(e.message);
     auto t = DbfTable::openFile(path, &e);
     if (!t)
@@ -173,7 +175,7 @@ qint64 makeWallet(const QString& path)
 void makeLogbook(const QString& path)
 {
     DataError e;
-    if (!DbfTable::create(path, Katalog::poleKnihyJizd(), &e))
+    if (!DbfTable::create(path, Cile::poleKnihyJizd(), &e))
         die(e.message);
     auto t = DbfTable::openFile(path, &e);
     if (!t)
@@ -297,7 +299,7 @@ int childOpenSort(const QString& folder)
     const qint64 before = hwmKb();
     QElapsedTimer t;
     t.start();
-    Dataset p(QStringLiteral("grid"), Katalog::kPenezenka);
+    Dataset p(QStringLiteral("grid"), Penezenka::kSoubor);
     p.setFolder(folder);
     p.setOrder(QStringLiteral("DATUM"));
     openOrFail(p);
@@ -368,10 +370,10 @@ int main(int argc, char** argv)
         folder = QDir(keep).absolutePath();
         if (!QDir().mkpath(folder))
             die(QStringLiteral("cannot create %1").arg(folder));
-        for (const QString& name : QStringList{Katalog::kPenezenka, kPlate + QStringLiteral(".dbf")})
+        for (const QString& name : QStringList{Penezenka::kSoubor, kPlate + QStringLiteral(".dbf")})
             QFile::remove(QDir(folder).filePath(name));
     }
-    const QString walletPath = QDir(folder).filePath(Katalog::kPenezenka);
+    const QString walletPath = QDir(folder).filePath(Penezenka::kSoubor);
     const QString logbookPath = QDir(folder).filePath(kPlate + QStringLiteral(".dbf"));
 
     QElapsedTimer gen;
@@ -388,7 +390,7 @@ int main(int argc, char** argv)
     const double oursOpen = report(QStringLiteral("open + order DATUM + last"),
                                    timeRuns(runs,
                                             [&] {
-                                                Dataset p(QStringLiteral("grid"), Katalog::kPenezenka);
+                                                Dataset p(QStringLiteral("grid"), Penezenka::kSoubor);
                                                 p.setFolder(folder);
                                                 p.setOrder(QStringLiteral("DATUM"));
                                                 openOrFail(p);
@@ -405,7 +407,7 @@ int main(int argc, char** argv)
                    die(e.message);
            }));
     {
-        Dataset p(QStringLiteral("grid"), Katalog::kPenezenka);
+        Dataset p(QStringLiteral("grid"), Penezenka::kSoubor);
         p.setFolder(folder);
         openOrFail(p);
         std::vector<double> times;
@@ -422,22 +424,24 @@ int main(int argc, char** argv)
     }
 
     // The grid stays open on the table; the scans use a second cursor on it.
-    Dataset grid(QStringLiteral("grid"), Katalog::kPenezenka);
+    Dataset grid(QStringLiteral("grid"), Penezenka::kSoubor);
     grid.setFolder(folder);
     grid.setOrder(QStringLiteral("DATUM"));
     openOrFail(grid);
 
     // A second dataset in the grid's order and filter (the home list beside
     // the page) takes the grid's view instead of sorting again.
-    report(QStringLiteral("second dataset, same order: open + last (shared view)"), timeRuns(runs, [&] {
-               Dataset home(QStringLiteral("Table2"), Katalog::kPenezenka);
-               home.setFolder(folder);
-               home.setOrder(QStringLiteral("DATUM"));
-               openOrFail(home);
-               home.last();
-               if (home.currentRow() != grid.radky().constLast())
-                   die(QStringLiteral("the shared view differs"));
-           }),
+    report(QStringLiteral("second dataset, same order: open + last (shared view)"),
+           timeRuns(runs,
+                    [&] {
+                        Dataset home(QStringLiteral("Table2"), Penezenka::kSoubor);
+                        home.setFolder(folder);
+                        home.setOrder(QStringLiteral("DATUM"));
+                        openOrFail(home);
+                        home.last();
+                        if (home.currentRow() != grid.radky().constLast())
+                            die(QStringLiteral("the shared view differs"));
+                    }),
            5);
 
     // The balance as the ledger computes it: the table keeps the sum of the
@@ -445,7 +449,7 @@ int main(int argc, char** argv)
     {
         Kniha::Popis k;
         k.sada = QStringLiteral("P1");
-        Dataset p1(QStringLiteral("P1"), Katalog::kPenezenka);
+        Dataset p1(QStringLiteral("P1"), Penezenka::kSoubor);
         p1.setFolder(folder);
         openOrFail(p1);
         Castka ledger;
@@ -473,7 +477,7 @@ int main(int argc, char** argv)
         // A filter dialog's lists: built when first asked for, kept until the table changes.
         std::vector<double> first, again;
         for (int i = 0; i < runs; ++i) {
-            Dataset k1(QStringLiteral("K"), Katalog::kPenezenka);
+            Dataset k1(QStringLiteral("K"), Penezenka::kSoubor);
             k1.setFolder(folder);
             openOrFail(k1);
             QElapsedTimer t;
@@ -499,7 +503,7 @@ int main(int argc, char** argv)
     const double oursBalance = report(QStringLiteral("balance: scan open + walk summing CASTKA + close"),
                                       timeRuns(runs,
                                                [&] {
-                                                   Dataset p1(QStringLiteral("scan"), Katalog::kPenezenka);
+                                                   Dataset p1(QStringLiteral("scan"), Penezenka::kSoubor);
                                                    p1.setFolder(folder);
                                                    openOrFail(p1);
                                                    sum = walkSum(p1);
@@ -508,7 +512,7 @@ int main(int argc, char** argv)
                                       30);
     checkSum("walk");
     {
-        Dataset p1(QStringLiteral("scan"), Katalog::kPenezenka);
+        Dataset p1(QStringLiteral("scan"), Penezenka::kSoubor);
         p1.setFolder(folder);
         openOrFail(p1);
         report(QStringLiteral("  same, cursor already open (walk only)"), timeRuns(runs, [&] { sum = walkSum(p1); }));
@@ -524,7 +528,7 @@ int main(int argc, char** argv)
 
     // Year filter + sum, each run a different year.
     {
-        Dataset p1(QStringLiteral("scan"), Katalog::kPenezenka);
+        Dataset p1(QStringLiteral("scan"), Penezenka::kSoubor);
         p1.setFolder(folder);
         openOrFail(p1);
         int year = 1990;
@@ -541,7 +545,7 @@ int main(int argc, char** argv)
 
     // Czech order of the descriptions: the whole view is sorted again.
     {
-        Dataset p1(QStringLiteral("scan"), Katalog::kPenezenka);
+        Dataset p1(QStringLiteral("scan"), Penezenka::kSoubor);
         p1.setFolder(folder);
         openOrFail(p1);
         std::vector<double> times;

@@ -5,6 +5,13 @@
 #include "DbfTable.h"
 #include "Katalog.h"
 #include "Nastaveni.h"
+#include "UctyData.h"
+#include "PenezenkaData.h"
+#include "AutaData.h"
+#include "Cile.h"
+#include "EnergieData.h"
+#include "RodinaData.h"
+#include "ZarukyData.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,14 +207,14 @@ private:
 
 struct Ucet
 {
-    Zapis tabulka{Katalog::poleUctu()};
+    Zapis tabulka{Cile::poleUctu()};
     qint64 zustatek = 0; // haléře
 };
 
 struct Auto
 {
     QString spz;
-    Zapis kniha{Katalog::poleKnihyJizd()};
+    Zapis kniha{Cile::poleKnihyJizd()};
     QDate od;
     qint64 tachometr = 0; // whole km
     qint64 odTankovani = 0;
@@ -256,7 +263,7 @@ bool vytvor(const QString& slozka, const Volby& volby, Souhrn* souhrn, DataError
     Souhrn s;
 
     // Members.
-    Zapis rodina(Katalog::poleRodiny());
+    Zapis rodina(Rodina::pole());
     for (const Clen& c : kClenove) {
         rodina.novy();
         rodina.text("OSOBA", QString::fromUtf8(c.jmeno));
@@ -269,7 +276,7 @@ bool vytvor(const QString& slozka, const Volby& volby, Souhrn* souhrn, DataError
         rodina.text("MESIC", QString::number(c.narozen.month()));
     }
 
-    Zapis ucty(Katalog::poleUcty());
+    Zapis ucty(Cile::poleUcty());
     ucty.novy();
     ucty.text("CISLO", kUcetHlavni);
     ucty.text("BANKA", QStringLiteral("Česká spořitelna, a.s."));
@@ -280,7 +287,7 @@ bool vytvor(const QString& slozka, const Volby& volby, Souhrn* souhrn, DataError
     ucty.text("MAJITEL", QStringLiteral("Jana Dvořáková"));
     Ucet hlavni, druhy;
 
-    Zapis auta(Katalog::poleAut());
+    Zapis auta(Cile::poleAut());
     Auto a1, a2;
     a1.spz = kAuto1;
     a1.od = prvni;
@@ -295,9 +302,9 @@ bool vytvor(const QString& slozka, const Volby& volby, Souhrn* souhrn, DataError
     auta.text("SPZ", a2.spz);
     auta.text("DRUH", QStringLiteral("Ford Focus"));
 
-    Zapis penezenka(Katalog::polePenezenky());
-    Zapis zaruky(Katalog::poleZaruk());
-    Zapis energie(Katalog::poleEnergie());
+    Zapis penezenka(Penezenka::pole());
+    Zapis zaruky(Zaruky::pole());
+    Zapis energie(Energie::pole());
     qint64 hotovost = 0;
     const QString ridici[] = {QString::fromUtf8(kClenove[0].jmeno), QString::fromUtf8(kClenove[1].jmeno)};
     struct Druh
@@ -452,28 +459,27 @@ bool vytvor(const QString& slozka, const Volby& volby, Souhrn* souhrn, DataError
     const auto uloz = [&](Zapis& z, const QString& soubor) {
         return z.uloz(QDir(data).filePath(soubor), &s.bajtu, error);
     };
-    if (!uloz(rodina, Katalog::kRodina) || !uloz(ucty, Katalog::kUcty) || !uloz(auta, Katalog::kAuta) ||
-        !uloz(penezenka, Katalog::kPenezenka) || !uloz(zaruky, Katalog::kZaruky) || !uloz(energie, Katalog::kEnergie))
+    if (!uloz(rodina, Rodina::kSoubor) || !uloz(ucty, Cile::kUcty) || !uloz(auta, Cile::kAuta) ||
+        !uloz(penezenka, Penezenka::kSoubor) || !uloz(zaruky, Zaruky::kSoubor) || !uloz(energie, Energie::kSoubor))
         return false;
     const std::pair<Ucet*, QString> ucetniTabulky[] = {{&hlavni, kUcetHlavni}, {&druhy, kUcetDruhy}};
     for (const auto& [u, cislo] : ucetniTabulky) {
-        const auto soubor = Katalog::tabulkaUctu(cislo, error);
+        const auto soubor = Cile::tabulkaUctu(cislo, error);
         if (!soubor || !uloz(u->tabulka, *soubor))
             return false;
         s.pohyby += u->tabulka.pocet();
     }
     for (Auto* a : {&a1, &a2}) {
-        const auto soubor = Katalog::tabulkaAuta(a->spz, error);
+        const auto soubor = Cile::tabulkaAuta(a->spz, error);
         if (!soubor || !uloz(a->kniha, *soubor))
             return false;
         s.knihaJizd += a->kniha.pocet();
     }
 
     Nastaveni::useFile(dir.filePath(QStringLiteral("KV2004.ini")));
-    if (!Nastaveni::nastav(Nastaveni::Klic::UctyDefault, kUcetHlavni, error) ||
-        !Nastaveni::nastav(Nastaveni::Klic::AutomobilDefault, kAuto1, error) ||
-        !Nastaveni::nastav(Nastaveni::Klic::PenezenkaUcet, kUcetHlavni, error) ||
-        !Nastaveni::nastav(Nastaveni::Klic::AutomobilUcet, kUcetHlavni, error) ||
+    if (!Nastaveni::nastav(Ucty::kDefault, kUcetHlavni, error) || !Nastaveni::nastav(Auta::kDefault, kAuto1, error) ||
+        !Nastaveni::nastav(Penezenka::kPosledniUcet, kUcetHlavni, error) ||
+        !Nastaveni::nastav(Auta::kPosledniUcet, kUcetHlavni, error) ||
         !Nastaveni::zapisText(QStringLiteral("Automobil"), a1.spz, QString::number(a1.pocatek), error) ||
         !Nastaveni::zapisText(QStringLiteral("Automobil"), a2.spz, QString::number(a2.pocatek), error))
         return false;

@@ -7,6 +7,7 @@
 #include "Katalog.h"
 #include "Nastaveni.h"
 #include "TDataModule1.h"
+#include "EnergieData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,8 +59,8 @@ int main(int argc, char** argv)
         return 1;
     }
     TDataModule1 data(Katalog::slozkaDat(slozka.path()));
-    Dataset& ee = data.pridej(QStringLiteral("E"), Katalog::kEnergie);
-    Dataset& e1 = data.pridej(QStringLiteral("E1"), Katalog::kEnergie);
+    Dataset& ee = data.pridej(QStringLiteral("E"), Energie::kSoubor);
+    Dataset& e1 = data.pridej(QStringLiteral("E1"), Energie::kSoubor);
     ee.setFolder(data.dataFolder());
     e1.setFolder(data.dataFolder());
     if (!ee.open(&e))

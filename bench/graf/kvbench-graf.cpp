@@ -16,6 +16,9 @@
 #include "Nastaveni.h"
 #include "PenezenkaLogika.h"
 #include "TDataModule1.h"
+#include "Cile.h"
+#include "EnergieData.h"
+#include "PenezenkaData.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -89,10 +92,10 @@ int main(int argc, char** argv)
                 s.odecty);
     const QString data = Katalog::slozkaDat(dir.path());
     TDataModule1 modul(data);
-    modul.pridej(QStringLiteral("P1"), Katalog::kPenezenka);
-    modul.pridej(QStringLiteral("E1"), Katalog::kEnergie);
+    modul.pridej(QStringLiteral("P1"), Penezenka::kSoubor);
+    modul.pridej(QStringLiteral("E1"), Energie::kSoubor);
     modul.pridej(QStringLiteral("A1"));
-    Dataset auta(QStringLiteral("auta"), Katalog::kAuta);
+    Dataset auta(QStringLiteral("auta"), Cile::kAuta);
     auta.setFolder(data);
     if (!auta.open(&e) || auta.recordCount() == 0) {
         std::fprintf(stderr, "no car: %s\n", qPrintable(e.message));
@@ -101,7 +104,7 @@ int main(int argc, char** argv)
     auta.first();
     const QString spz = auta.text("SPZ");
     auta.close();
-    modul.nasmeruj({QStringLiteral("A1")}, *Auta::souborKnihy(spz), Katalog::poleKnihyJizd());
+    modul.nasmeruj({QStringLiteral("A1")}, *Auta::souborKnihy(spz), Cile::poleKnihyJizd());
 
     GrafOkno okno;
     okno.resize(860, 600);

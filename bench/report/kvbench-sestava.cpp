@@ -16,6 +16,7 @@
 #include "Metriky.h"
 #include "Nahled.h"
 #include "PenezenkaSestava.h"
+#include "PenezenkaData.h"
 
 #include <sys/resource.h>
 
@@ -197,7 +198,7 @@ void text(const DbfTable& t, QByteArray& rec, const char* pole, const QString& h
 void vytvorPenezenku(const QString& cesta)
 {
     DataError e;
-    if (!DbfTable::create(cesta, Katalog::polePenezenky(), &e))
+    if (!DbfTable::create(cesta, Penezenka::pole(), &e))
         konec(e.message);
     auto t = DbfTable::openFile(cesta, &e);
     if (!t)
@@ -257,7 +258,7 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     const QString slozka = ponechat.isEmpty() ? tmp.path() : ponechat;
     QDir().mkpath(slozka);
-    const QString tabulka = slozka + QStringLiteral("/") + Katalog::kPenezenka;
+    const QString tabulka = slozka + QStringLiteral("/") + Penezenka::kSoubor;
     QFile::remove(tabulka);
     QElapsedTimer t;
     t.start();

@@ -16,6 +16,8 @@
 #include "PenezenkaPanel.h"
 #include "TDataModule1.h"
 #include "TPenezenkaKDialog.h"
+#include "PenezenkaData.h"
+#include "Cile.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -72,11 +74,11 @@ qint64 vmHwmKb()
 // descriptions, 8 persons, amounts of every size and sign in cents.
 void zalozPenezenku(const QString& slozkaDat)
 {
-    QByteArray prazdna = DbfTable::emptyTableBytes(Katalog::polePenezenky());
+    QByteArray prazdna = DbfTable::emptyTableBytes(Penezenka::pole());
     QBuffer b(&prazdna);
     b.open(QIODevice::ReadWrite);
     DataError e;
-    auto t = DbfTable::open(&b, Katalog::kPenezenka, &e);
+    auto t = DbfTable::open(&b, Penezenka::kSoubor, &e);
     if (!t)
         konec(e.message);
     auto pole = [&](const char* jmeno) { return t->fields()[t->fieldIndex(jmeno)]; };
@@ -106,7 +108,7 @@ void zalozPenezenku(const QString& slozkaDat)
     const quint32 pocet = kZaznamu;
     for (int i = 0; i < 4; ++i)
         out[4 + i] = char((pocet >> (8 * i)) & 0xFF);
-    QFile f(slozkaDat + QStringLiteral("/") + Katalog::kPenezenka);
+    QFile f(slozkaDat + QStringLiteral("/") + Penezenka::kSoubor);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size())
         konec(QStringLiteral("cannot write the wallet"));
 }
@@ -114,15 +116,15 @@ void zalozPenezenku(const QString& slozkaDat)
 void zalozCile(const QString& slozkaDat)
 {
     DataError e;
-    Dataset u(QStringLiteral("Ucty"), Katalog::kUcty);
+    Dataset u(QStringLiteral("Ucty"), Cile::kUcty);
     u.setFolder(slozkaDat);
-    Dataset a(QStringLiteral("Auta"), Katalog::kAuta);
+    Dataset a(QStringLiteral("Auta"), Cile::kAuta);
     a.setFolder(slozkaDat);
-    const bool ok = u.open(&e) && u.append(&e) && u.setText("CISLO", kUcet, &e) && u.post(&e) && a.open(&e) &&
-                    a.append(&e) && a.setText("SPZ", kAuto, &e) && a.post(&e) &&
-                    DbfTable::create(slozkaDat + QStringLiteral("/1230800.dbf"), Katalog::poleUctu(), &e) &&
-                    DbfTable::create(slozkaDat + QStringLiteral("/") + kAuto + QStringLiteral(".dbf"),
-                                     Katalog::poleKnihyJizd(), &e);
+    const bool ok =
+        u.open(&e) && u.append(&e) && u.setText("CISLO", kUcet, &e) && u.post(&e) && a.open(&e) && a.append(&e) &&
+        a.setText("SPZ", kAuto, &e) && a.post(&e) &&
+        DbfTable::create(slozkaDat + QStringLiteral("/1230800.dbf"), Cile::poleUctu(), &e) &&
+        DbfTable::create(slozkaDat + QStringLiteral("/") + kAuto + QStringLiteral(".dbf"), Cile::poleKnihyJizd(), &e);
     if (!ok)
         konec(e.message);
 }
@@ -211,10 +213,10 @@ int main(int argc, char** argv)
     zalozPenezenku(slozkaDat);
     zalozCile(slozkaDat);
     std::printf("wallet: %d entries, %.1f MB; median of %d runs\n", kZaznamu,
-                QFile(slozkaDat + QStringLiteral("/") + Katalog::kPenezenka).size() / 1e6, behu);
+                QFile(slozkaDat + QStringLiteral("/") + Penezenka::kSoubor).size() / 1e6, behu);
 
     Program p(app.path());
-    Nastaveni::nastav(Nastaveni::Klic::PenezenkaRazeni, QStringLiteral("1"));
+    Nastaveni::nastav(Penezenka::kRazeni, QStringLiteral("1"));
     const double vstup = zmer(behu, [&](int) { p.vstup(); });
     std::printf("entering the page (open, order by date, last, balance): %8.2f ms  (budget 100 ms)\n", vstup);
     std::printf("  balance %s Kč\n", qPrintable(p.stranka->hotovost()));

@@ -6,6 +6,7 @@
 #include "Dataset.h"
 #include "Katalog.h"
 #include "ZarukyLogika.h"
+#include "ZarukyData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -56,8 +57,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString data = Katalog::slozkaDat(slozka.path());
-    Dataset z(QStringLiteral("Z"), Katalog::kZaruky);
-    Dataset z1(QStringLiteral("Z1"), Katalog::kZaruky);
+    Dataset z(QStringLiteral("Z"), Zaruky::kSoubor);
+    Dataset z1(QStringLiteral("Z1"), Zaruky::kSoubor);
     z.setFolder(data);
     z1.setFolder(data);
     if (!z.open(&e))

@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         require(!t->fields().isEmpty(), "an opened table has fields");
         // Any layout compares against the catalogue without a fault.
-        const DataError layout = t->checkLayout(Katalog::poleRodiny());
+        const DataError layout = t->checkLayout(Katalog::poleUzivatelu());
         require(layout.isError() == (layout.code == DataError::BadLayout), "a layout difference is BadLayout");
         readAll(*t);
         if (mode == DbfTable::Mode::Lenient)

@@ -11,6 +11,7 @@
 #include "Okna.h"
 #include "PenezenkaModul.h"
 #include "RodinaModul.h"
+#include "Skladba.h"
 #include "Sluzby.h"
 #include "Splash.h"
 #include "Spoje.h"
@@ -71,7 +72,10 @@ QString nastavModuly()
     // The modules of the program and every order of them, in one place: the
     // rows in the order of the module bar, then each module's place among
     // the switching commands, its home list's slot (0 top left .. 3 bottom
-    // right) and the place of its topics in the manual panel.
+    // right) and the place of its topics in the manual panel. Their tables
+    // are registered first, the data layer's catalogue needs them.
+    if (const QString chyba = Skladba::nastavData(); !chyba.isEmpty())
+        return chyba;
     return Moduly::nastav({
         // clang-format off
         //  modul               prechod domov manual

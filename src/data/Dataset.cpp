@@ -484,7 +484,7 @@ bool Dataset::open(DataError* error)
         return failHere(error, e.code, e.message);
     // Datasets on one file share the table, so a fault found here makes it
     // read-only for all of them.
-    const QList<DbfFieldDef>* layout = m_layout.isEmpty() ? Katalog::poleTabulky(m_tableName) : &m_layout;
+    const QList<DbfFieldDef>* layout = rozlozeni();
     if (layout && !m_table->damage().isError()) {
         const DataError d = m_table->checkLayout(*layout);
         if (d.isError())
@@ -1264,4 +1264,9 @@ bool Dataset::remove(DataError* error)
     }
     m_bof = m_eof = m_naZacatku = m_naKonci = m_rows.isEmpty();
     return true;
+}
+
+const QList<DbfFieldDef>* Dataset::rozlozeni() const
+{
+    return m_layout.isEmpty() ? Katalog::poleTabulky(m_tableName) : &m_layout;
 }

@@ -45,6 +45,8 @@ public:
     // layout for the file name applies (Katalog::poleTabulky); the account
     // and car datasets get theirs from TDataModule1::nastavUcet/nastavAuto.
     void setLayout(const QList<DbfFieldDef>& fields) { m_layout = fields; }
+    // The layout that applies: the one set, else the catalogue's; null for neither.
+    const QList<DbfFieldDef>* rozlozeni() const;
 
     // Opening an open dataset does nothing. The file name is matched without
     // regard to letter case. Returns false and sets *error if the table

@@ -6,70 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace Katalog {
-
-// Amounts keep two decimals and up to a thousand billion; counts and
-// odometer readings are whole or have two decimals as typed.
-const QList<DbfFieldDef>& poleUcty()
-{
-    static const QList<DbfFieldDef> f = {{"CISLO", 'C', 20}, {"BANKA", 'C', 50}, {"MAJITEL", 'C', 50}};
-    return f;
-}
-
-const QList<DbfFieldDef>& poleUctu()
-{
-    static const QList<DbfFieldDef> f = {{"DATUM", 'D', 8}, {"POPIS", 'C', 50}, {"CASTKA", 'N', 15, 2}};
-    return f;
-}
-
-const QList<DbfFieldDef>& polePenezenky()
-{
-    static const QList<DbfFieldDef> f = {
-        {"DATUM", 'D', 8}, {"POPIS", 'C', 50}, {"CASTKA", 'N', 15, 2}, {"OSOBA", 'C', 50}, {"POZNAMKA", 'C', 200}};
-    return f;
-}
-
-const QList<DbfFieldDef>& poleAut()
-{
-    static const QList<DbfFieldDef> f = {{"SPZ", 'C', 15}, {"DRUH", 'C', 50}};
-    return f;
-}
-
-const QList<DbfFieldDef>& poleKnihyJizd()
-{
-    static const QList<DbfFieldDef> f = {
-        {"OSOBA", 'C', 50}, {"DATUM", 'D', 8},    {"DATUM_DO", 'D', 8},      {"CAS", 'C', 5},
-        {"CAS_DO", 'C', 5}, {"KM", 'N', 12, 2},   {"TANKOVANI", 'N', 12, 2}, {"CENA", 'N', 15, 2},
-        {"POPIS", 'C', 50}, {"OSTATNI", 'C', 50}, {"OSTATNI_C", 'N', 15, 2}, {"TACHOMETR", 'N', 12, 2}};
-    return f;
-}
-
-const QList<DbfFieldDef>& poleRodiny()
-{
-    static const QList<DbfFieldDef> f = {
-        {"OSOBA", 'C', 50},  {"POHLAVI", 'C', 4}, {"NAROZENINY", 'D', 8}, {"SVATEK", 'C', 50},  {"POZNAMKY", 'C', 254},
-        {"OP", 'C', 50},     {"PAS", 'C', 50},    {"RODNE", 'C', 50},     {"RIDICAK", 'C', 50}, {"KARTA1", 'C', 50},
-        {"PIN1", 'C', 10},   {"KARTA2", 'C', 50}, {"PIN2", 'C', 10},      {"KARTA3", 'C', 50},  {"PIN3", 'C', 10},
-        {"KARTA4", 'C', 50}, {"PIN4", 'C', 10},   {"DEN", 'C', 2},        {"MESIC", 'C', 2},    {"POMOCNA", 'D', 8}};
-    return f;
-}
-
-const QList<DbfFieldDef>& poleZaruk()
-{
-    static const QList<DbfFieldDef> f = {
-        {"DATUM", 'D', 8},    {"ZARUKA", 'D', 8},   {"NAZEV", 'C', 50},   {"CENA", 'N', 15, 2}, {"OP1N", 'C', 200},
-        {"OP2N", 'C', 200},   {"OP3N", 'C', 200},   {"OP4N", 'C', 200},   {"OP5N", 'C', 200},   {"OPAC", 'N', 15, 2},
-        {"OP2C", 'N', 15, 2}, {"OP3C", 'N', 15, 2}, {"OP4C", 'N', 15, 2}, {"OP5C", 'N', 15, 2}, {"ULOZENI", 'C', 100}};
-    return f;
-}
-
-const QList<DbfFieldDef>& poleEnergie()
-{
-    // Unit prices of energy have four decimals (4,5678 Kč/kWh), readings three.
-    static const QList<DbfFieldDef> f = {{"ENERGIE", 'C', 50}, {"SPOTREBA", 'N', 15, 3}, {"DATUM", 'D', 8},
-                                         {"CENA", 'N', 15, 4}, {"PEVNA", 'N', 15, 2},    {"ZALOHA", 'N', 15, 2}};
-    return f;
-}
 
 const QList<DbfFieldDef>& polePomocne()
 {
@@ -85,30 +24,81 @@ const QList<DbfFieldDef>& poleUzivatelu()
     return f;
 }
 
+namespace {
+
+QList<TabulkyModulu>& registrovane()
+{
+    static QList<TabulkyModulu> r;
+    return r;
+}
+
+QList<Tabulka> programove()
+{
+    return {{kPomocna, &polePomocne()}, {kUzivatele, &poleUzivatelu()}};
+}
+
+} // namespace
+
+bool registruj(const QList<TabulkyModulu>& moduly, DataError* error)
+{
+    QList<TabulkyModulu> nove;
+    for (const TabulkyModulu& m : registrovane()) {
+        const bool nahrazen =
+            std::any_of(moduly.begin(), moduly.end(), [&m](const TabulkyModulu& n) { return n.modul == m.modul; });
+        if (!nahrazen)
+            nove.append(m);
+    }
+    nove.append(moduly);
+    // Whose each file name is: the program's own first.
+    QList<QPair<QString, QString>> vlastnici;
+    for (const Tabulka& t : programove())
+        vlastnici.append({t.soubor, QStringLiteral("programu")});
+    for (const TabulkyModulu& m : nove) {
+        for (const Tabulka& t : m.tabulky + m.sablony) {
+            if (!t.pole || t.soubor.isEmpty())
+                return fail(error, DataError::BadName,
+                            QStringLiteral("Tabulka „%1“ modulu „%2“ nemá své pole.").arg(t.soubor, m.modul));
+            for (const auto& [soubor, vlastnik] : vlastnici) {
+                if (soubor.compare(t.soubor, Qt::CaseInsensitive) == 0)
+                    return fail(
+                        error, DataError::Exists,
+                        QStringLiteral("Tabulka „%1“ modulu „%2“ už patří %3.").arg(t.soubor, m.modul, vlastnik));
+            }
+            vlastnici.append({t.soubor, QStringLiteral("modulu „%1“").arg(m.modul)});
+        }
+    }
+    registrovane() = nove;
+    return true;
+}
+
 QList<Tabulka> tabulky()
 {
-    return {{kUcty, poleUcty()},       {kPenezenka, polePenezenky()}, {kAuta, poleAut()},
-            {kRodina, poleRodiny()},   {kZaruky, poleZaruk()},        {kEnergie, poleEnergie()},
-            {kPomocna, polePomocne()}, {kUzivatele, poleUzivatelu()}};
+    QList<Tabulka> out = programove();
+    for (const TabulkyModulu& m : registrovane())
+        out.append(m.tabulky);
+    return out;
+}
+
+QList<Tabulka> sablony()
+{
+    QList<Tabulka> out;
+    for (const TabulkyModulu& m : registrovane())
+        out.append(m.sablony);
+    return out;
 }
 
 const QList<DbfFieldDef>* poleTabulky(const QString& soubor)
 {
-    static const QList<QPair<QString, const QList<DbfFieldDef>*>> vsechny = [] {
-        QList<QPair<QString, const QList<DbfFieldDef>*>> v;
-        v.append({kUcty, &poleUcty()});
-        v.append({kPenezenka, &polePenezenky()});
-        v.append({kAuta, &poleAut()});
-        v.append({kRodina, &poleRodiny()});
-        v.append({kZaruky, &poleZaruk()});
-        v.append({kEnergie, &poleEnergie()});
-        v.append({kPomocna, &polePomocne()});
-        v.append({kUzivatele, &poleUzivatelu()});
-        return v;
-    }();
-    for (const auto& [jmeno, pole] : vsechny)
-        if (jmeno.compare(soubor, Qt::CaseInsensitive) == 0)
-            return pole;
+    for (const Tabulka& t : programove()) {
+        if (t.soubor.compare(soubor, Qt::CaseInsensitive) == 0)
+            return t.pole;
+    }
+    for (const TabulkyModulu& m : registrovane()) {
+        for (const Tabulka& t : m.tabulky) {
+            if (t.soubor.compare(soubor, Qt::CaseInsensitive) == 0)
+                return t.pole;
+        }
+    }
     return nullptr;
 }
 
@@ -149,18 +139,18 @@ bool zalozInstalaci(const QString& appFolder, DataError* error, const QString& s
                                    "a že na disku je místo.")
                         .arg(QDir::toNativeSeparators(cil)));
     for (const Tabulka& t : tabulky())
-        if (!DbfTable::create(QDir(data).filePath(t.soubor), t.pole, error))
+        if (!DbfTable::create(QDir(data).filePath(t.soubor), *t.pole, error))
             return false;
-    const auto sablona = [&](const QString& soubor, const QList<DbfFieldDef>& pole) {
-        const QString dodana = sablony.isEmpty() ? QString() : najdiSoubor(sablony, soubor);
-        if (!dodana.isEmpty() && QFileInfo(dodana).isFile())
-            return kopirujTabulku(dodana, QDir(cil).filePath(soubor), error);
-        return DbfTable::create(QDir(cil).filePath(soubor), pole, error);
-    };
-    return sablona(kSablonaUctu, poleUctu()) && sablona(kSablonaAuta, poleKnihyJizd());
+    for (const Tabulka& t : Katalog::sablony()) {
+        const QString dodana = sablony.isEmpty() ? QString() : najdiSoubor(sablony, t.soubor);
+        const bool hotovo = !dodana.isEmpty() && QFileInfo(dodana).isFile()
+                                ? kopirujTabulku(dodana, QDir(cil).filePath(t.soubor), error)
+                                : DbfTable::create(QDir(cil).filePath(t.soubor), *t.pole, error);
+        if (!hotovo)
+            return false;
+    }
+    return true;
 }
-
-namespace {
 
 // A derived name must stay a plain file name inside the data folder.
 std::optional<QString> bezpecneJmeno(const QString& zaklad, const QString& co, DataError* error)
@@ -176,26 +166,6 @@ std::optional<QString> bezpecneJmeno(const QString& zaklad, const QString& co, D
         return std::nullopt;
     }
     return jmeno;
-}
-
-} // namespace
-
-std::optional<QString> tabulkaUctu(const QString& cislo, DataError* error)
-{
-    QString zaklad = cislo.trimmed();
-    const qsizetype lomitko = zaklad.indexOf(QLatin1Char('/'));
-    if (lomitko >= 0)
-        zaklad.remove(lomitko, 1);
-    return bezpecneJmeno(zaklad, QStringLiteral("Číslo účtu"), error);
-}
-
-std::optional<QString> tabulkaAuta(const QString& spz, DataError* error)
-{
-    // Trailing blanks are padding of the field, not part of the plate.
-    QString zaklad = spz;
-    while (zaklad.endsWith(QLatin1Char(' ')))
-        zaklad.chop(1);
-    return bezpecneJmeno(zaklad, QStringLiteral("SPZ"), error);
 }
 
 namespace {

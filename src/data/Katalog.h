@@ -9,36 +9,39 @@
 #include <optional>
 
 // The catalogue of the tables in the data folder: names and field layouts.
+// It holds the program's own tables; every module declares its tables
+// beside its logic and the composition root registers them here, so this
+// layer names no module.
 namespace Katalog {
 
-inline const QString kUcty = QStringLiteral("ucty.dbf");
-inline const QString kPenezenka = QStringLiteral("Penezenka.dbf");
-inline const QString kAuta = QStringLiteral("auta.dbf");
-inline const QString kRodina = QStringLiteral("rodina.dbf");
-inline const QString kZaruky = QStringLiteral("zaruky.dbf");
-inline const QString kEnergie = QStringLiteral("energie.dbf");
 inline const QString kPomocna = QStringLiteral("pomocna.dbf");
 inline const QString kUzivatele = QStringLiteral("uzivatele.DBF");
-inline const QString kSablonaUctu = QStringLiteral("ucet.dbf"); // in Data/Zaloha
-inline const QString kSablonaAuta = QStringLiteral("auto.dbf"); // in Data/Zaloha
 
 struct Tabulka
 {
     QString soubor;
-    QList<DbfFieldDef> pole;
+    const QList<DbfFieldDef>* pole = nullptr; // fields in their stored order; lives as long as the program
 };
 
-// Field layouts, fields in their stored order.
-const QList<DbfFieldDef>& poleUcty();
-const QList<DbfFieldDef>& poleUctu(); // one account's movements
-const QList<DbfFieldDef>& polePenezenky();
-const QList<DbfFieldDef>& poleAut();
-const QList<DbfFieldDef>& poleKnihyJizd(); // one car's logbook
-const QList<DbfFieldDef>& poleRodiny();
-const QList<DbfFieldDef>& poleZaruk();
-const QList<DbfFieldDef>& poleEnergie();
+// The tables of one module: those directly in the data folder and the
+// templates in Data/Zaloha that its per-entry tables are copied from.
+struct TabulkyModulu
+{
+    QString modul; // who declares them, for the messages
+    QList<Tabulka> tabulky;
+    QList<Tabulka> sablony;
+};
+
+// Field layouts of the program's own tables.
 const QList<DbfFieldDef>& polePomocne();
 const QList<DbfFieldDef>& poleUzivatelu();
+
+// Registers the modules' tables, replacing whatever a module of the same
+// name registered before. A file name (letter case ignored) that the
+// program, another module or another template already has, or a table
+// without its layout, is refused: nothing is registered and *error names
+// the file and both owners.
+bool registruj(const QList<TabulkyModulu>& moduly, DataError* error = nullptr);
 
 // The definition of one field of a layout; null when it has none of that name.
 const DbfFieldDef* pole(const QList<DbfFieldDef>& rozlozeni, QByteArrayView jmeno);
@@ -49,13 +52,15 @@ const DbfFieldDef* pole(const QList<DbfFieldDef>& rozlozeni, QByteArrayView jmen
 // neobsahuje číslo: „1a“.", too many decimal places, too wide).
 QString overCislo(const QString& text, const DbfFieldDef& pole, const QString& popisek);
 
-// The tables directly in the data folder.
+// The tables directly in the data folder: the program's, then the registered ones.
 QList<Tabulka> tabulky();
+// The registered templates.
+QList<Tabulka> sablony();
 
 // The layout a table of that file name must have (letter case ignored):
 // one of the tables above. Null for any other name: the per-account and
 // per-car tables have free names, and TDataModule1 gives their datasets
-// the layouts of the two templates.
+// the layouts of their templates.
 const QList<DbfFieldDef>* poleTabulky(const QString& soubor);
 
 // Data folder of an application folder.
@@ -63,18 +68,17 @@ QString slozkaDat(const QString& appFolder);
 QString slozkaSablon(const QString& appFolder); // Data/Zaloha
 
 // Creates the installation set when the application folder has no Data
-// folder at all: every table, empty, and the two templates. A template that
+// folder at all: every table, empty, and the registered templates. A template that
 // lies in sablony (the installed ones) is copied, so its numeric widths are
 // those of the installation; a missing one is made from the layout above.
 // A Data folder that exists is left alone, even when a table is missing.
 // Returns false and sets *error when a file cannot be written.
 bool zalozInstalaci(const QString& appFolder, DataError* error, const QString& sablony = {});
 
-// File name of an account's movement table: the number without its first "/".
-// Refused (nullopt, *error set) when the name would leave the data folder.
-std::optional<QString> tabulkaUctu(const QString& cislo, DataError* error = nullptr);
-// File name of a car's logbook: the plate as stored, with ".dbf".
-std::optional<QString> tabulkaAuta(const QString& spz, DataError* error = nullptr);
+// The file name base + ".dbf" of a per-entry table; co names the key in
+// the message ("Číslo účtu"). Refused (nullopt, *error set) when the name
+// would leave the data folder.
+std::optional<QString> bezpecneJmeno(const QString& zaklad, const QString& co, DataError* error = nullptr);
 
 // Copies a table and its .mdx (if any) to a new name; never overwrites.
 bool kopirujTabulku(const QString& from, const QString& to, DataError* error);

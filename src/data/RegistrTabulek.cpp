@@ -39,16 +39,6 @@ bool sdilena(Dataset& registr, const Popis& popis, const QString& tabulka, DataE
 
 } // namespace
 
-Popis ucty()
-{
-    return {"CISLO", Katalog::kSablonaUctu, [](const QString& k, DataError* e) { return Katalog::tabulkaUctu(k, e); }};
-}
-
-Popis auta()
-{
-    return {"SPZ", Katalog::kSablonaAuta, [](const QString& k, DataError* e) { return Katalog::tabulkaAuta(k, e); }};
-}
-
 QString chybaKopirovani(const QString& sablona, const QString& tabulka, const QString& duvod)
 {
     return QStringLiteral("Při kopírování databáze %1 do %2, došlo  k chybě '%3'")

@@ -11,8 +11,8 @@
 class Dataset;
 
 // A register whose every entry owns a table file in the data folder, made
-// from a template: the accounts (ucty.dbf, each account's movements from
-// "ucet.dbf") and the cars (auta.dbf, each car's logbook from "auto.dbf").
+// from a template (the accounts' and the cars' registers: each account's
+// movements and each car's logbook).
 //
 // Adding goes in an order that leaves nothing half done: the table name is
 // checked first, then the template is copied (never over an existing
@@ -26,11 +26,9 @@ struct Popis
     QByteArray klic; // key field of the register record ("CISLO", "SPZ")
     QString sablona; // template file name in the templates folder ("ucet.dbf")
     // The table file name of a key, or nothing (and *error) when the name
-    // would leave the data folder (Katalog::tabulkaUctu, tabulkaAuta).
+    // would leave the data folder.
     std::function<std::optional<QString>(const QString& klic, DataError* error)> tabulka;
 };
-Popis ucty();
-Popis auta();
 
 enum class Pridani
 {

@@ -6,7 +6,7 @@
 #include <optional>
 
 // The file of that name inside folder, matched without regard to letter case
-// ("Penezenka.dbf" finds "penezenka.dbf"); folder/name when there is none.
+// ("Rodina.dbf" finds "rodina.dbf"); folder/name when there is none.
 QString najdiSoubor(const QString& folder, const QString& name);
 
 // Why a system call failed, in Czech; a full disk (ENOSPC, EDQUOT, EFBIG)

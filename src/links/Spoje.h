@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataError.h"
+#include "Nastaveni.h"
 #include "Zrcadla.h"
 
 #include <QList>
@@ -33,6 +34,10 @@ class Dataset;
 //     z.odkazy << Spoje::odkaz(Zrcadla::Spoj::PenezenkaUcet, cislo, z.operace, {}, novy);
 //     const Spoje::Vysledek v = Spoje::proved(slozkaDat, z);
 namespace Spoje {
+
+// The car last linked from a wallet entry: the wallet keeps it in its own
+// section and the accounts' link offers it too, so it lives with the links.
+inline constexpr Nastaveni::Klic kAutoPenezenky{"Penezenka", "Auto", ""};
 
 enum class Operace
 {

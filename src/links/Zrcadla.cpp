@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "Dataset.h"
+#include "Cile.h"
 #include "Katalog.h"
 #include "Soubory.h"
 
@@ -135,45 +136,46 @@ Hodnoty zmeny(Spoj spoj, const Zdroj& novy)
 
 Cil penezenka()
 {
-    return {Katalog::kPenezenka, Katalog::polePenezenky()};
+    const Katalog::Tabulka t = Cile::penezenka();
+    return {t.soubor, t.pole ? *t.pole : QList<DbfFieldDef>()};
 }
 
 Stav overUcet(const QString& slozkaDat, const QString& cislo, std::optional<Cil>* cil, DataError* error)
 {
-    const Stav s = over(slozkaDat, Katalog::kUcty, "CISLO", cislo, error);
+    const Stav s = over(slozkaDat, Cile::kUcty, "CISLO", cislo, error);
     if (s != Stav::Existuje)
         return s;
-    const std::optional<QString> soubor = Katalog::tabulkaUctu(cislo, error);
+    const std::optional<QString> soubor = Cile::tabulkaUctu(cislo, error);
     if (!soubor ||
         !tabulkaExistuje(slozkaDat, *soubor, QStringLiteral("Účet %1 nemá tabulku pohybů").arg(cislo.trimmed()), error))
         return Stav::Chyba;
     if (cil)
-        *cil = Cil{*soubor, Katalog::poleUctu()};
+        *cil = Cil{*soubor, Cile::poleUctu()};
     return s;
 }
 
 Stav overAuto(const QString& slozkaDat, const QString& spz, std::optional<Cil>* cil, DataError* error)
 {
-    const Stav s = over(slozkaDat, Katalog::kAuta, "SPZ", spz, error);
+    const Stav s = over(slozkaDat, Cile::kAuta, "SPZ", spz, error);
     if (s != Stav::Existuje)
         return s;
-    const std::optional<QString> soubor = Katalog::tabulkaAuta(spz, error);
+    const std::optional<QString> soubor = Cile::tabulkaAuta(spz, error);
     if (!soubor ||
         !tabulkaExistuje(slozkaDat, *soubor, QStringLiteral("Automobil %1 nemá knihu jízd").arg(spz.trimmed()), error))
         return Stav::Chyba;
     if (cil)
-        *cil = Cil{*soubor, Katalog::poleKnihyJizd()};
+        *cil = Cil{*soubor, Cile::poleKnihyJizd()};
     return s;
 }
 
 QStringList cislaUctu(const QString& slozkaDat, DataError* error)
 {
-    return klice(slozkaDat, Katalog::kUcty, "CISLO", error);
+    return klice(slozkaDat, Cile::kUcty, "CISLO", error);
 }
 
 QStringList spzAut(const QString& slozkaDat, DataError* error)
 {
-    return klice(slozkaDat, Katalog::kAuta, "SPZ", error);
+    return klice(slozkaDat, Cile::kAuta, "SPZ", error);
 }
 
 } // namespace Zrcadla

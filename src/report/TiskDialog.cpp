@@ -22,6 +22,13 @@ void TiskDialog::nastavPrikaz(const QString& prikaz)
         m_akce->setText(Sestava::text(m_druh));
 }
 
+void TiskDialog::nastavDruh(Sestava::Druh druh)
+{
+    m_druh = druh;
+    if (m_akce)
+        m_akce->setText(Sestava::text(m_druh));
+}
+
 void TiskDialog::aktualizuj()
 {
     if (m_akce)

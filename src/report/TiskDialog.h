@@ -15,6 +15,8 @@ class TiskDialog : public KvDialog
 public:
     // Called by the page before showing: "Náhled" or "Tisk".
     void nastavPrikaz(const QString& prikaz);
+    // The same for a command run by its identifier.
+    void nastavDruh(Sestava::Druh druh);
     Sestava::Druh druh() const { return m_druh; }
     QPushButton* akce() const { return m_akce; }
 

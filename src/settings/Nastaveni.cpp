@@ -96,48 +96,20 @@ QString singleLine(QString v)
 
 } // namespace
 
-Popis popis(Klic klic)
+QList<Klic> programove()
 {
-    switch (klic) {
-    case Klic::Pomocnik:
-        return {"Nastaveni", "Pomocnik", "0"};
-    case Klic::Pomocnik1:
-        return {"Nastaveni", "Pomocnik1", ""};
-    case Klic::Nabidky:
-        return {"Nastaveni", "Nabidky", "1"};
-    case Klic::Kontrola:
-        return {"Nastaveni", "Kontrola", "0"};
-    // Tables written under one passphrase are read only under the same one.
-    case Klic::Sifra:
-        return {"Nastaveni", "Sifra", "MR 6817"};
-    case Klic::PrvniHeslo:
-        return {"Nastaveni", "PrvniHeslo", "kvelbor"};
-    case Klic::RodinaRazeni:
-        return {"Rodina", "Razeni", ""};
-    case Klic::UctyRazeni:
-        return {"Ucty", "Razeni", ""};
-    case Klic::UctyDefault:
-        return {"Ucty", "Default", ""};
-    case Klic::UctyAuto:
-        return {"Ucty", "Auto", ""};
-    case Klic::PenezenkaRazeni:
-        return {"Penezenka", "Razeni", ""};
-    case Klic::PenezenkaUcet:
-        return {"Penezenka", "Ucet", ""};
-    case Klic::PenezenkaAuto:
-        return {"Penezenka", "Auto", ""};
-    case Klic::AutomobilRazeni:
-        return {"Automobil", "Razeni", ""};
-    case Klic::AutomobilDefault:
-        return {"Automobil", "Default", ""};
-    case Klic::AutomobilUcet:
-        return {"Automobil", "Ucet", ""};
-    case Klic::ZarukyRazeni:
-        return {"Zaruky", "Razeni", ""};
-    case Klic::EnergieRazeni:
-        return {"Energie", "Razeni", ""};
-    }
-    Q_UNREACHABLE();
+    return {Klic::Pomocnik, Klic::Pomocnik1, Klic::Nabidky, Klic::Kontrola, Klic::Sifra, Klic::PrvniHeslo};
+}
+
+bool stejny(const Klic& a, const Klic& b)
+{
+    return QLatin1String(a.sekce).compare(QLatin1String(b.sekce), Qt::CaseInsensitive) == 0 &&
+           QLatin1String(a.klic).compare(QLatin1String(b.klic), Qt::CaseInsensitive) == 0;
+}
+
+QString nazev(const Klic& klic)
+{
+    return QStringLiteral("[%1] %2").arg(QLatin1String(klic.sekce), QLatin1String(klic.klic));
 }
 
 void useFile(const QString& path)
@@ -150,25 +122,22 @@ QString file()
     return g_file;
 }
 
-QString text(Klic klic)
+QString text(const Klic& p)
 {
-    const Popis p = popis(klic);
     return ctiText(QLatin1String(p.sekce), QLatin1String(p.klic), QString::fromUtf8(p.vychozi));
 }
 
-int cislo(Klic klic)
+int cislo(const Klic& p)
 {
-    const Popis p = popis(klic);
     return ctiCislo(QLatin1String(p.sekce), QLatin1String(p.klic), QByteArray(p.vychozi).toInt());
 }
 
-bool nastav(Klic klic, const QString& hodnota, DataError* error)
+bool nastav(const Klic& p, const QString& hodnota, DataError* error)
 {
-    const Popis p = popis(klic);
     return zapisText(QLatin1String(p.sekce), QLatin1String(p.klic), hodnota, error);
 }
 
-bool nastav(Klic klic, int hodnota, DataError* error)
+bool nastav(const Klic& klic, int hodnota, DataError* error)
 {
     return nastav(klic, QString::number(hodnota), error);
 }

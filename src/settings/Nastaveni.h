@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 
+#include <QList>
 #include <QString>
 
 // The settings file "KV2004.ini" beside the program: sections of key=value
@@ -16,46 +17,48 @@
 // trip whatever it contains.
 namespace Nastaveni {
 
-// The settings the program knows: section, key and the default when missing.
-enum class Klic
-{
-    Pomocnik,         // [Nastaveni] integer, 1 = assistant shown at start-up
-    Pomocnik1,        // [Nastaveni] character file name
-    Nabidky,          // [Nastaveni] integer, 0 = side panel groups open at once
-    Kontrola,         // [Nastaveni] integer, written 0 on every normal end
-    Sifra,            // [Nastaveni] passphrase of the password cipher
-    PrvniHeslo,       // [Nastaveni] password of "administrátor" in a new installation
-    RodinaRazeni,     // [Rodina] Razeni
-    UctyRazeni,       // [Ucty] Razeni
-    UctyDefault,      // [Ucty] Default: account opened on entering the page
-    UctyAuto,         // [Ucty] Auto
-    PenezenkaRazeni,  // [Penezenka] Razeni
-    PenezenkaUcet,    // [Penezenka] Ucet
-    PenezenkaAuto,    // [Penezenka] Auto
-    AutomobilRazeni,  // [Automobil] Razeni
-    AutomobilDefault, // [Automobil] Default: car opened on entering the page
-    AutomobilUcet,    // [Automobil] Ucet
-    ZarukyRazeni,     // [Zaruky] Razeni
-    EnergieRazeni,    // [Energie] Razeni
-};
-
-struct Popis
+// A setting: its section, key and the default when missing (text form).
+// The program-wide ones of [Nastaveni] are here; every module defines its
+// own beside its logic and declares them when it is registered, so two
+// owners of one line are refused at start-up.
+struct Klic
 {
     const char* sekce;
     const char* klic;
-    const char* vychozi; // text form of the default
+    const char* vychozi;
+
+    static const Klic Pomocnik;   // integer, 1 = assistant shown at start-up
+    static const Klic Pomocnik1;  // character file name
+    static const Klic Nabidky;    // integer, 0 = side panel groups open at once
+    static const Klic Kontrola;   // integer, written 0 on every normal end
+    static const Klic Sifra;      // passphrase of the password cipher
+    static const Klic PrvniHeslo; // password of "administrátor" in a new installation
 };
-Popis popis(Klic klic);
+
+inline constexpr Klic Klic::Pomocnik{"Nastaveni", "Pomocnik", "0"};
+inline constexpr Klic Klic::Pomocnik1{"Nastaveni", "Pomocnik1", ""};
+inline constexpr Klic Klic::Nabidky{"Nastaveni", "Nabidky", "1"};
+inline constexpr Klic Klic::Kontrola{"Nastaveni", "Kontrola", "0"};
+// Tables written under one passphrase are read only under the same one.
+inline constexpr Klic Klic::Sifra{"Nastaveni", "Sifra", "MR 6817"};
+inline constexpr Klic Klic::PrvniHeslo{"Nastaveni", "PrvniHeslo", "kvelbor"};
+
+// The program's own keys, in the order above.
+QList<Klic> programove();
+// Whether two keys are one line of the file (names match without regard to case).
+bool stejny(const Klic& a, const Klic& b);
+// "[Sekce] Klic", as a message names it.
+QString nazev(const Klic& klic);
 
 // Where the file lies; the program sets it once from its own folder, tests
 // point it into a temporary folder.
 void useFile(const QString& path);
 QString file();
 
-QString text(Klic klic);
-int cislo(Klic klic);
-bool nastav(Klic klic, const QString& hodnota, DataError* error = nullptr);
-bool nastav(Klic klic, int hodnota, DataError* error = nullptr);
+QString text(const Klic& klic);
+int cislo(const Klic& klic);
+bool nastav(const Klic& klic, const QString& hodnota, DataError* error = nullptr);
+bool nastav(const Klic& klic, int hodnota, DataError* error = nullptr);
 
 // Any section and key (the per-car keys of [Automobil] are the plates).
 QString ctiText(const QString& sekce, const QString& klic, const QString& vychozi);

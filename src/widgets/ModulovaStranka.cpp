@@ -164,8 +164,15 @@ QAction* ModulovaStranka::vytvorAkci(const QString& prikaz)
 {
     auto* a = new QAction(ikonaPrikazu(prikaz, Stranka::druhPrikazu(m_popis, prikaz)), prikaz, this);
     a->setObjectName(prikaz);
-    connect(a, &QAction::triggered, this, [this, prikaz]() { spust(prikaz); });
+    // The caption is only shown; the command runs by its identifier.
+    QString id = prikaz == kManual ? Stranka::Id::kManual : Stranka::idPrikazu(m_popis, prikaz);
+    Q_ASSERT(!id.isEmpty() && !m_podleId.contains(id));
+    if (id.isEmpty())
+        id = QLatin1Char('?') + prikaz; // runs nothing
+    a->setData(id);
+    connect(a, &QAction::triggered, this, [this, id]() { proved(id); });
     m_akce.insert(prikaz, a);
+    m_podleId.insert(id, a);
     m_poradi.append(prikaz);
     return a;
 }
@@ -199,11 +206,6 @@ void ModulovaStranka::postavBok(QWidget* bok)
     if (!m_popis.ctvrtaSkupina.isEmpty())
         skupina(m_popis.ctvrtaSkupina, ctvrte);
     skupina(QStringLiteral("Přechod do jiného modulu"), Stranka::prechody());
-    // A switching command opens the page it names, whatever its caption.
-    for (const Stranka::Prechod& p : Stranka::prechodovePrikazy()) {
-        if (QAction* a = m_akce.value(p.text); a && !p.cil.isEmpty())
-            a->setData(p.cil);
-    }
     svisle->addStretch(1);
 
     for (SkupinaPanel* s : m_skupiny)
@@ -398,49 +400,55 @@ void ModulovaStranka::obnovMrizku()
 
 void ModulovaStranka::spust(const QString& prikaz)
 {
-    QAction* a = m_akce.value(prikaz);
+    if (const QAction* a = m_akce.value(prikaz))
+        proved(a->data().toString());
+}
+
+void ModulovaStranka::proved(const QString& id)
+{
+    namespace Id = Stranka::Id;
+    QAction* a = m_podleId.value(id);
     if (!a || !a->isEnabled())
         return;
-    const QStringList n = Stranka::nastroje();
     Dataset* d = m_mrizkaDataset;
-    if (prikaz == n[0])
+    if (id == Id::kPrvni)
         d->first();
-    else if (prikaz == n[1])
+    else if (id == Id::kPredchozi)
         d->prior();
-    else if (prikaz == n[2])
+    else if (id == Id::kDalsi)
         d->next();
-    else if (prikaz == n[3])
+    else if (id == Id::kPosledni)
         d->last();
-    else if (prikaz == n[4])
+    else if (id == Id::kNovy)
         novyZaznam();
-    else if (prikaz == n[5])
+    else if (id == Id::kOdstranit)
         odstranitZaznam();
-    else if (prikaz == n[6])
+    else if (id == Id::kEditovat)
         editovatZaznam();
-    else if (prikaz == Stranka::kZrusitVyber)
+    else if (id == Id::kZrusitVyber)
         zrusitVyber();
-    else if (prikaz == Stranka::kProvestVyber)
+    else if (id == Id::kProvestVyber)
         provestVyber();
-    else if (prikaz == kManual) {
+    else if (id == Id::kManual) {
         if (HlavniOkno* h = Okna::hlavni())
             h->ukazManual(m_popis.id);
-    } else if (const RazeniVolba* r = Stranka::razeniPrikazu(m_popis, prikaz)) {
-        if (!r->kod.isEmpty())
+    } else if (const QString kod = Id::kodRazeni(id); !kod.isEmpty()) {
+        if (const RazeniVolba* r = Stranka::najdiRazeni(m_popis, kod))
             seradit(*r);
-    } else if (Stranka::druhPrikazu(m_popis, prikaz) != StavPrikazu::Druh::Prechod) {
-        ctvrtyPrikaz(prikaz);
-    } else if (prikaz == Stranka::kUvod) {
+    } else if (id == Id::kUvod) {
         if (HlavniOkno* h = Okna::hlavni())
             h->ukazUvod();
         return;
-    } else if (prikaz == Stranka::kKonec) {
+    } else if (id == Id::kKonec) {
         if (HlavniOkno* h = Okna::hlavni())
             h->okno()->close();
         return;
-    } else if (const StrankaId cil = a->data().toString(); !cil.isEmpty()) {
+    } else if (const StrankaId cil = Id::cilStranky(id); !cil.isEmpty()) {
         if (HlavniOkno* h = Okna::hlavni())
             h->ukazStranku(cil);
         return;
+    } else {
+        ctvrtyPrikaz(id);
     }
     obnovMrizku();
 }
@@ -516,8 +524,8 @@ void ModulovaStranka::poZmene()
     obnovMrizku();
 }
 
-void ModulovaStranka::ctvrtyPrikaz(const QString& prikaz)
+void ModulovaStranka::ctvrtyPrikaz(const QString& id)
 {
-    if (KvDialog* dialog = dialogCtvrty(prikaz))
+    if (KvDialog* dialog = dialogCtvrty(id))
         dialog->ukaz();
 }

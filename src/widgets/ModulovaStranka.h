@@ -44,9 +44,14 @@ public:
 
     // The command with this side panel caption (or "Manuál"); nullptr if the page has none.
     QAction* akce(const QString& prikaz) const { return m_akce.value(prikaz); }
+    // The command with this identifier (Stranka::Id, the fourth group's own).
+    QAction* akceId(const QString& id) const { return m_podleId.value(id); }
     QStringList prikazy() const { return m_poradi; }
-    // Runs a command as its button would, if it is enabled.
+    // Runs the command of this caption as its button would, if it is enabled.
     void spust(const QString& prikaz);
+    // Runs the command of this identifier, if it is enabled: what its
+    // button, popup entry and key do.
+    void proved(const QString& id);
 
     QMenu* popupMenu() const { return m_popup; }
     QList<SkupinaPanel*> skupiny() const { return m_skupiny; }
@@ -86,9 +91,10 @@ protected:
     virtual ZaznamDialog* dialogEditace() { return nullptr; }
     virtual ZaznamDialog* dialogOdstraneni() { return nullptr; }
     virtual VyberDialog* dialogVyberu() { return nullptr; }
-    virtual KvDialog* dialogCtvrty(const QString& prikaz)
+    // The dialog of a fourth group's command, by the identifier the page description gave it.
+    virtual KvDialog* dialogCtvrty(const QString& id)
     {
-        Q_UNUSED(prikaz);
+        Q_UNUSED(id);
         return nullptr;
     }
     // The filter that stays on when no choice is made (entering the page,
@@ -103,7 +109,7 @@ protected:
     void odstranitZaznam();
     void provestVyber();
     void zrusitVyber();
-    virtual void ctvrtyPrikaz(const QString& prikaz);
+    virtual void ctvrtyPrikaz(const QString& id);
     void seradit(const RazeniVolba& volba);
     void pouzijVyber(const Vyber& vyber);
     // After a dialog changed the grid dataset: the sort line follows the
@@ -141,7 +147,8 @@ private:
     Dataset* m_mrizkaDataset;
     Dataset* m_prohledavaci;
     MrizkaZaznamu* m_mrizka = nullptr;
-    QHash<QString, QAction*> m_akce;
+    QHash<QString, QAction*> m_akce;            // by caption
+    QHash<QString, QAction*> m_podleId;         // by identifier
     QHash<QString, QList<QAction*>> m_dvojnici; // popup entries spelled unlike their command
     QStringList m_poradi;
     QList<SkupinaPanel*> m_skupiny;

@@ -13,24 +13,20 @@
 #include "DatasetModel.h"
 #include "Dataset.h"
 #include "DbfTable.h"
-#include "Katalog.h"
 #include "Vzhled.h"
 
 namespace {
 
-// Whether a column's field holds dates, from the table's layout; the
-// per-account and per-car tables take the layouts of their templates.
+// Whether a column's field holds dates, from the dataset's layout (the
+// per-account and per-car datasets are given their templates' layouts).
 bool jeDatum(const Dataset* dataset, const QString& pole)
 {
-    const auto hledej = [&pole](const QList<DbfFieldDef>& seznam) {
-        for (const DbfFieldDef& f : seznam)
+    if (const QList<DbfFieldDef>* p = dataset->rozlozeni()) {
+        for (const DbfFieldDef& f : *p)
             if (pole == QLatin1String(f.name))
                 return f.type == 'D';
-        return false;
-    };
-    if (const QList<DbfFieldDef>* p = Katalog::poleTabulky(dataset->tableName()))
-        return hledej(*p);
-    return hledej(Katalog::poleUctu()) || hledej(Katalog::poleKnihyJizd());
+    }
+    return false;
 }
 
 // The layout of a column's field, from the open table or else from the
@@ -51,7 +47,7 @@ std::optional<DbfFieldDef> definice(const Dataset* dataset, const QString& pole)
                 return f;
         return std::nullopt;
     };
-    if (const QList<DbfFieldDef>* p = Katalog::poleTabulky(dataset->tableName()))
+    if (const QList<DbfFieldDef>* p = dataset->rozlozeni())
         return hledej(*p);
     return std::nullopt;
 }

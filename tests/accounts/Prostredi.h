@@ -7,6 +7,8 @@
 #include "Katalog.h"
 #include "TDataModule1.h"
 #include "TestTabulky.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,21 +36,21 @@ struct Slozka
         DataError e;
         QVERIFY2(Katalog::zalozInstalaci(app.path(), &e), qPrintable(e.message));
         data = Katalog::slozkaDat(app.path());
-        QVERIFY(zapis(data, Katalog::kUcty, Katalog::poleUcty(), {"CISLO", "BANKA", "MAJITEL"},
+        QVERIFY(zapis(data, Cile::kUcty, Cile::poleUcty(), {"CISLO", "BANKA", "MAJITEL"},
                       {kUcet + QStringLiteral("|Banka|Jana")}));
-        QVERIFY(zapis(data, Katalog::kAuta, Katalog::poleAut(), {"SPZ"}, {kAuto}));
-        QVERIFY(DbfTable::create(data + u'/' + kSouborUctu, Katalog::poleUctu(), &e));
-        QVERIFY(DbfTable::create(data + u'/' + kKniha, Katalog::poleKnihyJizd(), &e));
+        QVERIFY(zapis(data, Cile::kAuta, Cile::poleAut(), {"SPZ"}, {kAuto}));
+        QVERIFY(DbfTable::create(data + u'/' + kSouborUctu, Cile::poleUctu(), &e));
+        QVERIFY(DbfTable::create(data + u'/' + kKniha, Cile::poleKnihyJizd(), &e));
         modul = std::make_unique<TDataModule1>(data);
         modul->pridej(QStringLiteral("U"));
         modul->pridej(QStringLiteral("U1"));
     }
     QStringList pohyby() const { return obsah(data, kSouborUctu, kPohyb); }
     QStringList jizdy() const { return obsah(data, kKniha, kJizda); }
-    QStringList penezenka() const { return obsah(data, Katalog::kPenezenka, kZaznam); }
+    QStringList penezenka() const { return obsah(data, Penezenka::kSoubor, kZaznam); }
     bool pridejPohyby(const QStringList& radky) const
     {
-        return zapis(data, kSouborUctu, Katalog::poleUctu(), kPohyb, radky);
+        return zapis(data, kSouborUctu, Cile::poleUctu(), kPohyb, radky);
     }
 
     QTemporaryDir app;

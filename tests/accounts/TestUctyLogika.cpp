@@ -4,6 +4,8 @@
 #include "Prostredi.h"
 #include "UctyLogika.h"
 #include "UctyRegistr.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 #include <QFile>
 
@@ -22,7 +24,7 @@ QByteArray bajty(const QString& cesta)
 // Adds an account through the register's own dataset, as the add dialog does.
 Ucty::VysledekPridani pridej(const QString& data, const QString& cislo)
 {
-    Dataset registr(QStringLiteral("Table1"), Katalog::kUcty);
+    Dataset registr(QStringLiteral("Table1"), Cile::kUcty);
     registr.setFolder(data);
     if (!registr.open() || !registr.append())
         return {};
@@ -31,7 +33,7 @@ Ucty::VysledekPridani pridej(const QString& data, const QString& cislo)
 
 bool odstran(const QString& data, const QString& cislo)
 {
-    Dataset registr(QStringLiteral("Table1"), Katalog::kUcty);
+    Dataset registr(QStringLiteral("Table1"), Cile::kUcty);
     registr.setFolder(data);
     DataError e;
     return registr.open() && registr.locate("CISLO", cislo) && Ucty::odstranUcet(registr, data, &e);
@@ -44,7 +46,7 @@ QString sablona(const QString& data)
 
 QStringList cisla(const QString& data)
 {
-    return obsah(data, Katalog::kUcty, {"CISLO"});
+    return obsah(data, Cile::kUcty, {"CISLO"});
 }
 
 Ucty::Propojeni penezenka()
@@ -70,7 +72,7 @@ Spoje::Stav zmen(const Slozka& s, Spoje::Operace operace, const Ucty::Propojeni&
 {
     Dataset u(QStringLiteral("U"), kSouborUctu);
     u.setFolder(s.data);
-    u.setLayout(Katalog::poleUctu());
+    u.setLayout(Cile::poleUctu());
     if (!u.open())
         return Spoje::Stav::Chyba;
     if (operace == Spoje::Operace::Pridani ? !u.append() : !u.locate("POPIS", stary.popis))
@@ -127,7 +129,7 @@ private Q_SLOTS:
     {
         Slozka s;
         QCOMPARE(pridej(s.data, QStringLiteral("123/45")).stav, Ucty::Pridani::Pridano);
-        QVERIFY(zapis(s.data, QStringLiteral("12345.dbf"), Katalog::poleUctu(), kPohyb, {"1.2.2004|80|Nájem"}));
+        QVERIFY(zapis(s.data, QStringLiteral("12345.dbf"), Cile::poleUctu(), kPohyb, {"1.2.2004|80|Nájem"}));
         const QByteArray tabulka = bajty(s.data + QStringLiteral("/12345.dbf"));
 
         const Ucty::VysledekPridani v = pridej(s.data, QStringLiteral("12/345"));
@@ -157,7 +159,7 @@ private Q_SLOTS:
         Slozka s;
         QCOMPARE(pridej(s.data, QStringLiteral("123/45")).stav, Ucty::Pridani::Pridano);
         QCOMPARE(pridej(s.data, QStringLiteral("12/345")).stav, Ucty::Pridani::Sdili);
-        QVERIFY(zapis(s.data, QStringLiteral("12345.dbf"), Katalog::poleUctu(), kPohyb, {"1.2.2004|80|Nájem"}));
+        QVERIFY(zapis(s.data, QStringLiteral("12345.dbf"), Cile::poleUctu(), kPohyb, {"1.2.2004|80|Nájem"}));
         const QString cesta = s.data + QStringLiteral("/12345.dbf");
 
         QVERIFY(odstran(s.data, QStringLiteral("12/345")));
@@ -172,7 +174,7 @@ private Q_SLOTS:
     void odstraneniNechaZrcadlaVPenezence()
     {
         Slozka s;
-        QVERIFY(zapis(s.data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam,
+        QVERIFY(zapis(s.data, Penezenka::kSoubor, Penezenka::pole(), kZaznam,
                       {"1.2.2004|-500|Dotace účtu č. 123456/0800||"}));
         QVERIFY(odstran(s.data, kUcet));
         QVERIFY(!QFile::exists(s.data + u'/' + kSouborUctu));

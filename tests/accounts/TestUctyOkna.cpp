@@ -26,6 +26,9 @@
 #include "UctyPropojeni.h"
 #include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
+#include "UctyData.h"
+#include "Spoje.h"
+#include "Cile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,12 +144,12 @@ private Q_SLOTS:
         QCOMPARE(p.stranka->majitel(), QStringLiteral("Jana"));
         QCOMPARE(p.stranka->zustatek(), QStringLiteral("249,5"));
         QCOMPARE(p.stranka->seznamUctu()->currentText(), QString());
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::UctyDefault), kUcet);
+        QCOMPARE(Nastaveni::text(Ucty::kDefault), kUcet);
         QCOMPARE(p.stranka->textRazeni(), QStringLiteral("řazeno dle datumu"));
         QCOMPARE(p.stranka->mrizkaDataset()->text("POPIS"), QStringLiteral("a"));
 
         p.stranka->spust(QStringLiteral("Řadit dle částky"));
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::UctyRazeni), QStringLiteral("2"));
+        QCOMPARE(Nastaveni::text(Ucty::kRazeni), QStringLiteral("2"));
         QCOMPARE(p.stranka->textRazeni(), QStringLiteral("řazeno dle částky"));
         // Entering again opens the account of "Default" in the order of "Razeni".
         QVERIFY(p.vstup());
@@ -194,7 +197,7 @@ private Q_SLOTS:
         QVERIFY2(skript.zpravy.isEmpty(), qPrintable(skript.zpravy.value(0).text));
         QVERIFY(!d->isVisible());
         QVERIFY(QFile::exists(p.data + QStringLiteral("/12345.dbf")));
-        QCOMPARE(obsah(p.data, Katalog::kUcty, {"CISLO", "BANKA", "MAJITEL"}),
+        QCOMPARE(obsah(p.data, Cile::kUcty, {"CISLO", "BANKA", "MAJITEL"}),
                  (QStringList{kUcet + QStringLiteral("|Banka|Jana"), "12/345|Spořitelna|Petr"}));
         QVERIFY(p.hlavni.pocty > 0);
 
@@ -209,9 +212,9 @@ private Q_SLOTS:
         QCOMPARE(skript.zpravy[0].druh, Zpravy::Druh::Zadny);
         QVERIFY(skript.zpravy[0].text.contains(QStringLiteral(", došlo  k chybě '")));
         QVERIFY(d->isVisible());
-        QCOMPARE(obsah(p.data, Katalog::kUcty, {"CISLO"}).size(), 3);
+        QCOMPARE(obsah(p.data, Cile::kUcty, {"CISLO"}).size(), 3);
         d->hide();
-        QCOMPARE(obsah(p.data, Katalog::kUcty, {"CISLO"}).size(), 3);
+        QCOMPARE(obsah(p.data, Cile::kUcty, {"CISLO"}).size(), 3);
     }
 
     void podrobnostiAOdstraneniUctu()
@@ -240,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(skript.zpravy[1].text, QStringLiteral("Opravdu chcete tento účet odstranit?"));
         QVERIFY(!od->isVisible());
         QVERIFY(!QFile::exists(p.data + u'/' + kSouborUctu));
-        QVERIFY(obsah(p.data, Katalog::kUcty, {"CISLO"}).isEmpty());
+        QVERIFY(obsah(p.data, Cile::kUcty, {"CISLO"}).isEmpty());
     }
 
     void pohybySeZrcadly()
@@ -248,8 +251,8 @@ private Q_SLOTS:
         Prostredi p;
         ZpravySkript skript;
         QVERIFY(p.pridejPohyby({"1.1.2004|1000|Výplata"}));
-        QVERIFY(Nastaveni::nastav(Nastaveni::Klic::UctyDefault, kUcet));
-        QVERIFY(Nastaveni::nastav(Nastaveni::Klic::PenezenkaAuto, kAuto));
+        QVERIFY(Nastaveni::nastav(Ucty::kDefault, kUcet));
+        QVERIFY(Nastaveni::nastav(Spoje::kAutoPenezenky, kAuto));
         QVERIFY(p.vstup());
         p.stranka->spust(QStringLiteral("Nový záznam"));
         auto* z = p.okno<TUctyZDialog>();
@@ -282,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(p.pohyby(), (QStringList{"1.1.2004|1000|Výplata", "5.1.2004|-200|Výběr"}));
         QCOMPARE(p.penezenka(), QStringList{"5.1.2004|200|Vklad z účtu č. 123456/0800||"});
         QCOMPARE(p.jizdy(), QStringList{"5.1.2004|5.1.2004|200|NUTNO DOPLNIT - TANKOVÁNÍ||"});
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::UctyAuto), kAuto);
+        QCOMPARE(Nastaveni::text(Ucty::kPosledniAuto), kAuto);
         QCOMPARE(p.stranka->zustatek(), QStringLiteral("800"));
 
         // Edit with a car that is not registered saves nothing.
@@ -327,7 +330,7 @@ private Q_SLOTS:
         Prostredi p;
         ZpravySkript skript;
         QVERIFY(p.pridejPohyby({"10.1.2003|-100|a", "20.5.2003|200|b", "31.12.2003|-50|c", "1.1.2004|-30|d"}));
-        QVERIFY(Nastaveni::nastav(Nastaveni::Klic::UctyDefault, kUcet));
+        QVERIFY(Nastaveni::nastav(Ucty::kDefault, kUcet));
         QVERIFY(p.vstup());
         p.stranka->spust(QStringLiteral("Provést výběr"));
         auto* k = p.okno<TUctyKDialog>();

@@ -1,3 +1,4 @@
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -8,6 +9,7 @@
 #include "Nastaveni.h"
 #include "PenezenkaModul.h"
 #include "PrechodStranek.h"
+#include "RodinaData.h"
 #include "RodinaModul.h"
 #include "RodinaStranka.h"
 #include "Spusteni.h"
@@ -34,6 +36,9 @@ private Q_SLOTS:
     void poradiZJedneTabulky();
     void odmitnutaRegistrace_data();
     void odmitnutaRegistrace();
+    void identifikatoryPrikazu_data();
+    void identifikatoryPrikazu();
+    void kazdyPrikazMaSvujIdentifikator();
 
 private:
     // The wallet's two datasets, as its module declares them.
@@ -263,6 +268,17 @@ void TestPrechodStranek::odmitnutaRegistrace_data()
     QTest::addColumn<QString>("zprava");
     QTest::newRow("no sort key") << "bez klice"
                                  << "Modul „Zaruky“ neuvádí klíč nastavení pro své řazení.";
+    QTest::newRow("sort key of another module") << "cizi razeni"
+                                                << "Modul „Zaruky“ neuvádí klíč nastavení pro své řazení.";
+    QTest::newRow("settings key of another module")
+        << "cizi klic"
+        << "Klíč nastavení [Rodina] Razeni modulu „Zaruky“ už patří modulu „Rodina“.";
+    QTest::newRow("the same key in other letter case")
+        << "velka pismena"
+        << "Klíč nastavení [RODINA] razeni modulu „Zaruky“ už patří modulu „Rodina“.";
+    QTest::newRow("settings key of the program")
+        << "klic programu"
+        << "Klíč nastavení [Nastaveni] Kontrola modulu „Zaruky“ už patří programu.";
     QTest::newRow("no page") << "bez stranky"
                              << "Modul „Zaruky“ nemá své id, popisek nebo stránku.";
     QTest::newRow("one module twice") << "dvakrat"
@@ -284,6 +300,15 @@ void TestPrechodStranek::odmitnutaRegistrace()
     // A module that forgets its sort key must not borrow another module's.
     Modul bezKlice = Zaruky::modul();
     bezKlice.popis.razeniKlic.reset();
+    Modul ciziRazeni = Zaruky::modul();
+    ciziRazeni.popis.razeniKlic = Rodina::kRazeni;
+    // A key is one line of the file whoever declares it.
+    Modul ciziKlic = Zaruky::modul();
+    ciziKlic.nastaveni.append(Rodina::kRazeni);
+    Modul velkaPismena = Zaruky::modul();
+    velkaPismena.nastaveni.append({"RODINA", "razeni", ""});
+    Modul klicProgramu = Zaruky::modul();
+    klicProgramu.nastaveni.append(Nastaveni::Klic::Kontrola);
     Modul bezStranky = Zaruky::modul();
     bezStranky.stranka = {};
     const Modul* rodina = &Rodina::modul();
@@ -292,6 +317,14 @@ void TestPrechodStranek::odmitnutaRegistrace()
     QList<ZarazeniModulu> tabulka;
     if (pripad == QLatin1String("bez klice"))
         tabulka = {{rodina, 1, 0, 1}, {&bezKlice, 2, -1, 2}};
+    else if (pripad == QLatin1String("cizi razeni"))
+        tabulka = {{rodina, 1, 0, 1}, {&ciziRazeni, 2, -1, 2}};
+    else if (pripad == QLatin1String("cizi klic"))
+        tabulka = {{rodina, 1, 0, 1}, {&ciziKlic, 2, -1, 2}};
+    else if (pripad == QLatin1String("velka pismena"))
+        tabulka = {{rodina, 1, 0, 1}, {&velkaPismena, 2, -1, 2}};
+    else if (pripad == QLatin1String("klic programu"))
+        tabulka = {{rodina, 1, 0, 1}, {&klicProgramu, 2, -1, 2}};
     else if (pripad == QLatin1String("bez stranky"))
         tabulka = {{rodina, 1, 0, 1}, {&bezStranky, 2, -1, 2}};
     else if (pripad == QLatin1String("dvakrat"))
@@ -310,6 +343,71 @@ void TestPrechodStranek::odmitnutaRegistrace()
     // Nothing of a refused table is registered.
     QVERIFY(Moduly::vsechny() == predtim);
     QCOMPARE(Moduly::seznamyDomova().size(), 4);
+}
+
+void TestPrechodStranek::identifikatoryPrikazu_data()
+{
+    // The page runs a command by its identifier; captions are only shown.
+    QTest::addColumn<QString>("stranka");
+    QTest::addColumn<QString>("prikaz");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("a tool") << "Rodina"
+                            << "Editovat záznam"
+                            << "editovat";
+    QTest::newRow("a sort order by its code") << "Ucty"
+                                              << "Řadit dle částky"
+                                              << "razeni/2";
+    QTest::newRow("the filter") << "Zaruky" << Stranka::kProvestVyber << "provest-vyber";
+    QTest::newRow("one caption, two modules, one meaning") << "Ucty"
+                                                           << "Měsíční pohyby"
+                                                           << "mesicni";
+    QTest::newRow("wallet statistics") << "Penezenka"
+                                       << "Roční pohyby"
+                                       << "rocni";
+    QTest::newRow("a car's own command") << "Auta"
+                                         << "Průměrná spotřeba"
+                                         << "spotreba";
+    QTest::newRow("a report") << "Zaruky"
+                              << "Tisk"
+                              << "tisk";
+    QTest::newRow("switching names the page") << "Rodina"
+                                              << "Automobil"
+                                              << "stranka/Auta";
+    QTest::newRow("home") << "Energie" << Stranka::kUvod << "uvod";
+    QTest::newRow("a caption the page does not have") << "Rodina"
+                                                      << "Měsíční pohyby"
+                                                      << "";
+}
+
+void TestPrechodStranek::identifikatoryPrikazu()
+{
+    QFETCH(QString, stranka);
+    QFETCH(QString, prikaz);
+    QFETCH(QString, id);
+    const Modul* m = Moduly::podleId(stranka);
+    QVERIFY(m);
+    QCOMPARE(Stranka::idPrikazu(m->popis, prikaz), id);
+    if (const QString kod = Stranka::Id::kodRazeni(id); !kod.isEmpty())
+        QCOMPARE(Stranka::najdiRazeni(m->popis, kod)->prikaz, prikaz);
+    if (const StrankaId cil = Stranka::Id::cilStranky(id); !cil.isEmpty())
+        QCOMPARE(Moduly::podleId(cil)->prikaz, prikaz);
+}
+
+void TestPrechodStranek::kazdyPrikazMaSvujIdentifikator()
+{
+    // Every command on every page's side panel: an identifier, none twice on a page.
+    for (const Modul* m : Moduly::vsechny()) {
+        QStringList prikazy = Stranka::nastroje() + m->popis.razeniTlacitka + Stranka::prechody();
+        for (const CtvrtyPrikaz& c : m->popis.ctvrte)
+            prikazy << c.text;
+        QSet<QString> ids;
+        for (const QString& p : prikazy) {
+            const QString id = Stranka::idPrikazu(m->popis, p);
+            QVERIFY2(!id.isEmpty(), qPrintable(m->popis.id + u' ' + p));
+            QVERIFY2(!ids.contains(id), qPrintable(m->popis.id + u' ' + id));
+            ids.insert(id);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPrechodStranek)

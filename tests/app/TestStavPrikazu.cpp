@@ -4,6 +4,7 @@
 #include "Katalog.h"
 #include "StavPrikazu.h"
 #include "TDataModule1.h"
+#include "ZarukyData.h"
 
 using StavPrikazu::Druh;
 using StavPrikazu::Pozice;
@@ -61,7 +62,7 @@ void TestStavPrikazu::pozice()
     DataError chyba;
     QVERIFY2(Katalog::zalozInstalaci(app, &chyba), qPrintable(chyba.message));
     TDataModule1 data(Katalog::slozkaDat(app));
-    data.pridej(QStringLiteral("Z"), Katalog::kZaruky);
+    data.pridej(QStringLiteral("Z"), Zaruky::kSoubor);
     QVERIFY(data.sada(QStringLiteral("Z")).open(&chyba));
     for (int i = 0; i < zaznamu; ++i) {
         QVERIFY(data.sada(QStringLiteral("Z")).append(&chyba));

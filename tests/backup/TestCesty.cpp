@@ -78,7 +78,7 @@ void TestCesty::restoreTarget_data()
     QTest::addColumn<QString>("lands");     // where the data is found afterwards; empty: refused
 
     QTest::newRow("case: the stored data\\ finds Data")
-        << QByteArray("c:\\data\\penezenka.dbf") << "" << true << QStringList{} << "Data/penezenka.dbf";
+        << QByteArray("c:\\data\\rodina.dbf") << "" << true << QStringList{} << "Data/rodina.dbf";
     QTest::newRow("case: the stored file finds Ucty.DBF")
         << QByteArray("c:\\kv\\data\\ucty.dbf") << "Data" << false << QStringList{} << "Data/Ucty.DBF";
     QTest::newRow("case: nothing matches, the stored case")

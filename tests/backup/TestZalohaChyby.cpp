@@ -18,7 +18,7 @@ namespace {
 // Three tables: one that compresses, one that does not (stored raw), one small.
 const QList<QPair<QString, QByteArray>>& nove()
 {
-    static const QList<QPair<QString, QByteArray>> soubory{{QStringLiteral("penezenka.dbf"), tableBytes(50000)},
+    static const QList<QPair<QString, QByteArray>> soubory{{QStringLiteral("rodina.dbf"), tableBytes(50000)},
                                                            {QStringLiteral("obrazek.dbf"), randomBytes(40000, 7)},
                                                            {QStringLiteral("auta.dbf"), QByteArray("auta z archivu")}};
     return soubory;

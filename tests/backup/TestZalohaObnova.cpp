@@ -174,13 +174,13 @@ void TestZalohaObnova::windowsAndLinuxNames()
 
 void TestZalohaObnova::nameInAnotherCaseReplacesTheExistingFile()
 {
-    QVERIFY(writeFile(path("Data/Penezenka.dbf"), "stara"));
+    QVERIFY(writeFile(path("Data/Rodina.dbf"), "stara"));
     const QString archive = archiveOf(
-        Builder().header("", 4, 1).file("c:\\kv\\data\\penezenka.dbf", DosDatum::pack(kStored), "nova").end().bytes);
+        Builder().header("", 4, 1).file("c:\\kv\\data\\rodina.dbf", DosDatum::pack(kStored), "nova").end().bytes);
     TBackupFile b;
     QVERIFY(b.Restore(archive, path("Data")));
-    QCOMPARE(QDir(path("Data")).entryList(QDir::Files | QDir::Hidden), QStringList{"Penezenka.dbf"});
-    QCOMPARE(readFile(path("Data/Penezenka.dbf")), QByteArray("nova"));
+    QCOMPARE(QDir(path("Data")).entryList(QDir::Files | QDir::Hidden), QStringList{"Rodina.dbf"});
+    QCOMPARE(readFile(path("Data/Rodina.dbf")), QByteArray("nova"));
 }
 
 void TestZalohaObnova::backToStoredPlaces()

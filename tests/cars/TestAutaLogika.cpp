@@ -7,6 +7,9 @@
 #include "Nastaveni.h"
 #include "TDataModule1.h"
 #include "TestTabulky.h"
+#include "AutaData.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +70,7 @@ private:
     Dataset& a() { return m_dm->sada(QStringLiteral("A")); }
     Dataset& a1() { return m_dm->sada(QStringLiteral("A1")); }
     QStringList kniha() const { return obsah(m_data, kKniha, kJizda); }
-    QStringList penezenka() const { return obsah(m_data, Katalog::kPenezenka, kZaznam); }
+    QStringList penezenka() const { return obsah(m_data, Penezenka::kSoubor, kZaznam); }
     QStringList pohyby() const { return obsah(m_data, kSouborUctu, kPohyb); }
     Auta::Potvrzeni potvrzeni(bool penezenka, bool ucet, const QString& cislo = kUcet) const
     {
@@ -110,14 +113,14 @@ private Q_SLOTS:
         QVERIFY2(Katalog::zalozInstalaci(app, &e), qPrintable(e.message));
         m_data = Katalog::slozkaDat(app);
         Nastaveni::useFile(app + QStringLiteral("/KV2004.ini"));
-        QVERIFY(zapis(m_data, Katalog::kUcty, Katalog::poleUcty(), {"CISLO"}, {kUcet}));
-        QVERIFY(zapis(m_data, Katalog::kAuta, Katalog::poleAut(), {"SPZ", "DRUH"}, {kAuto + u"|Fabia"}));
-        QVERIFY(DbfTable::create(m_data + u'/' + kSouborUctu, Katalog::poleUctu(), &e));
+        QVERIFY(zapis(m_data, Cile::kUcty, Cile::poleUcty(), {"CISLO"}, {kUcet}));
+        QVERIFY(zapis(m_data, Cile::kAuta, Cile::poleAut(), {"SPZ", "DRUH"}, {kAuto + u"|Fabia"}));
+        QVERIFY(DbfTable::create(m_data + u'/' + kSouborUctu, Cile::poleUctu(), &e));
         QVERIFY2(Auta::zalozKnihu(m_data, kAuto, &e), qPrintable(e.message));
         m_dm = std::make_unique<TDataModule1>(m_data);
         m_dm->pridej(QStringLiteral("A"));
         m_dm->pridej(QStringLiteral("A1"));
-        m_dm->nasmeruj({QStringLiteral("A"), QStringLiteral("A1")}, kKniha, Katalog::poleKnihyJizd());
+        m_dm->nasmeruj({QStringLiteral("A"), QStringLiteral("A1")}, kKniha, Cile::poleKnihyJizd());
         a().setFolder(m_data);
         a1().setFolder(m_data);
         QVERIFY(a().open(&e));
@@ -161,7 +164,7 @@ private Q_SLOTS:
 
         pridej(zaznam(u"5.1.2004"_s, u"D"_s, u"900"_s), potvrzeni(false, false));
         pridej(zaznam(u"20.1.2004"_s, u"E"_s, u"1350"_s), potvrzeni(false, false));
-        QVERIFY(zapis(m_data, kKniha, Katalog::poleKnihyJizd(), {"DATUM", "POPIS", "CENA"},
+        QVERIFY(zapis(m_data, kKniha, Cile::poleKnihyJizd(), {"DATUM", "POPIS", "CENA"},
                       {u"12.1.2004|NUTNO DOPLNIT - TANKOVÁNÍ|900"_s}));
         DataError e;
         QVERIFY(Auta::prepocitejKm(a1(), &e));
@@ -222,13 +225,13 @@ private Q_SLOTS:
         pridej(zaznam(u"2.3.2004"_s, u"Tank"_s, u"100"_s, u"800"_s, u"200"_s), potvrzeni(true, true));
         QCOMPARE(penezenka(), QStringList{u"2.3.2004|-1000|"_s + kPopis + u"|Jana"_s});
         QCOMPARE(pohyby(), QStringList{u"2.3.2004|-1000|"_s + kPopis});
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::AutomobilUcet), kUcet);
+        QCOMPARE(Nastaveni::text(Auta::kPosledniUcet), kUcet);
         // No amount: no mirror, but the account is still looked up and remembered.
-        Nastaveni::nastav(Nastaveni::Klic::AutomobilUcet, QString());
+        Nastaveni::nastav(Auta::kPosledniUcet, QString());
         pridej(zaznam(u"3.3.2004"_s, u"Jizda"_s, u"150"_s), potvrzeni(true, true));
         QCOMPARE(penezenka().size(), 1);
         QCOMPARE(pohyby().size(), 1);
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::AutomobilUcet), kUcet);
+        QCOMPARE(Nastaveni::text(Auta::kPosledniUcet), kUcet);
     }
 
     // A missing account stops before anything is written, so confirming
@@ -266,7 +269,7 @@ private Q_SLOTS:
         const Auta::Zaznam stary = zaznam(u"2.3.2004"_s, u"Tank"_s, u"100"_s, u"500"_s);
         pridej(stary, potvrzeni(true, true));
         {
-            Dataset p(u"p"_s, Katalog::kPenezenka);
+            Dataset p(u"p"_s, Penezenka::kSoubor);
             p.setFolder(m_data);
             QVERIFY(p.open());
             p.first();
@@ -335,12 +338,12 @@ private Q_SLOTS:
     // Two records of one plate share a logbook: removing one keeps it.
     void odebraniAuta()
     {
-        QVERIFY(zapis(m_data, Katalog::kAuta, Katalog::poleAut(), {"SPZ", "DRUH"}, {kAuto + u"|Druhá"}));
+        QVERIFY(zapis(m_data, Cile::kAuta, Cile::poleAut(), {"SPZ", "DRUH"}, {kAuto + u"|Druhá"}));
         DataError e;
         QVERIFY(!Auta::zalozKnihu(m_data, kAuto, &e));
         QVERIFY(e.message.startsWith(u"Při kopírování databáze "_s));
         QVERIFY(e.message.contains(u", došlo  k chybě '"_s));
-        Dataset r(u"r"_s, Katalog::kAuta);
+        Dataset r(u"r"_s, Cile::kAuta);
         r.setFolder(m_data);
         QVERIFY(r.open());
         r.last();
@@ -377,9 +380,9 @@ private Q_SLOTS:
     {
         const QString spz = u"A=B [1]"_s;
         QVERIFY(Auta::nastavPocatek(spz, u"1200"_s));
-        Nastaveni::nastav(Nastaveni::Klic::AutomobilDefault, kAuto);
+        Nastaveni::nastav(Auta::kDefault, kAuto);
         QCOMPARE(Auta::pocatek(spz), u"1200"_s);
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::AutomobilDefault), kAuto);
+        QCOMPARE(Nastaveni::text(Auta::kDefault), kAuto);
     }
 
     void podrobnosti()
@@ -439,7 +442,7 @@ private Q_SLOTS:
         QFETCH(QDate, do_);
         QFETCH(QString, soucet);
         QFETCH(QString, cena);
-        QVERIFY(zapis(m_data, kKniha, Katalog::poleKnihyJizd(), {"DATUM", "TANKOVANI", "CENA"},
+        QVERIFY(zapis(m_data, kKniha, Cile::poleKnihyJizd(), {"DATUM", "TANKOVANI", "CENA"},
                       {u"29.2.2004|40,5|1215"_s, u"31.12.2003|30|"_s, u"1.1.2004|3|100"_s, u"1.2.2004||"_s}));
         const std::optional<Auta::Tankovani> t = Auta::tankovani(*m_dm, od, do_);
         QVERIFY(t);
@@ -474,7 +477,7 @@ private Q_SLOTS:
     // Without the setting every non-empty KM counts; mirror entries add litres only.
     void spotrebaBezNastaveni()
     {
-        QVERIFY(zapis(m_data, kKniha, Katalog::poleKnihyJizd(), {"DATUM", "KM", "TANKOVANI"},
+        QVERIFY(zapis(m_data, kKniha, Cile::poleKnihyJizd(), {"DATUM", "KM", "TANKOVANI"},
                       {u"1.1.2004|500|20"_s, u"2.1.2004||10"_s}));
         QCOMPARE(*Auta::prumernaSpotreba(*m_dm, kAuto), u"6 litrů na 100 km"_s);
     }

@@ -33,6 +33,9 @@
 #include "Vystup.h"
 #include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
+#include "AutaData.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,9 +72,9 @@ struct Prostredi
         QVERIFY2(Katalog::zalozInstalaci(app.path(), &e), qPrintable(e.message));
         data = Katalog::slozkaDat(app.path());
         Nastaveni::useFile(app.filePath(u"KV2004.ini"_s));
-        QVERIFY(zapis(data, Katalog::kUcty, Katalog::poleUcty(), {"CISLO"}, {kUcet}));
-        QVERIFY(DbfTable::create(data + u"/1230800.dbf"_s, Katalog::poleUctu(), &e));
-        QVERIFY(zapis(data, Katalog::kAuta, Katalog::poleAut(), {"SPZ", "DRUH"}, {kAuto + u"|Fabia"_s}));
+        QVERIFY(zapis(data, Cile::kUcty, Cile::poleUcty(), {"CISLO"}, {kUcet}));
+        QVERIFY(DbfTable::create(data + u"/1230800.dbf"_s, Cile::poleUctu(), &e));
+        QVERIFY(zapis(data, Cile::kAuta, Cile::poleAut(), {"SPZ", "DRUH"}, {kAuto + u"|Fabia"_s}));
         QVERIFY(Auta::zalozKnihu(data, kAuto, &e));
         hlavni.jmeno = u"Jana"_s;
         modul = std::make_unique<TDataModule1>(data);
@@ -167,20 +170,20 @@ private Q_SLOTS:
         QCOMPARE(p.stranka->celkem(), u"0"_s);
         // Sorting needs an entry: on an empty logbook the sort commands are off.
         QVERIFY(!p.stranka->akce(u"Řadit dle ujet. km"_s)->isEnabled());
-        QVERIFY(zapis(p.data, kKniha, Katalog::poleKnihyJizd(), kJizda, {u"10.1.2004|Start|1000|1000||Jana"_s}));
+        QVERIFY(zapis(p.data, kKniha, Cile::poleKnihyJizd(), kJizda, {u"10.1.2004|Start|1000|1000||Jana"_s}));
         p.stranka->mrizkaDataset()->first(); // as the grid does once it shows a record
         p.stranka->obnovMrizku();
         QCOMPARE(p.stranka->seznamAut()->currentText(), QString());
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::AutomobilDefault), kAuto);
+        QCOMPARE(Nastaveni::text(Auta::kDefault), kAuto);
         p.stranka->spust(u"Řadit dle ujet. km"_s);
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::AutomobilRazeni), u"2"_s);
+        QCOMPARE(Nastaveni::text(Auta::kRazeni), u"2"_s);
         QVERIFY(p.stranka->vstup(*p.domov));
         QVERIFY(!p.stranka->jeKryta());
         QCOMPARE(p.stranka->seznamAut()->currentText(), kAuto);
         QCOMPARE(p.stranka->mrizkaDataset()->order(), u"KM"_s);
         QCOMPARE(p.stranka->textRazeni(), u"řazeno dle ujet. km"_s);
         // A Default whose logbook is gone leaves the page covered without a message.
-        QVERIFY(Nastaveni::nastav(Nastaveni::Klic::AutomobilDefault, u"Zmizelé"_s));
+        QVERIFY(Nastaveni::nastav(Auta::kDefault, u"Zmizelé"_s));
         QVERIFY(p.stranka->vstup(*p.domov));
         QVERIFY(p.stranka->jeKryta());
         QCOMPARE(skript.zpravy.size(), 1);
@@ -221,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(!d->isVisible());
         QCOMPARE(p.kniha(),
                  (QStringList{u"10.1.2004|Start|15000|15000||Jana"_s, u"20.1.2004|Brno|15300|300|800|Jana"_s}));
-        QCOMPARE(obsah(p.data, Katalog::kPenezenka, {"DATUM", "CASTKA", "POPIS"}),
+        QCOMPARE(obsah(p.data, Penezenka::kSoubor, {"DATUM", "CASTKA", "POPIS"}),
                  QStringList{u"20.1.2004|-1000|Automobil - 1A2 3456"_s});
         QCOMPARE(p.stranka->celkem(), u"15300"_s);
         QVERIFY(skript.zpravy.isEmpty());
@@ -234,7 +237,7 @@ private Q_SLOTS:
     {
         Prostredi p;
         ZpravySkript skript;
-        QVERIFY(zapis(p.data, kKniha, Katalog::poleKnihyJizd(), kJizda,
+        QVERIFY(zapis(p.data, kKniha, Cile::poleKnihyJizd(), kJizda,
                       {u"10.1.2004|Start|15000|15000||Jana"_s, u"20.1.2004|Brno|15300|300|500|Jana"_s}));
         QVERIFY(Auta::nastavPocatek(kAuto, u"15000"_s));
         p.vyber();
@@ -254,8 +257,8 @@ private Q_SLOTS:
         d->cena()->setText(u"650"_s);
         d->ucet()->setChecked(true);
         // Remove the account from the register behind the dialog's back.
-        QVERIFY(QFile::remove(p.data + u'/' + Katalog::kUcty));
-        QVERIFY(DbfTable::create(p.data + u'/' + Katalog::kUcty, Katalog::poleUcty(), nullptr));
+        QVERIFY(QFile::remove(p.data + u'/' + Cile::kUcty));
+        QVERIFY(DbfTable::create(p.data + u'/' + Cile::kUcty, Cile::poleUcty(), nullptr));
         enter(d->cena());
         // Nothing is written while the account is missing; the dialog stays.
         QVERIFY(d->isVisible());
@@ -274,7 +277,7 @@ private Q_SLOTS:
     {
         Prostredi p;
         ZpravySkript skript;
-        QVERIFY(zapis(p.data, kKniha, Katalog::poleKnihyJizd(), kJizda,
+        QVERIFY(zapis(p.data, kKniha, Cile::poleKnihyJizd(), kJizda,
                       {u"10.1.2004|Start|1000|1000||Jana"_s, u"20.1.2004|Brno|1300|300||Jana"_s}));
         p.vyber();
         p.stranka->mrizkaDataset()->setOrder(u"DATUM"_s);
@@ -326,7 +329,7 @@ private Q_SLOTS:
         n->tlacitkoZpet()->click();
         QCOMPARE(seznam.recordCount(), 3);
 
-        QVERIFY(zapis(p.data, kKniha, Katalog::poleKnihyJizd(), kJizda, {u"3.3.2004|Jízda|700|700||Jana"_s}));
+        QVERIFY(zapis(p.data, kKniha, Cile::poleKnihyJizd(), kJizda, {u"3.3.2004|Jízda|700|700||Jana"_s}));
         QVERIFY(seznam.locate("DRUH", u"Fabia"_s));
         auto* pd = p.okno<TAutaPDialog>();
         pd->otevri(&seznam, Puvod::Domov);
@@ -349,7 +352,7 @@ private Q_SLOTS:
     {
         Prostredi p;
         ZpravySkript skript;
-        QVERIFY(zapis(p.data, kKniha, Katalog::poleKnihyJizd(), {"DATUM", "POPIS", "KM", "OSOBA", "TANKOVANI", "CENA"},
+        QVERIFY(zapis(p.data, kKniha, Cile::poleKnihyJizd(), {"DATUM", "POPIS", "KM", "OSOBA", "TANKOVANI", "CENA"},
                       {u"10.1.2004|Start|1000|Jana|40|1200"_s, u"20.1.2004|Brno|400|Petr|30|900"_s,
                        u"2.2.2004|Praha|100|Petr||"_s}));
         p.vyber();
@@ -407,7 +410,7 @@ private Q_SLOTS:
     {
         Prostredi p;
         ZpravySkript skript;
-        QVERIFY(zapis(p.data, kKniha, Katalog::poleKnihyJizd(), kJizda, {u"10.1.2004|Start|1000|1000|500|Jana"_s}));
+        QVERIFY(zapis(p.data, kKniha, Cile::poleKnihyJizd(), kJizda, {u"10.1.2004|Start|1000|1000|500|Jana"_s}));
         p.vyber();
         QList<QPair<Sestava::Dokument, Sestava::Druh>> vystupy;
         Sestava::nastavVystupce([&](const Sestava::Dokument& d, Sestava::Druh druh) { vystupy.append({d, druh}); });

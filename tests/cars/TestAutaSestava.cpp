@@ -9,6 +9,7 @@
 #include "TDataModule1.h"
 #include "Sloupce.h"
 #include "TestTabulky.h"
+#include "Cile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,7 +69,7 @@ private Q_SLOTS:
         // The initial-state entry (KM 15000 with the setting 15000), a trip with a
         // refuelling, a mirror from the wallet (no KM), another cost, a trip of 2005.
         QVERIFY(TestTabulky::zapis(
-            m_data, kAuto + u".dbf"_s, Katalog::poleKnihyJizd(),
+            m_data, kAuto + u".dbf"_s, Cile::poleKnihyJizd(),
             {"DATUM", "DATUM_DO", "POPIS", "KM", "OSOBA", "CAS", "CAS_DO", "TANKOVANI", "CENA", "OSTATNI", "OSTATNI_C"},
             {u"1.2.2004|1.2.2004|Start|15000|Jana|||40|1200||"_s,
              u"3.2.2004|4.2.2004|Brno a zpět|400|Petr|08:00|17:30|30|900||"_s,
@@ -78,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(Auta::nastavPocatek(kAuto, u"15000"_s));
         m_dm = std::make_unique<TDataModule1>(m_data);
         m_dm->pridej(u"A1"_s);
-        m_dm->nasmeruj({u"A1"_s}, kAuto + u".dbf"_s, Katalog::poleKnihyJizd());
+        m_dm->nasmeruj({u"A1"_s}, kAuto + u".dbf"_s, Cile::poleKnihyJizd());
         m_dm->sada(u"A1"_s).setFolder(m_data);
     }
     void init() { m_m = new Sestava::Metriky; }

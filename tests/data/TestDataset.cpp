@@ -3,6 +3,10 @@
 #include "Dataset.h"
 #include "Formaty.h"
 #include "Katalog.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
+#include "RodinaData.h"
+#include "ZarukyData.h"
 
 #include <QFile>
 
@@ -31,15 +35,14 @@ Castka kc(const QString& text)
 }
 
 // A wallet table in a temporary folder, filled in the given stored order.
-class Penezenka
+class Pokladna
 {
 public:
-    explicit Penezenka(const QList<Zaznam>& zaznamy = {})
+    explicit Pokladna(const QList<Zaznam>& zaznamy = {})
     {
         DataError e;
-        QVERIFY2(DbfTable::create(dir.filePath(Katalog::kPenezenka), Katalog::polePenezenky(), &e),
-                 qPrintable(e.message));
-        Dataset d(QStringLiteral("fill"), Katalog::kPenezenka);
+        QVERIFY2(DbfTable::create(dir.filePath(Penezenka::kSoubor), Penezenka::pole(), &e), qPrintable(e.message));
+        Dataset d(QStringLiteral("fill"), Penezenka::kSoubor);
         d.setFolder(dir.path());
         QVERIFY(d.open(&e));
         for (const Zaznam& z : zaznamy) {
@@ -54,7 +57,7 @@ public:
     }
     std::unique_ptr<Dataset> dataset(const QString& name = QStringLiteral("P")) const
     {
-        auto d = std::make_unique<Dataset>(name, Katalog::kPenezenka);
+        auto d = std::make_unique<Dataset>(name, Penezenka::kSoubor);
         d->setFolder(dir.path());
         return d;
     }
@@ -142,14 +145,14 @@ void TestDataset::ordersByKind()
     QFETCH(QString, order);
     QFETCH(QString, field);
     QFETCH(QStringList, expected);
-    Penezenka p({{QDate(2004, 6, 15), "hrad", "10", "Adam"},
-                 {QDate(2004, 1, 1), "Chata", "-5,5", "Eva"},
-                 {QDate(2020, 3, 3), "Čáp", "1000", "Adam"},
-                 {QDate(1999, 12, 31), "Řeka", "9", "Adam"},
-                 {QVariant(), "cihla", "", "Bob"},
-                 {QDate(2020, 3, 3), "Ivan", "0", "Bob"},
-                 {QDate(2010, 2, 10), "", "100", "Cyril"},
-                 {QDate(2004, 1, 2), "Zuzana", "-500", "Adam"}});
+    Pokladna p({{QDate(2004, 6, 15), "hrad", "10", "Adam"},
+                {QDate(2004, 1, 1), "Chata", "-5,5", "Eva"},
+                {QDate(2020, 3, 3), "Čáp", "1000", "Adam"},
+                {QDate(1999, 12, 31), "Řeka", "9", "Adam"},
+                {QVariant(), "cihla", "", "Bob"},
+                {QDate(2020, 3, 3), "Ivan", "0", "Bob"},
+                {QDate(2010, 2, 10), "", "100", "Cyril"},
+                {QDate(2004, 1, 2), "Zuzana", "-500", "Adam"}});
     auto d = p.dataset();
     QVERIFY(d->setOrder(order));
     QVERIFY(d->open());
@@ -160,8 +163,8 @@ void TestDataset::monthDayOrderOfTheFamily()
 {
     QTemporaryDir dir;
     DataError e;
-    QVERIFY(DbfTable::create(dir.filePath(Katalog::kRodina), Katalog::poleRodiny(), &e));
-    Dataset r(QStringLiteral("R"), Katalog::kRodina);
+    QVERIFY(DbfTable::create(dir.filePath(Rodina::kSoubor), Rodina::pole(), &e));
+    Dataset r(QStringLiteral("R"), Rodina::kSoubor);
     r.setFolder(dir.path());
     QVERIFY(r.open());
     const QList<QPair<QString, QDate>> members = {{"Jan", QDate(1970, 12, 24)},
@@ -216,7 +219,7 @@ void TestDataset::beginningAndEndFlags()
     QList<Zaznam> z;
     for (int i = 0; i < records; ++i)
         z.append({QDate(2004, 1, i + 1), QStringLiteral("r%1").arg(i), QString::number(i), "Adam"});
-    Penezenka p(z);
+    Pokladna p(z);
     auto d = p.dataset();
     QStringList seenScan, seenPage;
     for (QChar m : moves) {
@@ -260,7 +263,7 @@ void TestDataset::scanSeesEveryRecordOnce()
     QList<Zaznam> z;
     for (int i = 0; i < records; ++i)
         z.append({QDate(2004, 1, 1), "x", "1", "A"});
-    Penezenka p(z);
+    Pokladna p(z);
     auto d = p.dataset();
     QVERIFY(d->open());
     Castka forward, backward;
@@ -274,7 +277,7 @@ void TestDataset::scanSeesEveryRecordOnce()
 
 void TestDataset::datasetsOnOneFileSeeEachOther()
 {
-    Penezenka p({{QDate(2004, 1, 1), "a", "1", "Adam"}});
+    Pokladna p({{QDate(2004, 1, 1), "a", "1", "Adam"}});
     auto grid = p.dataset(QStringLiteral("P"));
     auto scan = p.dataset(QStringLiteral("P1"));
     QVERIFY(grid->open() && scan->open());
@@ -318,14 +321,14 @@ void TestDataset::filters_data()
 }
 
 namespace {
-const Penezenka& filterFixture()
+const Pokladna& filterFixture()
 {
-    static const Penezenka p({{QDate(2004, 1, 1), "Nákup", "-20", "Adam"},
-                              {QDate(2004, 6, 1), "Výplata", "15000", "Adam"},
-                              {QDate(2004, 12, 31), "Nákup ", "-1", "Eva"},
-                              {QDate(2005, 1, 1), "Nákup", "0,1", "Eva"},
-                              {QVariant(), "nic", "", "Bob"},
-                              {QDate(2003, 12, 31), "x' OR '1'='1", "200", "Bob"}});
+    static const Pokladna p({{QDate(2004, 1, 1), "Nákup", "-20", "Adam"},
+                             {QDate(2004, 6, 1), "Výplata", "15000", "Adam"},
+                             {QDate(2004, 12, 31), "Nákup ", "-1", "Eva"},
+                             {QDate(2005, 1, 1), "Nákup", "0,1", "Eva"},
+                             {QVariant(), "nic", "", "Bob"},
+                             {QDate(2003, 12, 31), "x' OR '1'='1", "200", "Bob"}});
     return p;
 }
 } // namespace
@@ -346,9 +349,9 @@ void TestDataset::filters()
 
 void TestDataset::filterSurvivesReopenAndHidesDeleted()
 {
-    Penezenka p({{QDate(2004, 1, 1), "a", "1", "Adam"},
-                 {QDate(2004, 1, 2), "b", "2", "Eva"},
-                 {QDate(2004, 1, 3), "c", "3", "Adam"}});
+    Pokladna p({{QDate(2004, 1, 1), "a", "1", "Adam"},
+                {QDate(2004, 1, 2), "b", "2", "Eva"},
+                {QDate(2004, 1, 3), "c", "3", "Adam"}});
     auto d = p.dataset();
     d->setFilter(Filter::equal("OSOBA", QStringLiteral("Adam")));
     QVERIFY(d->open());
@@ -365,7 +368,7 @@ void TestDataset::filterSurvivesReopenAndHidesDeleted()
 
 void TestDataset::appendedRecordTakesItsPlaceInTheOrder()
 {
-    Penezenka p({{QDate(2004, 1, 1), "a", "1", "Adam"}, {QDate(2004, 3, 1), "c", "3", "Adam"}});
+    Pokladna p({{QDate(2004, 1, 1), "a", "1", "Adam"}, {QDate(2004, 3, 1), "c", "3", "Adam"}});
     auto d = p.dataset();
     QVERIFY(d->setOrder(QStringLiteral("DATUM")) && d->open());
     d->last();
@@ -389,9 +392,9 @@ void TestDataset::appendedRecordTakesItsPlaceInTheOrder()
 
 void TestDataset::editOfTheOrderFieldReorders()
 {
-    Penezenka p({{QDate(2004, 1, 1), "a", "1", "Adam"},
-                 {QDate(2004, 2, 1), "b", "2", "Adam"},
-                 {QDate(2004, 3, 1), "c", "3", "Adam"}});
+    Pokladna p({{QDate(2004, 1, 1), "a", "1", "Adam"},
+                {QDate(2004, 2, 1), "b", "2", "Adam"},
+                {QDate(2004, 3, 1), "c", "3", "Adam"}});
     auto d = p.dataset();
     QVERIFY(d->setOrder(QStringLiteral("CASTKA")) && d->open());
     d->first();
@@ -406,7 +409,7 @@ void TestDataset::editOfTheOrderFieldReorders()
 
 void TestDataset::removeMovesToTheNeighbour()
 {
-    Penezenka p(
+    Pokladna p(
         {{QDate(2004, 1, 1), "a", "1", "A"}, {QDate(2004, 2, 1), "b", "2", "A"}, {QDate(2004, 3, 1), "c", "3", "A"}});
     auto d = p.dataset();
     QVERIFY(d->open());
@@ -424,7 +427,7 @@ void TestDataset::removeMovesToTheNeighbour()
 
 void TestDataset::locateIsExact()
 {
-    Penezenka p({{QDate(2004, 1, 1), "123/0100", "1", "A"}, {QDate(2004, 2, 1), "123/0100x", "2", "A"}});
+    Pokladna p({{QDate(2004, 1, 1), "123/0100", "1", "A"}, {QDate(2004, 2, 1), "123/0100x", "2", "A"}});
     auto d = p.dataset();
     QVERIFY(d->open());
     QVERIFY(d->locate("POPIS", QStringLiteral("123/0100x")));
@@ -437,9 +440,8 @@ void TestDataset::fileNamesIgnoreCase()
 {
     QTemporaryDir dir;
     DataError e;
-    QVERIFY(DbfTable::create(dir.filePath(QStringLiteral("penezenka.dbf")), Katalog::polePenezenky(), &e));
-    Dataset a(QStringLiteral("P"), QStringLiteral("Penezenka.dbf")),
-        b(QStringLiteral("P1"), QStringLiteral("PENEZENKA.DBF"));
+    QVERIFY(DbfTable::create(dir.filePath(Penezenka::kSoubor.toLower()), Penezenka::pole(), &e));
+    Dataset a(QStringLiteral("P"), Penezenka::kSoubor), b(QStringLiteral("P1"), Penezenka::kSoubor.toUpper());
     a.setFolder(dir.path());
     b.setFolder(dir.path());
     QVERIFY2(a.open(&e), qPrintable(e.message));
@@ -450,7 +452,7 @@ void TestDataset::fileNamesIgnoreCase()
 void TestDataset::missingTableIsAClearError()
 {
     QTemporaryDir dir;
-    Dataset d(QStringLiteral("Z"), Katalog::kZaruky);
+    Dataset d(QStringLiteral("Z"), Zaruky::kSoubor);
     d.setFolder(dir.path());
     DataError e;
     QVERIFY(!d.open(&e));
@@ -513,7 +515,7 @@ void TestDataset::valuesThatDoNotFitAreRefused()
     QFETCH(QVariant, value);
     QFETCH(int, code);
     QFETCH(QString, readBack);
-    Penezenka p({{QDate(2004, 1, 1), "a", "1", "A"}});
+    Pokladna p({{QDate(2004, 1, 1), "a", "1", "A"}});
     auto d = p.dataset();
     QVERIFY(d->open());
     DataError e;
@@ -530,14 +532,14 @@ void TestDataset::valuesThatDoNotFitAreRefused()
         QCOMPARE(d->text(field), readBack);
     } else {
         QCOMPARE(after, before); // a refused value leaves the record as it was
-        QVERIFY2(e.message.contains(QStringLiteral("Penezenka.dbf")), qPrintable(e.message));
+        QVERIFY2(e.message.contains(Penezenka::kSoubor), qPrintable(e.message));
     }
 }
 
 void TestDataset::refusedDecimalsSayWhy()
 {
     // The user typed 2,675 into a two-place field: the message says what and why.
-    Penezenka p({{QDate(2004, 1, 1), "a", "1", "A"}});
+    Pokladna p({{QDate(2004, 1, 1), "a", "1", "A"}});
     auto d = p.dataset();
     QVERIFY(d->open() && d->edit());
     DataError e;
@@ -577,7 +579,7 @@ void TestDataset::filterValuesOfTheWrongKind()
     DataError e;
     QVERIFY(!d->setFilter(filter, &e));
     QCOMPARE(int(e.code), code);
-    QVERIFY2(e.message.contains(QStringLiteral("Penezenka.dbf")), qPrintable(e.message));
+    QVERIFY2(e.message.contains(Penezenka::kSoubor), qPrintable(e.message));
     QCOMPARE(d->recordCount(), 0); // nothing passes, nothing is compared with 0
     QVERIFY(!d->locate("CASTKA", QStringLiteral("0")));
     DataError again;
@@ -587,7 +589,7 @@ void TestDataset::filterValuesOfTheWrongKind()
 
 void TestDataset::unknownFieldIsAnError()
 {
-    Penezenka p({{QDate(2004, 1, 1), "a", "1", "Adam"}});
+    Pokladna p({{QDate(2004, 1, 1), "a", "1", "Adam"}});
     auto d = p.dataset();
     QVERIFY(d->open());
     QVERIFY(!d->hasField("OSOBY"));
@@ -606,7 +608,7 @@ void TestDataset::unknownFieldIsAnError()
         DataError e;
         read(&e);
         QCOMPARE(e.code, DataError::BadField);
-        QVERIFY2(e.message.contains(QStringLiteral("OSOBY")) && e.message.contains(QStringLiteral("Penezenka.dbf")),
+        QVERIFY2(e.message.contains(QStringLiteral("OSOBY")) && e.message.contains(Penezenka::kSoubor),
                  qPrintable(e.message));
         QCOMPARE(d->lastError(), e.message);
     }
@@ -678,10 +680,10 @@ void TestDataset::typedGettersAndSetters()
 {
     QTemporaryDir dir;
     DataError e;
-    QVERIFY(DbfTable::create(dir.filePath(QStringLiteral("auto.dbf")), Katalog::poleKnihyJizd(), &e));
+    QVERIFY(DbfTable::create(dir.filePath(QStringLiteral("auto.dbf")), Cile::poleKnihyJizd(), &e));
     Dataset a(QStringLiteral("A"), QStringLiteral("auto.dbf"));
     a.setFolder(dir.path());
-    a.setLayout(Katalog::poleKnihyJizd());
+    a.setLayout(Cile::poleKnihyJizd());
     QVERIFY2(a.open(&e), qPrintable(e.message));
     QVERIFY(!a.damage().isError());
     QVERIFY(a.append(&e));
@@ -723,12 +725,12 @@ void TestDataset::typedGettersAndSetters()
 
 void TestDataset::distinctValues()
 {
-    Penezenka p({{QDate(2004, 1, 1), "Nákup", "10", "A"},
-                 {QDate(2004, 1, 1), "", "2,5", "A"},
-                 {QVariant(), "chleba", "10", "A"},
-                 {QDate(2003, 5, 1), "Nákup", "-100", "A"},
-                 {QDate(2004, 1, 1), "hrnec", "", "A"},
-                 {QDate(2003, 5, 1), "chleba", "2,5", "A"}});
+    Pokladna p({{QDate(2004, 1, 1), "Nákup", "10", "A"},
+                {QDate(2004, 1, 1), "", "2,5", "A"},
+                {QVariant(), "chleba", "10", "A"},
+                {QDate(2003, 5, 1), "Nákup", "-100", "A"},
+                {QDate(2004, 1, 1), "hrnec", "", "A"},
+                {QDate(2003, 5, 1), "chleba", "2,5", "A"}});
     auto d = p.dataset(QStringLiteral("P1"));
     QVERIFY(d->open());
     QCOMPARE(d->ruzneHodnoty("POPIS"), (QStringList{"hrnec", "chleba", "Nákup"}));
@@ -744,7 +746,7 @@ void TestDataset::sumOfManyCentsIsExact()
     // fraction would drift, the sum must be exactly 1000.
     constexpr int kPocet = 100000;
     QTemporaryDir dir;
-    QByteArray bytes = DbfTable::emptyTableBytes(Katalog::poleUctu());
+    QByteArray bytes = DbfTable::emptyTableBytes(Cile::poleUctu());
     bytes.chop(1); // the end mark goes after the records
     for (int i = 0; i < 4; ++i)
         bytes[4 + i] = char((kPocet >> (8 * i)) & 0xFF);
@@ -760,7 +762,7 @@ void TestDataset::sumOfManyCentsIsExact()
 
     Dataset u(QStringLiteral("U1"), QStringLiteral("1230800.dbf"));
     u.setFolder(dir.path());
-    u.setLayout(Katalog::poleUctu());
+    u.setLayout(Cile::poleUctu());
     DataError e;
     QVERIFY2(u.open(&e), qPrintable(e.message));
     QVERIFY2(!u.damage().isError(), qPrintable(u.damage().message));
@@ -839,10 +841,10 @@ void TestDataset::restoreReopensEveryOpenDataset()
 {
     // A restore puts a new file in place of an open table; every dataset
     // that had it open must read the new file afterwards, with its filter.
-    Penezenka stara({{QDate(2004, 1, 1), "a", "1", "Adam"}, {QDate(2004, 1, 2), "b", "2", "Eva"}});
-    Penezenka nova({{QDate(2005, 1, 1), "c", "3", "Eva"},
-                    {QDate(2005, 1, 2), "d", "4", "Eva"},
-                    {QDate(2005, 1, 3), "e", "5", "Adam"}});
+    Pokladna stara({{QDate(2004, 1, 1), "a", "1", "Adam"}, {QDate(2004, 1, 2), "b", "2", "Eva"}});
+    Pokladna nova({{QDate(2005, 1, 1), "c", "3", "Eva"},
+                   {QDate(2005, 1, 2), "d", "4", "Eva"},
+                   {QDate(2005, 1, 3), "e", "5", "Adam"}});
     auto mrizka = stara.dataset(QStringLiteral("P"));
     auto sken = stara.dataset(QStringLiteral("P1"));
     auto zavrena = stara.dataset(QStringLiteral("Table2"));
@@ -855,9 +857,9 @@ void TestDataset::restoreReopensEveryOpenDataset()
     QVERIFY(otevrene.contains(mrizka.get()) && otevrene.contains(sken.get()));
     QVERIFY(!otevrene.contains(zavrena.get()));
     QVERIFY(!mrizka->isOpen() && !sken->isOpen());
-    const QString soubor = stara.dir.filePath(Katalog::kPenezenka);
+    const QString soubor = stara.dir.filePath(Penezenka::kSoubor);
     QVERIFY(QFile::remove(soubor));
-    QVERIFY(QFile::rename(nova.dir.filePath(Katalog::kPenezenka), soubor));
+    QVERIFY(QFile::rename(nova.dir.filePath(Penezenka::kSoubor), soubor));
 
     DataError e;
     QVERIFY2(Dataset::otevriZnovu(otevrene, &e), qPrintable(e.message));

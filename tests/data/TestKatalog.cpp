@@ -2,6 +2,8 @@
 // copying templates, and the scratch sums.
 #include "Katalog.h"
 #include "TDataModule1.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void scratchSumsRoundAndLeaveNothing_data();
     void scratchSumsRoundAndLeaveNothing();
     void catalogueLayoutsByName();
+    void registrationRefusesASecondOwner_data();
+    void registrationRefusesASecondOwner();
     void dataModulePointsAccountAndCarDatasets();
 };
 
@@ -36,10 +40,10 @@ void TestKatalog::firstStartCreatesTheInstallation()
         auto table = DbfTable::openFile(data.filePath(t.soubor), &e);
         QVERIFY2(table, qPrintable(t.soubor));
         QCOMPARE(table->physicalCount(), 0);
-        QCOMPARE(table->fields().size(), t.pole.size());
-        for (int i = 0; i < t.pole.size(); ++i) {
-            QCOMPARE(table->fields()[i].name, QByteArray(t.pole[i].name));
-            QCOMPARE(table->fields()[i].length, t.pole[i].length);
+        QCOMPARE(table->fields().size(), t.pole->size());
+        for (int i = 0; i < t.pole->size(); ++i) {
+            QCOMPARE(table->fields()[i].name, QByteArray(t.pole->at(i).name));
+            QCOMPARE(table->fields()[i].length, t.pole->at(i).length);
         }
     }
     QVERIFY(QFileInfo::exists(QDir(Katalog::slozkaSablon(app.path())).filePath(QStringLiteral("ucet.dbf"))));
@@ -55,7 +59,7 @@ void TestKatalog::existingDataFolderIsNotRepaired()
     QVERIFY(Katalog::zalozInstalaci(app.path(), &e));
     QVERIFY(QDir(Katalog::slozkaDat(app.path())).isEmpty());
     TDataModule1 dm(Katalog::slozkaDat(app.path()));
-    QVERIFY(!dm.pridej(QStringLiteral("Ucty"), Katalog::kUcty).open(&e));
+    QVERIFY(!dm.pridej(QStringLiteral("Ucty"), Cile::kUcty).open(&e));
     QCOMPARE(e.code, DataError::NotFound);
 }
 
@@ -64,7 +68,7 @@ void TestKatalog::newDataFolderTakesTheShippedTemplates()
     // An installation ships its templates; their numeric widths win over the
     // catalogue's. A template it lacks is made from the catalogue.
     QTemporaryDir app, sablony;
-    QList<DbfFieldDef> sirsi = Katalog::poleUctu();
+    QList<DbfFieldDef> sirsi = Cile::poleUctu();
     for (DbfFieldDef& p : sirsi)
         if (p.type == 'N')
             p = {p.name, 'N', 15, 3};
@@ -75,14 +79,14 @@ void TestKatalog::newDataFolderTakesTheShippedTemplates()
 
     QVERIFY2(Katalog::zalozInstalaci(app.path(), &e, sablony.path()), qPrintable(e.message));
     const QDir cil(Katalog::slozkaSablon(app.path()));
-    QFile a(dodany), b(cil.filePath(Katalog::kSablonaUctu));
+    QFile a(dodany), b(cil.filePath(Cile::kSablonaUctu));
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     QCOMPARE(b.readAll(), a.readAll());
     // The copy of a read-only shipped file must take the account's records.
     QVERIFY(QFileInfo(b).permissions() & QFile::WriteOwner);
-    auto auto_ = DbfTable::openFile(cil.filePath(Katalog::kSablonaAuta), &e);
+    auto auto_ = DbfTable::openFile(cil.filePath(Cile::kSablonaAuta), &e);
     QVERIFY2(auto_, qPrintable(e.message));
-    QCOMPARE(auto_->checkLayout(Katalog::poleKnihyJizd()).message, QString());
+    QCOMPARE(auto_->checkLayout(Cile::poleKnihyJizd()).message, QString());
 }
 
 void TestKatalog::accountTableNames_data()
@@ -114,7 +118,7 @@ void TestKatalog::accountTableNames()
     QFETCH(QString, cislo);
     QFETCH(QString, expected);
     DataError e;
-    const auto name = Katalog::tabulkaUctu(cislo, &e);
+    const auto name = Cile::tabulkaUctu(cislo, &e);
     QCOMPARE(name.value_or(QString()), expected);
     if (expected.isEmpty())
         QCOMPARE(e.code, DataError::BadName);
@@ -140,7 +144,7 @@ void TestKatalog::carTableNames()
 {
     QFETCH(QString, spz);
     QFETCH(QString, expected);
-    QCOMPARE(Katalog::tabulkaAuta(spz).value_or(QString()), expected);
+    QCOMPARE(Cile::tabulkaAuta(spz).value_or(QString()), expected);
 }
 
 void TestKatalog::copyNeverOverwrites()
@@ -149,7 +153,7 @@ void TestKatalog::copyNeverOverwrites()
     DataError e;
     QVERIFY(Katalog::zalozInstalaci(app.path(), &e));
     const QDir data(Katalog::slozkaDat(app.path()));
-    const QString sablona = QDir(Katalog::slozkaSablon(app.path())).filePath(Katalog::kSablonaUctu);
+    const QString sablona = QDir(Katalog::slozkaSablon(app.path())).filePath(Cile::kSablonaUctu);
     QFile mdx(QDir(Katalog::slozkaSablon(app.path())).filePath(QStringLiteral("ucet.mdx")));
     QVERIFY(mdx.open(QIODevice::WriteOnly));
     mdx.write("index");
@@ -158,11 +162,11 @@ void TestKatalog::copyNeverOverwrites()
     QVERIFY(Katalog::kopirujTabulku(sablona, data.filePath(QStringLiteral("1230800.dbf")), &e));
     QVERIFY(QFileInfo::exists(data.filePath(QStringLiteral("1230800.mdx"))));
     // The same name in other letters is the same table.
-    QVERIFY(!Katalog::kopirujTabulku(sablona, data.filePath(QStringLiteral("PENEZENKA.DBF")), &e));
+    QVERIFY(!Katalog::kopirujTabulku(sablona, data.filePath(Penezenka::kSoubor.toUpper()), &e));
     QCOMPARE(e.code, DataError::Exists);
-    auto wallet = DbfTable::openFile(data.filePath(Katalog::kPenezenka), &e);
+    auto wallet = DbfTable::openFile(data.filePath(Penezenka::kSoubor), &e);
     QVERIFY(wallet);
-    QCOMPARE(wallet->fields().size(), Katalog::polePenezenky().size());
+    QCOMPARE(wallet->fields().size(), Penezenka::pole().size());
 }
 
 void TestKatalog::deleteRemovesTheIndexToo()
@@ -229,16 +233,64 @@ void TestKatalog::scratchSumsRoundAndLeaveNothing()
 
 void TestKatalog::catalogueLayoutsByName()
 {
-    QCOMPARE(Katalog::poleTabulky(QStringLiteral("PENEZENKA.DBF")), &Katalog::polePenezenky());
+    QCOMPARE(Katalog::poleTabulky(Penezenka::kSoubor.toUpper()), &Penezenka::pole());
     QCOMPARE(Katalog::poleTabulky(QStringLiteral("Uzivatele.dbf")), &Katalog::poleUzivatelu());
     QVERIFY(!Katalog::poleTabulky(QStringLiteral("1230800.dbf")));
     QVERIFY(!Katalog::poleTabulky(QStringLiteral("ucet.dbf"))); // a template is never opened as a table
     for (const Katalog::Tabulka& t : Katalog::tabulky()) {
         const QList<DbfFieldDef>* pole = Katalog::poleTabulky(t.soubor.toUpper());
         QVERIFY2(pole, qPrintable(t.soubor));
-        QCOMPARE(pole->size(), t.pole.size());
-        QCOMPARE(QByteArray(pole->first().name), QByteArray(t.pole.first().name));
+        QCOMPARE(pole, t.pole);
     }
+}
+
+void TestKatalog::registrationRefusesASecondOwner_data()
+{
+    // The program's catalogue is registered (as at start-up); a module
+    // "Sklep" comes on top of it.
+    QTest::addColumn<QString>("tabulka");
+    QTest::addColumn<QString>("sablona");
+    QTest::addColumn<QString>("zprava"); // empty: registered
+    QTest::newRow("a file of its own") << "sklep.dbf"
+                                       << "lahev.dbf"
+                                       << "";
+    QTest::newRow("another module's table, other letter case")
+        << Penezenka::kSoubor.toUpper() << "lahev.dbf"
+        << QStringLiteral("Tabulka „%1“ modulu „Sklep“ už patří modulu „Penezenka“.").arg(Penezenka::kSoubor.toUpper());
+    QTest::newRow("the program's table") << "Pomocna.dbf"
+                                         << "lahev.dbf"
+                                         << "Tabulka „Pomocna.dbf“ modulu „Sklep“ už patří programu.";
+    QTest::newRow("another module's template") << "sklep.dbf"
+                                               << "Ucet.dbf"
+                                               << "Tabulka „Ucet.dbf“ modulu „Sklep“ už patří modulu „Ucty“.";
+    QTest::newRow("its table as its template") << "sklep.dbf"
+                                               << "SKLEP.dbf"
+                                               << "Tabulka „SKLEP.dbf“ modulu „Sklep“ už patří modulu „Sklep“.";
+}
+
+void TestKatalog::registrationRefusesASecondOwner()
+{
+    QFETCH(QString, tabulka);
+    QFETCH(QString, sablona);
+    QFETCH(QString, zprava);
+    static const QList<DbfFieldDef> pole{{"LAHEV", 'C', 50}};
+    const int predtim = int(Katalog::tabulky().size());
+    DataError e;
+    const bool prijato = Katalog::registruj({{QStringLiteral("Sklep"), {{tabulka, &pole}}, {{sablona, &pole}}}}, &e);
+    QCOMPARE(e.message, zprava);
+    QCOMPARE(prijato, zprava.isEmpty());
+    if (prijato) {
+        QCOMPARE(Katalog::poleTabulky(tabulka.toUpper()), &pole);
+        QCOMPARE(int(Katalog::tabulky().size()), predtim + 1);
+        // Registered again it replaces itself; the last one is left out.
+        QVERIFY(Katalog::registruj({{QStringLiteral("Sklep"), {}, {}}}, &e));
+    } else {
+        // Nothing of a refused module is registered; the owner keeps its table.
+        QVERIFY(!Katalog::poleTabulky(QStringLiteral("sklep.dbf")));
+        QCOMPARE(Katalog::poleTabulky(Penezenka::kSoubor), &Penezenka::pole());
+    }
+    QCOMPARE(int(Katalog::tabulky().size()), predtim);
+    QVERIFY(!Katalog::poleTabulky(QStringLiteral("sklep.dbf")));
 }
 
 void TestKatalog::dataModulePointsAccountAndCarDatasets()
@@ -256,19 +308,19 @@ void TestKatalog::dataModulePointsAccountAndCarDatasets()
     QCOMPARE(dm.dataset(QStringLiteral("A1")), &a1);
     QCOMPARE(dm.dataset(QStringLiteral("X")), nullptr);
     auto ucet = [&](const QString& cislo) {
-        const auto jmeno = Katalog::tabulkaUctu(cislo, &e);
+        const auto jmeno = Cile::tabulkaUctu(cislo, &e);
         if (jmeno)
-            dm.nasmeruj({QStringLiteral("U"), QStringLiteral("U1")}, *jmeno, Katalog::poleUctu());
+            dm.nasmeruj({QStringLiteral("U"), QStringLiteral("U1")}, *jmeno, Cile::poleUctu());
         return jmeno.has_value();
     };
     auto autoSpz = [&](const QString& spz) {
-        const auto jmeno = Katalog::tabulkaAuta(spz, &e);
+        const auto jmeno = Cile::tabulkaAuta(spz, &e);
         if (jmeno)
-            dm.nasmeruj({QStringLiteral("A"), QStringLiteral("A1")}, *jmeno, Katalog::poleKnihyJizd());
+            dm.nasmeruj({QStringLiteral("A"), QStringLiteral("A1")}, *jmeno, Cile::poleKnihyJizd());
         return jmeno.has_value();
     };
 
-    const QString sablona = QDir(Katalog::slozkaSablon(app.path())).filePath(Katalog::kSablonaUctu);
+    const QString sablona = QDir(Katalog::slozkaSablon(app.path())).filePath(Cile::kSablonaUctu);
     QVERIFY(Katalog::kopirujTabulku(sablona, QDir(dm.dataFolder()).filePath(QStringLiteral("1230800.dbf")), &e));
     QVERIFY(ucet(QStringLiteral("123/0800")));
     QVERIFY2(u.open(&e), qPrintable(e.message));
@@ -281,7 +333,7 @@ void TestKatalog::dataModulePointsAccountAndCarDatasets()
     QVERIFY(!a.open(&e)); // the logbook was never created
 
     // A car logbook under an account's name is no movement table: read-only.
-    const QString sablonaAuta = QDir(Katalog::slozkaSablon(app.path())).filePath(Katalog::kSablonaAuta);
+    const QString sablonaAuta = QDir(Katalog::slozkaSablon(app.path())).filePath(Cile::kSablonaAuta);
     QVERIFY(Katalog::kopirujTabulku(sablonaAuta, QDir(dm.dataFolder()).filePath(QStringLiteral("4560800.dbf")), &e));
     QVERIFY(ucet(QStringLiteral("456/0800")));
     QVERIFY(u.open(&e));

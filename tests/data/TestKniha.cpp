@@ -3,6 +3,7 @@
 #include "Kniha.h"
 #include "TDataModule1.h"
 #include "TestTabulky.h"
+#include "Cile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,8 +26,8 @@ struct Ucet
         DataError e;
         Katalog::zalozInstalaci(app.path(), &e);
         data = Katalog::slozkaDat(app.path());
-        DbfTable::create(data + QStringLiteral("/1230800.dbf"), Katalog::poleUctu(), &e);
-        zapis(data, QStringLiteral("1230800.dbf"), Katalog::poleUctu(), kPohyb, radky);
+        DbfTable::create(data + QStringLiteral("/1230800.dbf"), Cile::poleUctu(), &e);
+        zapis(data, QStringLiteral("1230800.dbf"), Cile::poleUctu(), kPohyb, radky);
         modul = std::make_unique<TDataModule1>(data);
         modul->pridej(QStringLiteral("U1"), QStringLiteral("1230800.dbf"));
         kniha.sada = QStringLiteral("U1");

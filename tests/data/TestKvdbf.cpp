@@ -1,6 +1,9 @@
 // The kvdbf tool: users get their data out with it.
 #include "Dataset.h"
 #include "Katalog.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
+#include "RodinaData.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -31,8 +34,8 @@ void TestKvdbf::dumpIsCsvInUtf8()
 {
     QTemporaryDir dir;
     DataError e;
-    QVERIFY(DbfTable::create(dir.filePath(Katalog::kPenezenka), Katalog::polePenezenky(), &e));
-    Dataset d(QStringLiteral("P"), Katalog::kPenezenka);
+    QVERIFY(DbfTable::create(dir.filePath(Penezenka::kSoubor), Penezenka::pole(), &e));
+    Dataset d(QStringLiteral("P"), Penezenka::kSoubor);
     d.setFolder(dir.path());
     QVERIFY(d.open());
     QVERIFY(d.append() && d.setValue("DATUM", QDate(2004, 6, 15)) &&
@@ -44,7 +47,7 @@ void TestKvdbf::dumpIsCsvInUtf8()
     d.close();
 
     QProcess p;
-    run(p, {QStringLiteral("dump"), dir.filePath(QStringLiteral("penezenka.DBF"))});
+    run(p, {QStringLiteral("dump"), dir.filePath(Penezenka::kSoubor.toLower())});
     QCOMPARE(p.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("DATUM,POPIS,CASTKA,OSOBA,POZNAMKA"));
@@ -83,9 +86,9 @@ void TestKvdbf::checkReportsProblems()
     QVERIFY2(out.contains(QStringLiteral("záhlaví udává 5 záznamů")), qPrintable(out));
 
     // A table of the catalogue whose fields differ from it.
-    QVERIFY(DbfTable::create(dir.filePath(Katalog::kUcty), {{"CISLO", 'C', 10}, {"BANKA", 'C', 50}}, &e));
+    QVERIFY(DbfTable::create(dir.filePath(Cile::kUcty), {{"CISLO", 'C', 10}, {"BANKA", 'C', 50}}, &e));
     QProcess layout;
-    run(layout, {QStringLiteral("check"), dir.filePath(Katalog::kUcty)});
+    run(layout, {QStringLiteral("check"), dir.filePath(Cile::kUcty)});
     QCOMPARE(layout.exitCode(), 2);
     const QString said = QString::fromUtf8(layout.readAllStandardOutput());
     QVERIFY2(said.contains(QStringLiteral("pole CISLO je C 10, má být C 20")), qPrintable(said));
@@ -118,9 +121,9 @@ void TestKvdbf::repairWritesACopy()
     QFETCH(QString, said);
     QTemporaryDir dir;
     DataError e;
-    QVERIFY(DbfTable::create(dir.filePath(Katalog::kPenezenka), Katalog::polePenezenky(), &e));
+    QVERIFY(DbfTable::create(dir.filePath(Penezenka::kSoubor), Penezenka::pole(), &e));
     {
-        Dataset d(QStringLiteral("P"), Katalog::kPenezenka);
+        Dataset d(QStringLiteral("P"), Penezenka::kSoubor);
         d.setFolder(dir.path());
         QVERIFY(d.open());
         for (const char* popis : {"první", "druhý", "třetí"})
@@ -128,7 +131,7 @@ void TestKvdbf::repairWritesACopy()
         d.first();
         QVERIFY(d.remove()); // a deleted record stays a record of the copy
     }
-    const QString path = dir.filePath(Katalog::kPenezenka);
+    const QString path = dir.filePath(Penezenka::kSoubor);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadWrite));
     QByteArray bytes = f.readAll();
@@ -166,7 +169,7 @@ void TestKvdbf::repairWritesACopy()
     QCOMPARE(buf.data().mid(8, t->headerLength() - 8), bytes.mid(8, t->headerLength() - 8));
     Dataset d(QStringLiteral("P"), QStringLiteral("opraveno.dbf"));
     d.setFolder(dir.path());
-    d.setLayout(Katalog::polePenezenky());
+    d.setLayout(Penezenka::pole());
     QVERIFY(d.open(&e));
     QVERIFY2(!d.damage().isError(), qPrintable(d.damage().message));
 }
@@ -175,8 +178,8 @@ void TestKvdbf::repairNeverOverwrites()
 {
     QTemporaryDir dir;
     DataError e;
-    const QString path = dir.filePath(Katalog::kRodina);
-    QVERIFY(DbfTable::create(path, Katalog::poleRodiny(), &e));
+    const QString path = dir.filePath(Rodina::kSoubor);
+    QVERIFY(DbfTable::create(path, Rodina::pole(), &e));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();

@@ -4,6 +4,7 @@
 #include "Dataset.h"
 #include "Katalog.h"
 #include "Obdobi.h"
+#include "PenezenkaData.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,9 +90,9 @@ private Q_SLOTS:
         QFETCH(QStringList, data);
         QTemporaryDir dir;
         DataError e;
-        const QString cesta = dir.filePath(Katalog::kPenezenka);
-        QVERIFY(DbfTable::create(cesta, Katalog::polePenezenky(), &e));
-        Dataset d(QStringLiteral("d"), Katalog::kPenezenka);
+        const QString cesta = dir.filePath(Penezenka::kSoubor);
+        QVERIFY(DbfTable::create(cesta, Penezenka::pole(), &e));
+        Dataset d(QStringLiteral("d"), Penezenka::kSoubor);
         d.setFolder(dir.path());
         QVERIFY(d.open(&e));
         for (const QDate& den : {QDate(2004, 12, 31), QDate(2003, 12, 31), QDate(), QDate(2005, 1, 1),

@@ -12,6 +12,8 @@
 #include "Katalog.h"
 #include "Nastaveni.h"
 #include "Soubory.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 namespace {
 
@@ -67,8 +69,8 @@ void TestPlnyDisk::nastaveniZustanou()
 void TestPlnyDisk::zaznamNaPlnyDiskRekneProc()
 {
     QTemporaryDir dir;
-    const QString soubor = QStringLiteral("Penezenka.dbf");
-    QVERIFY(TestTabulky::zaloz(dir.path(), soubor, Katalog::polePenezenky(), {"DATUM", "POPIS", "CASTKA"},
+    const QString soubor = Penezenka::kSoubor;
+    QVERIFY(TestTabulky::zaloz(dir.path(), soubor, Penezenka::pole(), {"DATUM", "POPIS", "CASTKA"},
                                {QStringLiteral("1.1.2004|Nákup|-120,50"), QStringLiteral("2.1.2004|Výplata|15000")}));
     const QString cesta = dir.filePath(soubor);
     const QByteArray pred = obsah(cesta);
@@ -104,11 +106,11 @@ void TestPlnyDisk::opravaNicNezapise()
     QFETCH(int, zaznamu);
     QFETCH(int, mez);
     QTemporaryDir dir;
-    const QString soubor = QStringLiteral("Penezenka.dbf");
+    const QString soubor = Penezenka::kSoubor;
     QStringList radky;
     for (int i = 1; i <= zaznamu; ++i)
         radky.append(QStringLiteral("1.1.2004|Nákup %1|-%1").arg(i));
-    QVERIFY(TestTabulky::zaloz(dir.path(), soubor, Katalog::polePenezenky(), {"DATUM", "POPIS", "CASTKA"}, radky));
+    QVERIFY(TestTabulky::zaloz(dir.path(), soubor, Penezenka::pole(), {"DATUM", "POPIS", "CASTKA"}, radky));
     const QString cil = dir.filePath(QStringLiteral("opravena.dbf"));
     const QStringList pred = soubory(dir.path());
 
@@ -130,7 +132,7 @@ void TestPlnyDisk::tabulkaZeSablonyNevznikne()
     QTemporaryDir dir;
     const QString sablona = dir.filePath(QStringLiteral("ucet.dbf"));
     DataError chyba;
-    QVERIFY(DbfTable::create(sablona, Katalog::poleUctu(), &chyba));
+    QVERIFY(DbfTable::create(sablona, Cile::poleUctu(), &chyba));
     const QString ucet = dir.filePath(QStringLiteral("1230800.dbf"));
     const int vysledek = PlnyDisk::spust(64, [&] {
         DataError e;

@@ -5,6 +5,7 @@
 #include "DbfTable.h"
 #include "Kniha.h"
 #include "Katalog.h"
+#include "PenezenkaData.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,14 +35,14 @@ void vloz(const DbfTable& t, QByteArray& rec, const char* pole, const QByteArray
 }
 
 // A wallet written byte for byte, so that it may hold what no dialog writes.
-class Penezenka
+class Pokladna
 {
 public:
-    explicit Penezenka(const QList<Radek>& radky)
+    explicit Pokladna(const QList<Radek>& radky)
     {
         DataError e;
-        const QString cesta = dir.filePath(Katalog::kPenezenka);
-        QVERIFY2(DbfTable::create(cesta, Katalog::polePenezenky(), &e), qPrintable(e.message));
+        const QString cesta = dir.filePath(Penezenka::kSoubor);
+        QVERIFY2(DbfTable::create(cesta, Penezenka::pole(), &e), qPrintable(e.message));
         auto t = DbfTable::openFile(cesta, &e);
         QVERIFY2(t, qPrintable(e.message));
         t->beginBatch();
@@ -58,7 +59,7 @@ public:
     }
     std::unique_ptr<Dataset> otevri(const QString& razeni = {}, const Filter& filtr = {}) const
     {
-        auto d = std::make_unique<Dataset>(QStringLiteral("P"), Katalog::kPenezenka);
+        auto d = std::make_unique<Dataset>(QStringLiteral("P"), Penezenka::kSoubor);
         d->setFolder(dir.path());
         d->setOrder(razeni);
         d->setFilter(filtr);
@@ -203,7 +204,7 @@ private Q_SLOTS:
         if (let == 0)
             for (int i = 0; i < radky.size(); ++i)
                 radky[i].datum = den(QDate(od, 3, 1 + i % 3));
-        Penezenka p(radky);
+        Pokladna p(radky);
         auto d = p.otevri(QStringLiteral("DATUM"));
         QCOMPARE(d->radky(), ocekavane(*d, "DATUM"));
         // With a filter too, and the last record is the latest.
@@ -215,7 +216,7 @@ private Q_SLOTS:
     // on the same table gets its own, and neither sees the other's rows.
     void sdilenyPohled()
     {
-        Penezenka p(nahodne(2000, 2000, 5, 11));
+        Pokladna p(nahodne(2000, 2000, 5, 11));
         auto a = p.otevri(QStringLiteral("DATUM"));
         auto b = p.otevri(QStringLiteral("datum"));
         QVERIFY(a->radky().constData() == b->radky().constData());
@@ -251,7 +252,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, zmena);
         QFETCH(QString, kdo);
-        Penezenka p(nahodne(500, 2000, 5, 3));
+        Pokladna p(nahodne(500, 2000, 5, 3));
         auto a = p.otevri(QStringLiteral("DATUM"));
         auto b = p.otevri(QStringLiteral("DATUM"));
         auto c = p.otevri(QStringLiteral("DATUM"), Filter::equal("OSOBA", QStringLiteral("Eva")));
@@ -299,15 +300,15 @@ private Q_SLOTS:
     void odlozenaTabulka()
     {
         QFETCH(QString, zmena);
-        Penezenka p(nahodne(300, 2000, 3, 21, false));
-        Penezenka jina(nahodne(200, 1990, 3, 22, false));
+        Pokladna p(nahodne(300, 2000, 3, 21, false));
+        Pokladna jina(nahodne(200, 1990, 3, 22, false));
         // Only a file older than the file system's clock tick is kept.
         QThread::msleep(150);
         auto d = p.otevri(QStringLiteral("DATUM"));
         const QList<int> predtim = d->radky();
         const int prvni = predtim.first();
         d->close();
-        const QString cesta = p.dir.filePath(Katalog::kPenezenka);
+        const QString cesta = p.dir.filePath(Penezenka::kSoubor);
         if (zmena == QLatin1String("in place") || zmena == QLatin1String("append")) {
             auto t = DbfTable::openFile(cesta, nullptr);
             QVERIFY(t);
@@ -320,7 +321,7 @@ private Q_SLOTS:
                 QVERIFY(t->append(rec, &e) >= 0);
         } else if (zmena == QLatin1String("replace")) {
             QVERIFY(QFile::remove(cesta));
-            QVERIFY(QFile::copy(jina.dir.filePath(Katalog::kPenezenka), cesta));
+            QVERIFY(QFile::copy(jina.dir.filePath(Penezenka::kSoubor), cesta));
         }
         d->open();
         QCOMPARE(d->radky(), ocekavane(*d, "DATUM"));
@@ -350,7 +351,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, jak);
         // Some 330 bytes a record: 40,000 records are three chunks of 4 MiB.
-        Penezenka p(nahodne(40000, 1995, 10, 5));
+        Pokladna p(nahodne(40000, 1995, 10, 5));
         Kniha::Popis k;
         k.sada = QStringLiteral("P");
         const Filter jana = Filter::equal("OSOBA", QStringLiteral("Jana"));
@@ -406,14 +407,15 @@ private Q_SLOTS:
             r.smazany = false;
         for (int s : spatne)
             radky[s].castka = "12a";
-        Penezenka p(radky);
+        Pokladna p(radky);
         Kniha::Popis k;
         k.sada = QStringLiteral("P");
         auto d = p.otevri(QStringLiteral("DATUM"));
         for (int kolo = 0; kolo < 2; ++kolo) { // the kept sum says the same
             DataError e;
             QCOMPARE(Kniha::soucet(*d, k, {}, {}, {}, &e), std::nullopt);
-            QCOMPARE(e.message, QStringLiteral("„Penezenka.dbf“, záznam %1: pole CASTKA „12a“ není číslo.")
+            QCOMPARE(e.message, QStringLiteral("„%1“, záznam %2: pole CASTKA „12a“ není číslo.")
+                                    .arg(Penezenka::kSoubor)
                                     .arg(prvni + 1));
             e = {};
             QCOMPARE(Kniha::soucet(*d, k, Filter::compare("CASTKA", Filter::Op::Equal, Castka()), {}, {}, &e), std::nullopt);
@@ -436,9 +438,9 @@ private Q_SLOTS:
     void soucetSeVejdeNaKonci()
     {
         // The first two exceed the range of an amount together, the third brings them back.
-        Penezenka p({{den(QDate(2004, 1, 1)), "900000000000000", QStringLiteral("a"), {}, false},
-                     {den(QDate(2004, 1, 2)), "90000000000000", QStringLiteral("b"), {}, false},
-                     {den(QDate(2004, 1, 3)), "-99999999999999", QStringLiteral("c"), {}, false}});
+        Pokladna p({{den(QDate(2004, 1, 1)), "900000000000000", QStringLiteral("a"), {}, false},
+                    {den(QDate(2004, 1, 2)), "90000000000000", QStringLiteral("b"), {}, false},
+                    {den(QDate(2004, 1, 3)), "-99999999999999", QStringLiteral("c"), {}, false}});
         Kniha::Popis k;
         k.sada = QStringLiteral("P");
         auto d = p.otevri();
@@ -465,7 +467,7 @@ private Q_SLOTS:
         radky[6].castka = "100";
         radky[7].popis = QStringLiteral("Chata");
         radky[8].popis = QStringLiteral("hrad");
-        Penezenka p(radky);
+        Pokladna p(radky);
         auto vzorem = [&](Dataset& d) {
             d.setOrder(QString::fromLatin1(pole));
             QStringList out;

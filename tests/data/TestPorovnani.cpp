@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "Katalog.h"
 #include "Porovnani.h"
+#include "PenezenkaData.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -67,8 +68,8 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         DataError e;
-        QVERIFY(DbfTable::create(dir.filePath(Katalog::kPenezenka), Katalog::polePenezenky(), &e));
-        Dataset d(QStringLiteral("d"), Katalog::kPenezenka);
+        QVERIFY(DbfTable::create(dir.filePath(Penezenka::kSoubor), Penezenka::pole(), &e));
+        Dataset d(QStringLiteral("d"), Penezenka::kSoubor);
         d.setFolder(dir.path());
         QVERIFY(d.open(&e));
         for (const char* c : {"250", "-20,5", "10", "0", "9,99", "10,01"}) {

@@ -4,6 +4,8 @@
 #include "Cp1250.h"
 #include "Dataset.h"
 #include "Katalog.h"
+#include "PenezenkaData.h"
+#include "RodinaData.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,39 +78,38 @@ void TestPoskozenaTabulka::opensReadOnlyAndNeverWrites_data()
     QTest::addColumn<int>("records");      // records that can be read
     QTest::addColumn<QByteArray>("field"); // read from the first record
     QTest::addColumn<QString>("value");
-    const Pole rodina = Katalog::poleRodiny();
+    const Pole rodina = Rodina::pole();
     const int delka =
         1 + std::accumulate(rodina.begin(), rodina.end(), 0, [](int s, const DbfFieldDef& f) { return s + f.length; });
-    QTest::newRow("sound table") << Katalog::kRodina << tabulka(rodina, kClenove) << int(DataError::None) << "" << 3
+    QTest::newRow("sound table") << Rodina::kSoubor << tabulka(rodina, kClenove) << int(DataError::None) << "" << 3
                                  << QByteArray("OSOBA") << "Adam";
-    QTest::newRow("truncated tail") << Katalog::kRodina << tabulka(rodina, kClenove, -1, delka / 2 + 1)
+    QTest::newRow("truncated tail") << Rodina::kSoubor << tabulka(rodina, kClenove, -1, delka / 2 + 1)
                                     << int(DataError::BadHeader)
                                     << "záhlaví udává 3 záznamů, soubor jich obsahuje jen 2" << 2 << QByteArray("OSOBA")
                                     << "Adam";
     QTest::newRow("header count too high")
-        << Katalog::kRodina << tabulka(rodina, kClenove, 7) << int(DataError::BadHeader)
+        << Rodina::kSoubor << tabulka(rodina, kClenove, 7) << int(DataError::BadHeader)
         << "záhlaví udává 7 záznamů, soubor jich obsahuje jen 3" << 3 << QByteArray("NAROZENINY") << "1.3.1970";
     QTest::newRow("date field 1 byte wide")
-        << Katalog::kRodina
-        << tabulka(zmenene(rodina, "NAROZENINY", 'D', 1), {{{"OSOBA", "Adam"}, {"NAROZENINY", "1"}}})
+        << Rodina::kSoubor << tabulka(zmenene(rodina, "NAROZENINY", 'D', 1), {{{"OSOBA", "Adam"}, {"NAROZENINY", "1"}}})
         << int(DataError::BadLayout) << "pole NAROZENINY je D 1, má být D 8" << 1 << QByteArray("OSOBA") << "Adam";
-    QTest::newRow("date field as text") << Katalog::kRodina
+    QTest::newRow("date field as text") << Rodina::kSoubor
                                         << tabulka(zmenene(rodina, "NAROZENINY", 'C', 8),
                                                    {{{"OSOBA", "Adam"}, {"NAROZENINY", "01.03.70"}}})
                                         << int(DataError::BadLayout) << "pole NAROZENINY je C 8, má být D 8" << 1
                                         << QByteArray("NAROZENINY") << "01.03.70";
-    QTest::newRow("text field narrower") << Katalog::kRodina << tabulka(zmenene(rodina, "PIN1", 'C', 4), kClenove)
+    QTest::newRow("text field narrower") << Rodina::kSoubor << tabulka(zmenene(rodina, "PIN1", 'C', 4), kClenove)
                                          << int(DataError::BadLayout) << "pole PIN1 je C 4, má být C 10" << 3
                                          << QByteArray("OSOBA") << "Adam";
-    QTest::newRow("missing OSOBA") << Katalog::kRodina << tabulka(bez(rodina, "OSOBA"), kClenove)
+    QTest::newRow("missing OSOBA") << Rodina::kSoubor << tabulka(bez(rodina, "OSOBA"), kClenove)
                                    << int(DataError::BadLayout) << "chybí pole OSOBA (C 50)" << 3
                                    << QByteArray("NAROZENINY") << "1.3.1970";
     QTest::newRow("a field of another table")
-        << Katalog::kRodina << tabulka(rodina + Pole{{"CASTKA", 'N', 15, 2}}, kClenove) << int(DataError::BadLayout)
+        << Rodina::kSoubor << tabulka(rodina + Pole{{"CASTKA", 'N', 15, 2}}, kClenove) << int(DataError::BadLayout)
         << "pole CASTKA do této tabulky nepatří" << 3 << QByteArray("OSOBA") << "Adam";
     QTest::newRow("amount with other decimals, name in other letters")
-        << QStringLiteral("PENEZENKA.DBF")
-        << tabulka(zmenene(Katalog::polePenezenky(), "CASTKA", 'N', 15, 1),
+        << Penezenka::kSoubor.toUpper()
+        << tabulka(zmenene(Penezenka::pole(), "CASTKA", 'N', 15, 1),
                    {{{"POPIS", "Chleba"}, {"CASTKA", "          -25.5"}}})
         << int(DataError::BadLayout) << "pole CASTKA je N 15,1, má být N 15,2" << 1 << QByteArray("CASTKA") << "-25,5";
 }
@@ -131,7 +132,7 @@ void TestPoskozenaTabulka::opensReadOnlyAndNeverWrites()
     }
     // Opened by the catalogue name, as the pages do (the wallet file is named in other letters).
     const QString katalog =
-        soubor.compare(Katalog::kPenezenka, Qt::CaseInsensitive) == 0 ? Katalog::kPenezenka : Katalog::kRodina;
+        soubor.compare(Penezenka::kSoubor, Qt::CaseInsensitive) == 0 ? Penezenka::kSoubor : Rodina::kSoubor;
     Dataset d(QStringLiteral("R"), katalog);
     d.setFolder(dir.path());
     DataError e;

@@ -4,6 +4,7 @@
 #include "Katalog.h"
 #include "RegistrTabulek.h"
 #include "TestTabulky.h"
+#include "Cile.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,24 +29,24 @@ struct Slozka
         sablony = Katalog::slozkaSablon(app.path());
     }
     bool je(const QString& soubor) const { return QFile::exists(data + u'/' + soubor); }
-    QStringList ucty() const { return obsah(data, Katalog::kUcty, {"CISLO"}); }
+    QStringList ucty() const { return obsah(data, Cile::kUcty, {"CISLO"}); }
 };
 
 // Appends an account record as the add dialog fills it and adds it.
 Pridani pridejUcet(const Slozka& s, const QString& cislo, DataError* e)
 {
-    Dataset u(QStringLiteral("Table1"), Katalog::kUcty);
+    Dataset u(QStringLiteral("Table1"), Cile::kUcty);
     u.setFolder(s.data);
     if (!u.open(e) || !u.append(e) || !u.setText("CISLO", cislo, e) || !u.setText("BANKA", QStringLiteral("KB"), e))
         return Pridani::Chyba;
-    return pridej(u, ucty(), s.data, s.sablony, e);
+    return pridej(u, Cile::registrUctu(), s.data, s.sablony, e);
 }
 
 bool odeberUcet(const Slozka& s, const QString& cislo, DataError* e)
 {
-    Dataset u(QStringLiteral("Table1"), Katalog::kUcty);
+    Dataset u(QStringLiteral("Table1"), Cile::kUcty);
     u.setFolder(s.data);
-    return u.open(e) && u.locate("CISLO", cislo) && odeber(u, ucty(), s.data, e);
+    return u.open(e) && u.locate("CISLO", cislo) && odeber(u, Cile::registrUctu(), s.data, e);
 }
 
 bool jeRoot()
@@ -114,7 +115,7 @@ private Q_SLOTS:
         Slozka s;
         DataError e;
         QCOMPARE(pridejUcet(s, QStringLiteral("123/45"), &e), Pridani::Pridano);
-        QVERIFY(zapis(s.data, QStringLiteral("12345.dbf"), Katalog::poleUctu(), {"POPIS"}, {"Nájem"}));
+        QVERIFY(zapis(s.data, QStringLiteral("12345.dbf"), Cile::poleUctu(), {"POPIS"}, {"Nájem"}));
         QFile f(s.data + QStringLiteral("/12345.dbf"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray obsahTabulky = f.readAll();
@@ -166,7 +167,7 @@ private Q_SLOTS:
     void neulozenyZaznamOdstraniKopii()
     {
         Slozka s;
-        Dataset u(QStringLiteral("Table1"), Katalog::kUcty);
+        Dataset u(QStringLiteral("Table1"), Cile::kUcty);
         u.setFolder(s.data);
         QVERIFY(u.open());
         QVERIFY(u.append());
@@ -174,7 +175,7 @@ private Q_SLOTS:
         // The register turned out damaged after the dialog opened it.
         u.table()->setDamage(DataError{DataError::BadHeader, QStringLiteral("„ucty.dbf“: poškozená hlavička.")});
         DataError e;
-        QCOMPARE(pridej(u, ucty(), s.data, s.sablony, &e), Pridani::Chyba);
+        QCOMPARE(pridej(u, Cile::registrUctu(), s.data, s.sablony, &e), Pridani::Chyba);
         QCOMPARE(e.code, DataError::BadHeader);
         QVERIFY(!s.je(QStringLiteral("1230800.dbf")));
     }

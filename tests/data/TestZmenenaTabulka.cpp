@@ -8,6 +8,7 @@
 
 #include "../common/TestTabulky.h"
 #include "Katalog.h"
+#include "PenezenkaData.h"
 
 #include <cstdio>
 
@@ -51,10 +52,10 @@ private Q_SLOTS:
 void TestZmenenaTabulka::prepsanaKratsi()
 {
     QTemporaryDir dir;
-    const QString soubor = Katalog::kPenezenka;
+    const QString soubor = Penezenka::kSoubor;
     // A large table (its records mapped from the file) and a small one of the same layout.
-    QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("mala.dbf"), Katalog::polePenezenky(), kPole, radky(1, 2)));
-    QVERIFY(TestTabulky::zaloz(dir.path(), soubor, Katalog::polePenezenky(), kPole, radky(1, 300)));
+    QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("mala.dbf"), Penezenka::pole(), kPole, radky(1, 2)));
+    QVERIFY(TestTabulky::zaloz(dir.path(), soubor, Penezenka::pole(), kPole, radky(1, 300)));
     const QByteArray mala = obsahSouboru(dir.filePath(QStringLiteral("mala.dbf")));
 
     Dataset p(QStringLiteral("P"), soubor);
@@ -84,9 +85,9 @@ void TestZmenenaTabulka::prepsanaKratsi()
 void TestZmenenaTabulka::nahrazenaPrejmenovanim()
 {
     QTemporaryDir dir;
-    const QString soubor = Katalog::kPenezenka;
-    QVERIFY(TestTabulky::zaloz(dir.path(), soubor, Katalog::polePenezenky(), kPole, radky(1, 3)));
-    QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("nova.dbf"), Katalog::polePenezenky(), kPole, radky(10, 3)));
+    const QString soubor = Penezenka::kSoubor;
+    QVERIFY(TestTabulky::zaloz(dir.path(), soubor, Penezenka::pole(), kPole, radky(1, 3)));
+    QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("nova.dbf"), Penezenka::pole(), kPole, radky(10, 3)));
 
     Dataset p(QStringLiteral("P"), soubor);
     p.setFolder(dir.path());

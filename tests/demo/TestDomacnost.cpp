@@ -8,6 +8,8 @@
 #include "DbfTable.h"
 #include "Katalog.h"
 #include "Nastaveni.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -75,7 +77,7 @@ private Q_SLOTS:
             QVERIFY2(t, qPrintable(soubor));
             const QList<DbfFieldDef>* pole = Katalog::poleTabulky(soubor);
             const QList<DbfFieldDef>& ocekavane =
-                pole ? *pole : (t->fieldIndex("TACHOMETR") >= 0 ? Katalog::poleKnihyJizd() : Katalog::poleUctu());
+                pole ? *pole : (t->fieldIndex("TACHOMETR") >= 0 ? Cile::poleKnihyJizd() : Cile::poleUctu());
             QVERIFY2(!t->checkLayout(ocekavane).isError(), qPrintable(soubor));
             QVERIFY(!t->damage().isError());
         }
@@ -102,7 +104,7 @@ private Q_SLOTS:
         Nastaveni::useFile(QDir(tmp.path()).filePath(QStringLiteral("KV2004.ini")));
         const QString data = Katalog::slozkaDat(tmp.path());
         for (const QString& spz : {QStringLiteral("1A2 3456"), QStringLiteral("5AB 7890")}) {
-            auto t = otevri(QDir(data).filePath(*Katalog::tabulkaAuta(spz)));
+            auto t = otevri(QDir(data).filePath(*Cile::tabulkaAuta(spz)));
             QVERIFY(t && t->physicalCount() > 0);
             const int km = t->fieldIndex("KM"), tach = t->fieldIndex("TACHOMETR"), datum = t->fieldIndex("DATUM");
             Castka predchozi;
@@ -141,11 +143,11 @@ private Q_SLOTS:
                     ++zdroje[{t->date(r, d), -castka, QStringLiteral("Vklad z účtu č. ") + ucet}];
             }
         };
-        ctiPenize(Katalog::kPenezenka, {});
-        ctiPenize(*Katalog::tabulkaUctu(QStringLiteral("19-2000145399/0800")), QStringLiteral("19-2000145399/0800"));
-        ctiPenize(*Katalog::tabulkaUctu(QStringLiteral("2400123456/2010")), QStringLiteral("2400123456/2010"));
+        ctiPenize(Penezenka::kSoubor, {});
+        ctiPenize(*Cile::tabulkaUctu(QStringLiteral("19-2000145399/0800")), QStringLiteral("19-2000145399/0800"));
+        ctiPenize(*Cile::tabulkaUctu(QStringLiteral("2400123456/2010")), QStringLiteral("2400123456/2010"));
         for (const QString& spz : {QStringLiteral("1A2 3456"), QStringLiteral("5AB 7890")}) {
-            auto t = otevri(data.filePath(*Katalog::tabulkaAuta(spz)));
+            auto t = otevri(data.filePath(*Cile::tabulkaAuta(spz)));
             QVERIFY(t);
             const int d = t->fieldIndex("DATUM"), cena = t->fieldIndex("CENA"), ost = t->fieldIndex("OSTATNI_C");
             for (int r = 0; r < t->physicalCount(); ++r) {

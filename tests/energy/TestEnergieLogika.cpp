@@ -5,6 +5,7 @@
 #include "Katalog.h"
 #include "Nastaveni.h"
 #include "TDataModule1.h"
+#include "EnergieData.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,8 +42,8 @@ struct Instalace
         QVERIFY2(Katalog::zalozInstalaci(app.path(), &e), qPrintable(e.message));
         data = std::make_unique<TDataModule1>(Katalog::slozkaDat(app.path()));
         e = {};
-        Dataset& ee = data->pridej(QStringLiteral("E"), Katalog::kEnergie);
-        Dataset& e1 = data->pridej(QStringLiteral("E1"), Katalog::kEnergie);
+        Dataset& ee = data->pridej(QStringLiteral("E"), Energie::kSoubor);
+        Dataset& e1 = data->pridej(QStringLiteral("E1"), Energie::kSoubor);
         for (Dataset* d : {&ee, &e1})
             d->setFolder(data->dataFolder());
         QVERIFY2(ee.open(&e), qPrintable(e.message));

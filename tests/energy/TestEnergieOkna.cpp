@@ -24,6 +24,7 @@
 #include "TEnergieSVDialog.h"
 #include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
+#include "EnergieData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,7 +89,7 @@ struct Prostredi
     // "kind=price" of every reading in stored order.
     QStringList ceny()
     {
-        Dataset d(QStringLiteral("kontrola"), Katalog::kEnergie);
+        Dataset d(QStringLiteral("kontrola"), Energie::kSoubor);
         d.setFolder(data->dataFolder());
         QStringList out;
         if (!d.open())
@@ -302,7 +303,7 @@ private Q_SLOTS:
         QCOMPARE(p.stranka->textRazeni(), QStringLiteral("řazeno dle datumu"));
         p.stranka->spust(QStringLiteral("Řadit dle energie"));
         QCOMPARE(p.stranka->textRazeni(), QStringLiteral("řazeno dle energie"));
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::EnergieRazeni), QStringLiteral("2"));
+        QCOMPARE(Nastaveni::text(Energie::kRazeni), QStringLiteral("2"));
         QCOMPARE(p.stranka->mrizka()->model()->index(0, 2).data().toString(), QStringLiteral("Elektřina"));
     }
 

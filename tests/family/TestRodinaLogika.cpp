@@ -6,6 +6,7 @@
 #include "RodinaLogika.h"
 
 #include "Pomocne.h"
+#include "RodinaData.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,7 +47,7 @@ struct Instalace
     }
     QStringList jmena(const Filter& f)
     {
-        Dataset d(QStringLiteral("R"), Katalog::kRodina);
+        Dataset d(QStringLiteral("R"), Rodina::kSoubor);
         d.setFolder(data);
         d.setOrder(QStringLiteral("OSOBA"));
         d.setFilter(f);
@@ -57,7 +58,7 @@ struct Instalace
     }
     QTemporaryDir app;
     QString data;
-    Dataset rodina{QStringLiteral("R"), Katalog::kRodina};
+    Dataset rodina{QStringLiteral("R"), Rodina::kSoubor};
     Dataset uzivatele{QStringLiteral("Table1"), Katalog::kUzivatele};
 };
 
@@ -144,7 +145,7 @@ void TestRodinaLogika::nextBirthdayIsStoredForEveryMember()
     // The page's own filter does not narrow the computation.
     i.rodina.setFilter(Filter::equal("OSOBA", QStringLiteral("Petr")));
     QVERIFY(spocitejNejblizsi(i.data, QDate(2004, 6, 15)));
-    Dataset all(QStringLiteral("R1"), Katalog::kRodina);
+    Dataset all(QStringLiteral("R1"), Rodina::kSoubor);
     all.setFolder(i.data);
     all.setOrder(QLatin1String(Dataset::kPomocna));
     QVERIFY(all.open());
@@ -327,7 +328,7 @@ void TestRodinaLogika::pickerListsEachNameOnce()
     i.pridej(QStringLiteral("Hana"), QStringLiteral("2.2.1990"));
     i.pridej(QStringLiteral("Cyril"), QStringLiteral("1.1.1972"));
     i.pridej(QStringLiteral("hana"), QStringLiteral("3.3.1993")); // another name: case counts
-    Dataset lidi(QStringLiteral("Lidi"), Katalog::kRodina);
+    Dataset lidi(QStringLiteral("Lidi"), Rodina::kSoubor);
     lidi.setFolder(i.data);
     QVERIFY(lidi.open());
     const QList<Osoba> osoby = seznamOsob(lidi);

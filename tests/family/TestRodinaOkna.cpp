@@ -21,6 +21,7 @@
 #include "TRodinaPDialog.h"
 #include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
+#include "RodinaData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,7 +82,7 @@ struct Prostredi
     // Members written straight through the table layer.
     void clenove(const QStringList& jmenaADatumy)
     {
-        Dataset r(QStringLiteral("plneni"), Katalog::kRodina);
+        Dataset r(QStringLiteral("plneni"), Rodina::kSoubor);
         r.setFolder(data->dataFolder());
         QVERIFY(r.open());
         for (const QString& s : jmenaADatumy) {

@@ -7,6 +7,8 @@
 #include "Katalog.h"
 #include "Kniha.h"
 #include "TestTabulky.h"
+#include "Cile.h"
+#include "EnergieData.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -96,8 +98,8 @@ private Q_SLOTS:
         QFETCH(QStringList, roky);
         QFETCH(int, sloupcu);
         QTemporaryDir dir;
-        QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("ucet.dbf"), Katalog::poleUctu(), {"DATUM", "CASTKA"},
-                                   zaznamy));
+        QVERIFY(
+            TestTabulky::zaloz(dir.path(), QStringLiteral("ucet.dbf"), Cile::poleUctu(), {"DATUM", "CASTKA"}, zaznamy));
         Dataset d(QStringLiteral("U1"), QStringLiteral("ucet.dbf"));
         d.setFolder(dir.path());
         QVERIFY(d.open());
@@ -122,7 +124,7 @@ private Q_SLOTS:
     void prazdnyRok()
     {
         QTemporaryDir dir;
-        QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("ucet.dbf"), Katalog::poleUctu(), {"DATUM", "CASTKA"},
+        QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("ucet.dbf"), Cile::poleUctu(), {"DATUM", "CASTKA"},
                                    {"1.5.2003|100"}));
         Dataset d(QStringLiteral("U1"), QStringLiteral("ucet.dbf"));
         d.setFolder(dir.path());
@@ -134,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(g.tabulka[0].value(4), QStringLiteral("100,00 Kč"));
         QVERIFY(!g.srovnani.jePrazdny());
 
-        QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("prazdny.dbf"), Katalog::poleUctu(), {}, {}));
+        QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("prazdny.dbf"), Cile::poleUctu(), {}, {}));
         Dataset prazdny(QStringLiteral("U1"), QStringLiteral("prazdny.dbf"));
         prazdny.setFolder(dir.path());
         QVERIFY(prazdny.open());
@@ -146,7 +148,7 @@ private Q_SLOTS:
     void neniCislo()
     {
         QTemporaryDir dir;
-        QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("ucet.dbf"), Katalog::poleUctu(), {"DATUM", "POPIS"},
+        QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("ucet.dbf"), Cile::poleUctu(), {"DATUM", "POPIS"},
                                    {"1.5.2004|x"}));
         // Overwrites the amount with bytes that are no number, as another program might leave them.
         {
@@ -175,13 +177,12 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QList<QByteArray> pole{"DATUM", "KM", "TANKOVANI", "CENA", "OSTATNI_C"};
-        QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("1A23456.dbf"), Katalog::poleKnihyJizd(), pole,
-                                   {"1.1.2004|15000|||",        // initial state: its KM is left out
+        QVERIFY(TestTabulky::zaloz(dir.path(), QStringLiteral("1A23456.dbf"), Cile::poleKnihyJizd(), pole,
+                                   {"1.1.2004|15000|||",         // initial state: its KM is left out
                                     "20.1.2004|500|40|1200,50|", // 8 l/100 km
                                     "31.1.2004|||||",
-                                    "5.3.2004|||0|350",          // other costs only
-                                    "31.12.2004|300|21|630|",
-                                    "1.1.2005|100|50|1500|"}));
+                                    "5.3.2004|||0|350", // other costs only
+                                    "31.12.2004|300|21|630|", "1.1.2005|100|50|1500|"}));
         Dataset a1(QStringLiteral("A1"), QStringLiteral("1A23456.dbf"));
         a1.setFolder(dir.path());
         DataError e;
@@ -212,14 +213,14 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QList<QByteArray> pole{"DATUM", "ENERGIE", "SPOTREBA", "CENA"};
-        QVERIFY(TestTabulky::zaloz(dir.path(), Katalog::kEnergie, Katalog::poleEnergie(), pole,
+        QVERIFY(TestTabulky::zaloz(dir.path(), Energie::kSoubor, Energie::pole(), pole,
                                    {"15.1.2004|Plyn|1000|10", "10.2.2004|Plyn|1100|10", "20.1.2004|plyn|500|2,5",
                                     "5.2.2004|plyn|530|2,5", "28.2.2004|plyn|540|2,5",
                                     // December runs to the first reading of the next January
                                     "1.12.2004|Plyn|1500|10", "3.1.2005|Plyn|1550|10",
                                     // a meter reset: the difference is negative and shows nothing
                                     "1.3.2004|plyn|10|2,5", "1.4.2004|plyn|5|2,5"}));
-        Dataset e1(QStringLiteral("E1"), Katalog::kEnergie);
+        Dataset e1(QStringLiteral("E1"), Energie::kSoubor);
         e1.setFolder(dir.path());
         DataError e;
         const std::optional<Energie::PrehledOdectu> p = Energie::prehledOdectu(e1, 2004, &e);

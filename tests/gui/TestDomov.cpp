@@ -24,6 +24,9 @@
 #include "DatumEdit.h"
 #include "TestTabulky.h"
 #include "ZpravySkript.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
+#include "RodinaData.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -161,7 +164,7 @@ void TestDomov::pripady()
     DataError chyba;
     QVERIFY(Katalog::zalozInstalaci(m_dir->path(), &chyba));
     const QString data = Katalog::slozkaDat(m_dir->path());
-    QVERIFY(TestTabulky::zapis(data, Katalog::kRodina, Katalog::poleRodiny(), {"OSOBA", "NAROZENINY"}, clenove));
+    QVERIFY(TestTabulky::zapis(data, Rodina::kSoubor, Rodina::pole(), {"OSOBA", "NAROZENINY"}, clenove));
     start(uzivatel);
     THlavniDialog* h = m_program->hlavni();
     HlavniPanel* domov = h->domov();
@@ -273,24 +276,20 @@ void TestDomov::hodnotySeznamuCele_data()
 
     // The widest values each field can hold beside ordinary ones.
     QTest::newRow("wallet: the widest amounts")
-        << int(HlavniPanel::VpravoDole) << Katalog::kPenezenka << QList<QByteArray>{"DATUM", "CASTKA"}
+        << int(HlavniPanel::VpravoDole) << Penezenka::kSoubor << QList<QByteArray>{"DATUM", "CASTKA"}
         << QStringList{u"28.12.2004|-99999999999,99"_s, u"1.1.2004|5000"_s, u"2.1.2004|-45,5"_s,
                        u"3.1.2004|99999999999,99"_s}
         << true;
-    QTest::newRow("accounts: a 20-digit number") << int(HlavniPanel::VpravoNahore) << Katalog::kUcty
-                                                 << QList<QByteArray>{"CISLO"}
-                                                 << QStringList{u"12345678901234567890"_s, u"19-2000145399/0800"_s}
-                                                 << true;
+    QTest::newRow("accounts: a 20-digit number")
+        << int(HlavniPanel::VpravoNahore) << Cile::kUcty << QList<QByteArray>{"CISLO"}
+        << QStringList{u"12345678901234567890"_s, u"19-2000145399/0800"_s} << true;
     QTest::newRow("cars: long plate and kind")
-        << int(HlavniPanel::VlevoDole) << Katalog::kAuta << QList<QByteArray>{"SPZ", "DRUH"}
-        << QStringList{u"WWWWWWWWWWWWWWW|Škoda Octavia Combi 2.0 TDI Elegance s tažným"_s,
-                       u"1AB 2345|Fabia"_s}
+        << int(HlavniPanel::VlevoDole) << Cile::kAuta << QList<QByteArray>{"SPZ", "DRUH"}
+        << QStringList{u"WWWWWWWWWWWWWWW|Škoda Octavia Combi 2.0 TDI Elegance s tažným"_s, u"1AB 2345|Fabia"_s}
         << false;
     QTest::newRow("members: a name of fifty letters")
-        << int(HlavniPanel::VlevoNahore) << Katalog::kRodina << QList<QByteArray>{"OSOBA", "NAROZENINY"}
-        << QStringList{u"Maximiliána Wolfgangová-Převrátilová z Dlouhé Vsi|1.2.1990"_s,
-                       u"Jan|3.3.1980"_s}
-        << false;
+        << int(HlavniPanel::VlevoNahore) << Rodina::kSoubor << QList<QByteArray>{"OSOBA", "NAROZENINY"}
+        << QStringList{u"Maximiliána Wolfgangová-Převrátilová z Dlouhé Vsi|1.2.1990"_s, u"Jan|3.3.1980"_s} << false;
 }
 
 void TestDomov::hodnotySeznamuCele()
@@ -345,7 +344,7 @@ void TestDomov::hotovostPoNahrazeniTabulky()
     QVERIFY(Katalog::zalozInstalaci(m_dir->path(), &chyba));
     const QString data = Katalog::slozkaDat(m_dir->path());
     const QList<QByteArray> pole{"DATUM", "CASTKA", "POPIS"};
-    QVERIFY(TestTabulky::zapis(data, Katalog::kPenezenka, *Katalog::poleTabulky(Katalog::kPenezenka), pole,
+    QVERIFY(TestTabulky::zapis(data, Penezenka::kSoubor, *Katalog::poleTabulky(Penezenka::kSoubor), pole,
                                {u"1.6.2004|500|Výplata"_s, u"2.6.2004|-200|Nákup"_s}));
     start(u"administrátor"_s);
     THlavniDialog* h = m_program->hlavni();
@@ -354,12 +353,11 @@ void TestDomov::hotovostPoNahrazeniTabulky()
     QCOMPARE(stranka->hotovost(), u"300"_s);
 
     QTemporaryDir jinde;
-    QVERIFY(TestTabulky::zaloz(jinde.path(), Katalog::kPenezenka, *Katalog::poleTabulky(Katalog::kPenezenka), pole,
-                               {u"3.6.2004|1000|Z obnovy"_s, u"4.6.2004|-1,5|Z obnovy"_s,
-                                u"5.6.2004|20|Z obnovy"_s}));
-    const QString soubor = data + u'/' + Katalog::kPenezenka;
+    QVERIFY(TestTabulky::zaloz(jinde.path(), Penezenka::kSoubor, *Katalog::poleTabulky(Penezenka::kSoubor), pole,
+                               {u"3.6.2004|1000|Z obnovy"_s, u"4.6.2004|-1,5|Z obnovy"_s, u"5.6.2004|20|Z obnovy"_s}));
+    const QString soubor = data + u'/' + Penezenka::kSoubor;
     QVERIFY(QFile::remove(soubor));
-    QVERIFY(QFile::rename(jinde.filePath(Katalog::kPenezenka), soubor));
+    QVERIFY(QFile::rename(jinde.filePath(Penezenka::kSoubor), soubor));
     stranka->mrizka()->viewport()->update();
     QTRY_COMPARE(stranka->mrizka()->model()->rowCount(), 3);
     QTRY_COMPARE(stranka->hotovost(), u"1018,5"_s);

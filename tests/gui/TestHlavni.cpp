@@ -18,6 +18,7 @@
 #include "TRodinaEDialog.h"
 #include "TRodinaNDialog.h"
 #include "ZpravySkript.h"
+#include "RodinaData.h"
 
 // The main window and the module pages as a user drives them.
 class TestHlavni : public QObject
@@ -88,7 +89,7 @@ void TestHlavni::pridejCleny(int pocet)
     // Written straight into the table before the start, in name order Adam < Bára < Cyril.
     DataError chyba;
     QVERIFY(Katalog::zalozInstalaci(m_dir->path(), &chyba));
-    Dataset r(QStringLiteral("R"), Katalog::kRodina);
+    Dataset r(QStringLiteral("R"), Rodina::kSoubor);
     r.setFolder(Katalog::slozkaDat(m_dir->path()));
     QVERIFY(r.open(&chyba));
     const QStringList jmena{QStringLiteral("Cyril"), QStringLiteral("Adam"), QStringLiteral("Bára")};
@@ -486,7 +487,7 @@ void TestHlavni::poskozenaTabulkaJenProCteni()
     QFile f(soubor);
     QVERIFY(f.open(QIODevice::ReadWrite));
     qint64 delkaZaznamu = 1; // the deletion flag
-    for (const DbfFieldDef& p : Katalog::poleRodiny())
+    for (const DbfFieldDef& p : Rodina::pole())
         delkaZaznamu += p.length;
     QVERIFY(f.resize(f.size() - 1 - delkaZaznamu));
     f.close();

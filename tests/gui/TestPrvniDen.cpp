@@ -39,6 +39,9 @@
 #include "UctyPanel.h"
 #include "UctyPropojeni.h"
 #include "ZpravySkript.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
+#include "RodinaData.h"
 
 using namespace Qt::Literals::StringLiterals;
 using TestTabulky::obsah;
@@ -292,14 +295,14 @@ void TestPrvniDen::zkontrolujStranky()
 void TestPrvniDen::zkontrolujTabulky()
 {
     // Read with the program's own table layer.
-    QCOMPARE(obsah(m_data, Katalog::kRodina, {"OSOBA", "NAROZENINY", "DEN", "MESIC"}),
+    QCOMPARE(obsah(m_data, Rodina::kSoubor, {"OSOBA", "NAROZENINY", "DEN", "MESIC"}),
              (QStringList{u"Jana|3.2.1975|3|2"_s, u"Petr|20.6.1972|20|6"_s}));
     QCOMPARE(obsah(m_data, Katalog::kUzivatele, {"UZIVATEL"}),
              (QStringList{kAdmin, u"Jana"_s, u"Petr"_s}));
-    QCOMPARE(obsah(m_data, Katalog::kUcty, {"CISLO", "BANKA", "MAJITEL"}),
+    QCOMPARE(obsah(m_data, Cile::kUcty, {"CISLO", "BANKA", "MAJITEL"}),
              QStringList{kUcet + u"|Česká spořitelna|Jana"_s});
-    QCOMPARE(obsah(m_data, Katalog::kAuta, {"SPZ", "DRUH"}), QStringList{kAuto + u"|Škoda Fabia"_s});
-    QCOMPARE(obsah(m_data, Katalog::kPenezenka, {"DATUM", "CASTKA", "POPIS", "OSOBA"}),
+    QCOMPARE(obsah(m_data, Cile::kAuta, {"SPZ", "DRUH"}), QStringList{kAuto + u"|Škoda Fabia"_s});
+    QCOMPARE(obsah(m_data, Penezenka::kSoubor, {"DATUM", "CASTKA", "POPIS", "OSOBA"}),
              (QStringList{u"14.6.2004|-1250,5|Tankování Shell|Petr"_s,
                           u"15.6.2004|3000|Vklad z účtu č. "_s + kUcet + u'|'}));
     // The account's movements: its number without the "/" names the table.

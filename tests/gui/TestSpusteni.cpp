@@ -12,6 +12,7 @@
 #include "Spusteny.h"
 #include "TLidiDialog.h"
 #include "ZpravySkript.h"
+#include "Cile.h"
 
 // The start-up: the main window and the login at once, every other window
 // once on its first use, with the splash following.
@@ -165,7 +166,7 @@ void TestSpusteni::instalaceCteSdilenouSlozku()
     QVERIFY(s.mkpath(QStringLiteral("Manual")) && s.mkpath(QStringLiteral("Pomocnik")) &&
             s.mkpath(QStringLiteral("Sablony")));
     DataError e;
-    QVERIFY2(DbfTable::create(s.filePath(QStringLiteral("Sablony/auto.dbf")), Katalog::poleKnihyJizd(), &e),
+    QVERIFY2(DbfTable::create(s.filePath(QStringLiteral("Sablony/auto.dbf")), Cile::poleKnihyJizd(), &e),
              qPrintable(e.message));
     const QStringList predtim = QDir(s.filePath(QStringLiteral("Sablony"))).entryList(QDir::Files);
 

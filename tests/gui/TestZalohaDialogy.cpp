@@ -23,6 +23,8 @@
 #include "TPrihlaseniDialog.h"
 #include "TZalohaDialog.h"
 #include "ZpravySkript.h"
+#include "Cile.h"
+#include "RodinaData.h"
 
 using Odpovedi = QList<Zpravy::Tlacitko>;
 
@@ -107,7 +109,7 @@ void TestZalohaDialogy::start()
 void TestZalohaDialogy::pridejCleny(const QString& slozka, int pocet)
 {
     DataError chyba;
-    Dataset r(QStringLiteral("pridani"), Katalog::kRodina);
+    Dataset r(QStringLiteral("pridani"), Rodina::kSoubor);
     r.setFolder(slozka);
     QVERIFY2(r.open(&chyba), qPrintable(chyba.message));
     for (int i = 0; i < pocet; ++i) {
@@ -122,7 +124,7 @@ void TestZalohaDialogy::pridejCleny(const QString& slozka, int pocet)
 int TestZalohaDialogy::clenuDoma() const
 {
     for (Dataset* d : m_program->hlavni()->tabulky().vsechny())
-        if (d->tableName().compare(Katalog::kRodina, Qt::CaseInsensitive) == 0)
+        if (d->tableName().compare(Rodina::kSoubor, Qt::CaseInsensitive) == 0)
             return d->isOpen() ? d->recordCount() : -1;
     return -2;
 }
@@ -211,7 +213,7 @@ void TestZalohaDialogy::zalohaAObnovaTamAZpet()
     QCOMPARE(pocty(),
              QStringList({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("5")}));
     const QString novy = QDir(slozkaDat()).filePath(QStringLiteral("ucet_novy.dbf"));
-    QFile::copy(QDir(slozkaDat()).filePath(Katalog::kUcty), novy);
+    QFile::copy(QDir(slozkaDat()).filePath(Cile::kUcty), novy);
 
     auto* o = Okna::dej<TObnoveniDialog>();
     o->show();
@@ -226,7 +228,7 @@ void TestZalohaDialogy::zalohaAObnovaTamAZpet()
     const QStringList radky =
         o->findChild<QPlainTextEdit*>(QStringLiteral("seznam"))->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(radky.size(), souboru);
-    const QString rodina = QDir(slozkaDat()).filePath(Katalog::kRodina);
+    const QString rodina = QDir(slozkaDat()).filePath(Rodina::kSoubor);
     QVERIFY2(std::any_of(radky.cbegin(), radky.cend(),
                          [&](const QString& r) {
                              // Archives keep paths in lower case.
@@ -517,9 +519,9 @@ void TestZalohaDialogy::archivZJinehoPocitace()
     ZACNI();
     const QString jinde = m_dir->filePath(QStringLiteral("jinde"));
     QVERIFY(QDir().mkpath(jinde));
-    QVERIFY(QFile::copy(QDir(slozkaDat()).filePath(Katalog::kRodina), QDir(jinde).filePath(Katalog::kRodina)));
+    QVERIFY(QFile::copy(QDir(slozkaDat()).filePath(Rodina::kSoubor), QDir(jinde).filePath(Rodina::kSoubor)));
     pridejCleny(jinde, 3);
-    QFile zdroj(QDir(jinde).filePath(Katalog::kRodina));
+    QFile zdroj(QDir(jinde).filePath(Rodina::kSoubor));
     QVERIFY(zdroj.open(QIODevice::ReadOnly));
     const QByteArray tabulka = zdroj.readAll();
     QVERIFY(tabulka.size() <= TBackupFile::kBlockSize);
@@ -566,7 +568,7 @@ void TestZalohaDialogy::archivZJinehoPocitace()
     QCOMPARE(texty(), QStringList{QStringLiteral("Databáze jsou obnoveny ze zálohy.")});
     QVERIFY(o->isVisible());
     QCOMPARE(clenuDoma(), 3);
-    QCOMPARE(QFileInfo(QDir(slozkaDat()).filePath(Katalog::kRodina)).lastModified().date(), QDate(2004, 6, 15));
+    QCOMPARE(QFileInfo(QDir(slozkaDat()).filePath(Rodina::kSoubor)).lastModified().date(), QDate(2004, 6, 15));
     QCOMPARE(QDir(slozkaDat()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Zaloha")});
 
     // Entering the folder tree or the volume list forgets the archive shown.

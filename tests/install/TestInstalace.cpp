@@ -13,6 +13,7 @@
 #include "DbfTable.h"
 #include "Katalog.h"
 #include "VirtualniDisplej.h"
+#include "Cile.h"
 
 namespace {
 
@@ -193,8 +194,8 @@ void TestInstalace::packageHoldsTheProgramAndNoTests()
     QVERIFY(QFileInfo(QDir(share).filePath(QStringLiteral("Manual/index.htm"))).size() > 0);
     QVERIFY(!QDir(QDir(share).filePath(QStringLiteral("Pomocnik"))).entryList({QStringLiteral("*.aal")}).isEmpty());
     // The templates are the catalogue's layouts.
-    const QList<QPair<QString, const QList<DbfFieldDef>*>> sablony{{Katalog::kSablonaUctu, &Katalog::poleUctu()},
-                                                                   {Katalog::kSablonaAuta, &Katalog::poleKnihyJizd()}};
+    const QList<QPair<QString, const QList<DbfFieldDef>*>> sablony{{Cile::kSablonaUctu, &Cile::poleUctu()},
+                                                                   {Cile::kSablonaAuta, &Cile::poleKnihyJizd()}};
     for (const auto& [soubor, pole] : sablony) {
         DataError e;
         auto t = DbfTable::openFile(QDir(share).filePath(QStringLiteral("Sablony/") + soubor), &e);

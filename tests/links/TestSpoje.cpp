@@ -5,6 +5,8 @@
 #include "Katalog.h"
 #include "Spoje.h"
 #include "TestTabulky.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,22 +51,21 @@ struct Slozka
         DataError e;
         Katalog::zalozInstalaci(app.path(), &e);
         data = Katalog::slozkaDat(app.path());
-        DbfTable::create(data + u'/' + kPohyby, Katalog::poleUctu(), &e);
-        DbfTable::create(data + u'/' + kKniha, Katalog::poleKnihyJizd(), &e);
-        zapis(data, Katalog::kUcty, Katalog::poleUcty(), {"CISLO"}, {kUcet});
-        zapis(data, Katalog::kAuta, Katalog::poleAut(), {"SPZ"}, {kAuto});
-        zapis(data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam,
+        DbfTable::create(data + u'/' + kPohyby, Cile::poleUctu(), &e);
+        DbfTable::create(data + u'/' + kKniha, Cile::poleKnihyJizd(), &e);
+        zapis(data, Cile::kUcty, Cile::poleUcty(), {"CISLO"}, {kUcet});
+        zapis(data, Cile::kAuta, Cile::poleAut(), {"SPZ"}, {kAuto});
+        zapis(data, Penezenka::kSoubor, Penezenka::pole(), kZaznam,
               {"1.2.2004|-80|Nákup|Jana", "3.2.2004|-1500,5|Benzín|Jana"});
-        zapis(data, kPohyby, Katalog::poleUctu(), kPohyb, {"1.2.2004|80|Nájem", "3.2.2004|1500,5|Vklad z peněženky"});
-        zapis(data, kKniha, Katalog::poleKnihyJizd(), kJizda,
-              {"Jana|3.2.2004|3.2.2004|1500,5|NUTNO DOPLNIT - TANKOVÁNÍ"});
+        zapis(data, kPohyby, Cile::poleUctu(), kPohyb, {"1.2.2004|80|Nájem", "3.2.2004|1500,5|Vklad z peněženky"});
+        zapis(data, kKniha, Cile::poleKnihyJizd(), kJizda, {"Jana|3.2.2004|3.2.2004|1500,5|NUTNO DOPLNIT - TANKOVÁNÍ"});
     }
     QByteArray bajty(const QString& soubor) const
     {
         QFile f(data + u'/' + soubor);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QList<QByteArray> tabulky() const { return {bajty(Katalog::kPenezenka), bajty(kPohyby), bajty(kKniha)}; }
+    QList<QByteArray> tabulky() const { return {bajty(Penezenka::kSoubor), bajty(kPohyby), bajty(kKniha)}; }
 };
 
 // The records of a table file as stored, deletion flag included.
@@ -155,13 +156,13 @@ private Q_SLOTS:
         QFETCH(QStringList, kniha);
         Slozka s;
         {
-            Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+            Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
             priprav(p, s.data, Operace(op));
             const Vysledek v = proved(s.data, zadani(p, Operace(op)));
             QVERIFY2(v.stav == Stav::Hotovo, qPrintable(v.chyba.message));
             QCOMPARE(v.zaznamUlozen, Operace(op) != Operace::Smazani);
         }
-        QCOMPARE(obsah(s.data, Katalog::kPenezenka, kZaznam), penezenka);
+        QCOMPARE(obsah(s.data, Penezenka::kSoubor, kZaznam), penezenka);
         QCOMPARE(obsah(s.data, kPohyby, kPohyb), pohyby);
         QCOMPARE(obsah(s.data, kKniha, kJizda), kniha);
         QVERIFY(!QFile::exists(denik(s.data)));
@@ -193,7 +194,7 @@ private Q_SLOTS:
         const Operace o = Operace(op);
         Slozka cista;
         {
-            Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+            Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
             priprav(p, cista.data, o);
             QCOMPARE(proved(cista.data, zadani(p, o)).stav, Stav::Hotovo);
         }
@@ -201,7 +202,7 @@ private Q_SLOTS:
 
         Slozka s;
         const QList<QByteArray> pred = s.tabulky();
-        auto p = std::make_unique<Dataset>(QStringLiteral("P"), Katalog::kPenezenka);
+        auto p = std::make_unique<Dataset>(QStringLiteral("P"), Penezenka::kSoubor);
         priprav(*p, s.data, o);
         nastavZasah([&](int k) { return k == krok ? Zasah(zasah) : Zasah::Pokracovat; });
         const Vysledek v = proved(s.data, zadani(*p, o));
@@ -210,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(!v.zaznamUlozen);
         if (Zasah(zasah) == Zasah::Selhat) {
             // Undone at once; the message names the file that failed.
-            const QString soubor = QList<QString>{Katalog::kPenezenka, kPohyby, kKniha}[krok];
+            const QString soubor = QList<QString>{Penezenka::kSoubor, kPohyby, kKniha}[krok];
             QVERIFY2(v.chyba.message.contains(soubor), qPrintable(v.chyba.message));
             QVERIFY(s.tabulky() == pred);
             QVERIFY(!QFile::exists(denik(s.data)));
@@ -224,7 +225,7 @@ private Q_SLOTS:
             QVERIFY2(dokonciPrerusene(s.data, &e), qPrintable(e.message));
             QVERIFY(!QFile::exists(denik(s.data)));
             QVERIFY(s.tabulky() == pred);
-            p = std::make_unique<Dataset>(QStringLiteral("P"), Katalog::kPenezenka);
+            p = std::make_unique<Dataset>(QStringLiteral("P"), Penezenka::kSoubor);
             priprav(*p, s.data, o);
         }
         // The dialog is confirmed again.
@@ -250,20 +251,20 @@ private Q_SLOTS:
         const Operace o = Operace(op);
         Slozka cista;
         {
-            Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+            Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
             priprav(p, cista.data, o);
             QCOMPARE(proved(cista.data, zadani(p, o)).stav, Stav::Hotovo);
         }
         Slozka s;
         const QList<QByteArray> pred = s.tabulky();
-        Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+        Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
         priprav(p, s.data, o);
         const Vysledek v = proved(s.data, zadani(p, o, QStringLiteral("1A2 3465")));
         QCOMPARE(v.stav, Stav::ChybiCil);
         QCOMPARE(v.chybejici, 1);
         QCOMPARE(v.zaznamUlozen, o == Operace::Pridani);
         if (o == Operace::Pridani) {
-            QCOMPARE(obsah(s.data, Katalog::kPenezenka, kZaznam).size(), 3);
+            QCOMPARE(obsah(s.data, Penezenka::kSoubor, kZaznam).size(), 3);
             QVERIFY(s.bajty(kPohyby) == pred[1]);
             QVERIFY(s.bajty(kKniha) == pred[2]);
         } else {
@@ -285,14 +286,14 @@ private Q_SLOTS:
         QVERIFY(kniha.open(QIODevice::ReadWrite));
         QVERIFY(kniha.resize(kniha.size() - 40)); // the header counts a record the file no longer holds
         kniha.close();
-        Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+        Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
         priprav(p, s.data, Operace::Pridani);
         const Vysledek v = proved(s.data, zadani(p, Operace::Pridani));
         QCOMPARE(v.stav, Stav::Chyba);
         QVERIFY2(v.chyba.message.contains(kKniha), qPrintable(v.chyba.message));
         QCOMPARE(p.state(), Dataset::State::Insert);
         p.close();
-        QVERIFY(s.bajty(Katalog::kPenezenka) == pred[0]);
+        QVERIFY(s.bajty(Penezenka::kSoubor) == pred[0]);
         QVERIFY(s.bajty(kPohyby) == pred[1]);
     }
 
@@ -301,8 +302,8 @@ private Q_SLOTS:
     void zrcadloPodlePopisu()
     {
         Slozka s;
-        QVERIFY(zapis(s.data, kPohyby, Katalog::poleUctu(), kPohyb, {"1.2.2004|80|Vklad z peněženky"}));
-        Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+        QVERIFY(zapis(s.data, kPohyby, Cile::poleUctu(), kPohyb, {"1.2.2004|80|Vklad z peněženky"}));
+        Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
         priprav(p, s.data, Operace::Smazani);
         QVERIFY(p.moveToRow(0)); // 1.2.2004 -80
         Zadani z;
@@ -338,13 +339,12 @@ private Q_SLOTS:
         QFETCH(QStringList, kniha);
         const Operace o = Operace(op);
         Slozka s;
-        QVERIFY(zapis(s.data, kPohyby, Katalog::poleUctu(), kPohyb, {"3.2.2004|1500,5|Vklad z peněženky"}));
-        QVERIFY(zapis(s.data, kKniha, Katalog::poleKnihyJizd(), kJizda,
-                      {"Petr|3.2.2004|3.2.2004|1500,5|Tankování Brno"}));
+        QVERIFY(zapis(s.data, kPohyby, Cile::poleUctu(), kPohyb, {"3.2.2004|1500,5|Vklad z peněženky"}));
+        QVERIFY(zapis(s.data, kKniha, Cile::poleKnihyJizd(), kJizda, {"Petr|3.2.2004|3.2.2004|1500,5|Tankování Brno"}));
         const QList<QByteArray> pohybyPred = zaznamy(s.bajty(kPohyby));
         const QList<QByteArray> knihaPred = zaznamy(s.bajty(kKniha));
         {
-            Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+            Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
             priprav(p, s.data, o);
             const Vysledek v = proved(s.data, zadani(p, o));
             QVERIFY2(v.stav == Stav::Hotovo, qPrintable(v.chyba.message));
@@ -389,7 +389,7 @@ private Q_SLOTS:
         const Operace o = Operace(op);
         Slozka s;
         const QList<QByteArray> pred = s.tabulky();
-        Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+        Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
         priprav(p, s.data, o);
         Zadani z = zadani(p, o, kAuto, novy);
         if (dlouhyPopis) {
@@ -412,7 +412,7 @@ private Q_SLOTS:
         Slozka s;
         const QList<QByteArray> pred = s.tabulky();
         {
-            Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+            Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
             priprav(p, s.data, Operace::Editace);
             nastavZasah([](int k) { return k == 3 ? Zasah::Prerusit : Zasah::Pokracovat; });
             QCOMPARE(proved(s.data, zadani(p, Operace::Editace)).stav, Stav::Chyba);

@@ -4,6 +4,7 @@
 #include "Katalog.h"
 #include "TestTabulky.h"
 #include "Zrcadla.h"
+#include "Cile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,10 +81,10 @@ private Q_SLOTS:
         DataError e;
         QVERIFY2(Katalog::zalozInstalaci(app.path(), &e), qPrintable(e.message));
         const QString data = Katalog::slozkaDat(app.path());
-        QVERIFY(zapis(data, Katalog::kUcty, Katalog::poleUcty(), {"CISLO"}, {"123/0800", "9-55/0100", "123/0800"}));
-        QVERIFY(zapis(data, Katalog::kAuta, Katalog::poleAut(), {"SPZ"}, {"1A2 3456", "AB 12"}));
-        QVERIFY(DbfTable::create(data + QStringLiteral("/1230800.dbf"), Katalog::poleUctu(), &e));
-        QVERIFY(DbfTable::create(data + QStringLiteral("/1A2 3456.dbf"), Katalog::poleKnihyJizd(), &e));
+        QVERIFY(zapis(data, Cile::kUcty, Cile::poleUcty(), {"CISLO"}, {"123/0800", "9-55/0100", "123/0800"}));
+        QVERIFY(zapis(data, Cile::kAuta, Cile::poleAut(), {"SPZ"}, {"1A2 3456", "AB 12"}));
+        QVERIFY(DbfTable::create(data + QStringLiteral("/1230800.dbf"), Cile::poleUctu(), &e));
+        QVERIFY(DbfTable::create(data + QStringLiteral("/1A2 3456.dbf"), Cile::poleKnihyJizd(), &e));
         std::optional<Cil> cil;
         QCOMPARE(overUcet(data, QStringLiteral("123/0800"), &cil), Stav::Existuje);
         QCOMPARE(cil->soubor, QStringLiteral("1230800.dbf"));

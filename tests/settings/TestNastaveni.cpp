@@ -10,6 +10,17 @@
 
 using namespace Nastaveni;
 
+namespace {
+// Keys of the kind a module declares for itself.
+constexpr Klic kUctyDefault{"Ucty", "Default", ""};
+constexpr Klic kUctyRazeni{"Ucty", "Razeni", ""};
+constexpr Klic kRodinaRazeni{"Rodina", "Razeni", ""};
+constexpr Klic kZarukyRazeni{"Zaruky", "Razeni", ""};
+constexpr Klic kAutomobilRazeni{"Automobil", "Razeni", ""};
+constexpr Klic kAutomobilUcet{"Automobil", "Ucet", ""};
+constexpr Klic kAutomobilDefault{"Automobil", "Default", ""};
+} // namespace
+
 class TestNastaveni : public QObject
 {
     Q_OBJECT
@@ -52,8 +63,8 @@ void TestNastaveni::defaultsWithoutAFile()
     QCOMPARE(cislo(Klic::Pomocnik), 0); // assistant hidden
     QCOMPARE(text(Klic::Pomocnik1), QString());
     QVERIFY(cislo(Klic::Nabidky) != 0);           // side panels slide
-    QCOMPARE(text(Klic::UctyDefault), QString()); // no account opened
-    QCOMPARE(text(Klic::RodinaRazeni), QString());
+    QCOMPARE(text(kUctyDefault), QString());      // no account opened
+    QCOMPARE(text(kRodinaRazeni), QString());
     QVERIFY(!QFile::exists(m_ini)); // reading creates nothing
 }
 
@@ -67,8 +78,8 @@ void TestNastaveni::readsWhatWindowsWrote()
     QCOMPARE(cislo(Klic::Pomocnik), 1);
     QVERIFY(cislo(Klic::Nabidky) != 0); // not a number: the default
     QCOMPARE(ctiText(QStringLiteral("Automobil"), QStringLiteral("1a2 3456"), QString()), QStringLiteral("15320"));
-    QCOMPARE(text(Klic::AutomobilUcet), QStringLiteral("123/0800"));
-    QCOMPARE(text(Klic::AutomobilDefault), QStringLiteral("ČB 12"));
+    QCOMPARE(text(kAutomobilUcet), QStringLiteral("123/0800"));
+    QCOMPARE(text(kAutomobilDefault), QStringLiteral("ČB 12"));
     QCOMPARE(ctiText(QStringLiteral("Automobil"), QStringLiteral("1A2"), QStringLiteral("x")), QStringLiteral("x"));
 }
 
@@ -76,25 +87,25 @@ void TestNastaveni::writeKeepsEverythingElse()
 {
     writeFile("; poznámka\r\n[Nastaveni]\r\nPomocnik=1\r\nJiny=zustava\r\n[Rodina]\r\nRazeni=1\r\n");
     QVERIFY(nastav(Klic::Nabidky, 0));
-    QVERIFY(nastav(Klic::RodinaRazeni, QStringLiteral("2")));
-    QVERIFY(nastav(Klic::ZarukyRazeni, QStringLiteral("3")));
+    QVERIFY(nastav(kRodinaRazeni, QStringLiteral("2")));
+    QVERIFY(nastav(kZarukyRazeni, QStringLiteral("3")));
     QCOMPARE(QString::fromUtf8(readFile()),
              QStringLiteral("; poznámka\r\n[Nastaveni]\r\nPomocnik=1\r\nJiny=zustava\r\nNabidky=0\r\n"
                             "[Rodina]\r\nRazeni=2\r\n\r\n[Zaruky]\r\nRazeni=3\r\n"));
     QCOMPARE(cislo(Klic::Pomocnik), 1);
     QCOMPARE(cislo(Klic::Nabidky), 0);
     // Our own UTF-8 file reads back with its diacritics.
-    QVERIFY(nastav(Klic::UctyDefault, QStringLiteral("Účet ř")));
-    QCOMPARE(text(Klic::UctyDefault), QStringLiteral("Účet ř"));
+    QVERIFY(nastav(kUctyDefault, QStringLiteral("Účet ř")));
+    QCOMPARE(text(kUctyDefault), QStringLiteral("Účet ř"));
 }
 
 void TestNastaveni::nothingIsCached()
 {
-    QVERIFY(nastav(Klic::UctyRazeni, QStringLiteral("2")));
+    QVERIFY(nastav(kUctyRazeni, QStringLiteral("2")));
     writeFile("[Ucty]\nRazeni=3\n");
-    QCOMPARE(text(Klic::UctyRazeni), QStringLiteral("3"));
+    QCOMPARE(text(kUctyRazeni), QStringLiteral("3"));
     QFile::remove(m_ini);
-    QCOMPARE(text(Klic::UctyRazeni), QString());
+    QCOMPARE(text(kUctyRazeni), QString());
 }
 
 void TestNastaveni::refusedWriteNamesTheFile()
@@ -132,7 +143,7 @@ void TestNastaveni::awkwardKeyNamesRoundTrip()
     QCOMPARE(ctiText(QStringLiteral("Automobil"), key, QString()), QStringLiteral("777"));
     // Nothing else moved: no new section, no other key changed.
     QCOMPARE(cislo(Klic::Pomocnik), 1);
-    QCOMPARE(text(Klic::AutomobilRazeni), QStringLiteral("4"));
+    QCOMPARE(text(kAutomobilRazeni), QStringLiteral("4"));
     QCOMPARE(readFile().count("\r\n"), 5);
     QCOMPARE(dekodujKlic(zakodujKlic(key)), key);
 }
@@ -142,10 +153,10 @@ void TestNastaveni::valuesStayOneLine()
     QVERIFY(
         zapisText(QStringLiteral("Ucty"), QStringLiteral("Default"), QStringLiteral("12\r\n[Nastaveni]\nPomocnik=1")));
     QCOMPARE(cislo(Klic::Pomocnik), 0);
-    QCOMPARE(text(Klic::UctyDefault), QStringLiteral("12  [Nastaveni] Pomocnik=1"));
+    QCOMPARE(text(kUctyDefault), QStringLiteral("12  [Nastaveni] Pomocnik=1"));
     // Values read back with at most 2047 characters.
-    QVERIFY(nastav(Klic::UctyDefault, QString(3000, QLatin1Char('x'))));
-    QCOMPARE(text(Klic::UctyDefault).size(), 2047);
+    QVERIFY(nastav(kUctyDefault, QString(3000, QLatin1Char('x'))));
+    QCOMPARE(text(kUctyDefault).size(), 2047);
 }
 
 QTEST_GUILESS_MAIN(TestNastaveni)

@@ -7,6 +7,8 @@
 #include "Katalog.h"
 #include "Pomocne.h"
 #include "TestTabulky.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -34,14 +36,14 @@ struct Slozka
         DataError e;
         QVERIFY2(Katalog::zalozInstalaci(app.path(), &e), qPrintable(e.message));
         data = Katalog::slozkaDat(app.path());
-        QVERIFY(zapis(data, Katalog::kUcty, Katalog::poleUcty(), {"CISLO"}, {kUcet}));
-        QVERIFY(zapis(data, Katalog::kAuta, Katalog::poleAut(), {"SPZ"}, {kAuto}));
-        QVERIFY(DbfTable::create(data + u'/' + kSouborUctu, Katalog::poleUctu(), &e));
-        QVERIFY(DbfTable::create(data + u'/' + kKniha, Katalog::poleKnihyJizd(), &e));
+        QVERIFY(zapis(data, Cile::kUcty, Cile::poleUcty(), {"CISLO"}, {kUcet}));
+        QVERIFY(zapis(data, Cile::kAuta, Cile::poleAut(), {"SPZ"}, {kAuto}));
+        QVERIFY(DbfTable::create(data + u'/' + kSouborUctu, Cile::poleUctu(), &e));
+        QVERIFY(DbfTable::create(data + u'/' + kKniha, Cile::poleKnihyJizd(), &e));
     }
     QStringList pohyby() const { return obsah(data, kSouborUctu, kPohyb); }
     QStringList jizdy() const { return obsah(data, kKniha, kJizda); }
-    QStringList penezenka() const { return obsah(data, Katalog::kPenezenka, kZaznam); }
+    QStringList penezenka() const { return obsah(data, Penezenka::kSoubor, kZaznam); }
 
     QTemporaryDir app;
     QString data;
@@ -50,12 +52,12 @@ struct Slozka
 // A wallet of n entries of the same amount written straight as a file, for sums over many records.
 inline bool velkaPenezenka(const QString& slozka, int n, Castka castka)
 {
-    const QString cesta = slozka + u'/' + Katalog::kPenezenka;
-    QByteArray bytes = DbfTable::emptyTableBytes(Katalog::polePenezenky());
+    const QString cesta = slozka + u'/' + Penezenka::kSoubor;
+    QByteArray bytes = DbfTable::emptyTableBytes(Penezenka::pole());
     QBuffer b(&bytes);
     b.open(QIODevice::ReadWrite);
     DataError e;
-    auto t = DbfTable::open(&b, Katalog::kPenezenka, &e);
+    auto t = DbfTable::open(&b, Penezenka::kSoubor, &e);
     if (!t)
         return false;
     QByteArray rec = t->blankRecord();

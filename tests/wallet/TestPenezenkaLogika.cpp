@@ -4,6 +4,8 @@
 #include "PenezenkaLogika.h"
 #include "Prostredi.h"
 #include "TDataModule1.h"
+#include "Cile.h"
+#include "PenezenkaData.h"
 
 #include <QtTest>
 
@@ -21,7 +23,7 @@ Zaznam zaznam(const QString& s)
 std::unique_ptr<TDataModule1> modul(const QString& data)
 {
     auto m = std::make_unique<TDataModule1>(data);
-    m->pridej(QStringLiteral("P1"), Katalog::kPenezenka);
+    m->pridej(QStringLiteral("P1"), Penezenka::kSoubor);
     return m;
 }
 
@@ -90,7 +92,7 @@ private Q_SLOTS:
         // What passes is stored: a table error here would be the old message.
         if (lze) {
             Slozka s;
-            Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+            Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
             p.setFolder(s.data);
             QVERIFY(p.open());
             QVERIFY(p.append());
@@ -174,8 +176,8 @@ private Q_SLOTS:
         QFETCH(QStringList, po);
         Slozka s;
         const bool ucet = cil == QLatin1String("ucet");
-        QVERIFY(ucet ? zapis(s.data, kSouborUctu, Katalog::poleUctu(), kPohyb, pred)
-                     : zapis(s.data, kKniha, Katalog::poleKnihyJizd(), kJizda, pred));
+        QVERIFY(ucet ? zapis(s.data, kSouborUctu, Cile::poleUctu(), kPohyb, pred)
+                     : zapis(s.data, kKniha, Cile::poleKnihyJizd(), kJizda, pred));
         Propojeni p;
         p.ucet = ucet;
         p.cislo = kUcet;
@@ -185,7 +187,7 @@ private Q_SLOTS:
         const Spoje::Operace op = akce == QLatin1String("pridat")     ? Spoje::Operace::Pridani
                                   : akce == QLatin1String("editovat") ? Spoje::Operace::Editace
                                                                       : Spoje::Operace::Smazani;
-        Dataset d(QStringLiteral("P"), Katalog::kPenezenka);
+        Dataset d(QStringLiteral("P"), Penezenka::kSoubor);
         d.setFolder(s.data);
         QVERIFY(d.open());
         if (op != Spoje::Operace::Pridani)
@@ -226,7 +228,7 @@ private Q_SLOTS:
         QFETCH(int, vysledek);
         Slozka s;
         Propojeni p{ucet, cislo, automobil, spz, Zrcadla::Naklad::PohonneHmoty};
-        Dataset d(QStringLiteral("P"), Katalog::kPenezenka);
+        Dataset d(QStringLiteral("P"), Penezenka::kSoubor);
         d.setFolder(s.data);
         QVERIFY(d.open() && d.append() && ulozZaznam(d, zaznam(QStringLiteral("1.2.2004|-80|Nákup"))) && d.edit());
         const Zaznam z = zaznam(QStringLiteral("2.2.2004|-90|Nákup"));
@@ -245,7 +247,7 @@ private Q_SLOTS:
         Slozka s;
         QVERIFY(QFile::remove(s.data + u'/' + kKniha));
         Propojeni p{true, kUcet, true, kAuto, Zrcadla::Naklad::PohonneHmoty};
-        Dataset d(QStringLiteral("P"), Katalog::kPenezenka);
+        Dataset d(QStringLiteral("P"), Penezenka::kSoubor);
         d.setFolder(s.data);
         QVERIFY(d.open() && d.append());
         const Zaznam z = zaznam(QStringLiteral("1.2.2004|-80|Nákup"));
@@ -280,7 +282,7 @@ private Q_SLOTS:
     void hotovostBezCastky()
     {
         Slozka s;
-        QVERIFY(zapis(s.data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam,
+        QVERIFY(zapis(s.data, Penezenka::kSoubor, Penezenka::pole(), kZaznam,
                       {"1.1.2004|150,5|a", "2.1.2004||b", "3.1.2004|-0,25|c"}));
         auto m = modul(s.data);
         QCOMPARE(hotovost(*m), std::optional<QString>(QStringLiteral("150,25")));
@@ -290,7 +292,7 @@ private Q_SLOTS:
     void vyberSUvozovkou()
     {
         Slozka s;
-        QVERIFY(zapis(s.data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam,
+        QVERIFY(zapis(s.data, Penezenka::kSoubor, Penezenka::pole(), kZaznam,
                       {"1.1.2004|-100|Dárek \"pro\" Janu|Jana", "2.1.2004|-50|Dárek \"pro\" Janu|Petr",
                        "3.1.2004|-70|x' OR '1'='1|Jana", "4.1.2004|20|Dárek|Jana",
                        "5.1.2005|-30|Dárek \"pro\" Janu|Jana"}));
@@ -342,7 +344,7 @@ private Q_SLOTS:
         QFETCH(QString, radek);
         QFETCH(QString, soucet);
         Slozka s;
-        QVERIFY(zapis(s.data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam,
+        QVERIFY(zapis(s.data, Penezenka::kSoubor, Penezenka::pole(), kZaznam,
                       {"1.1.2004|-500|a", "1.1.2004|-150,5|b", "1.1.2004|20|c", "1.1.2004|0|d", "1.1.2004|-150|e"}));
         Kriteria k;
         k.podleCastky = true;
@@ -382,7 +384,7 @@ private Q_SLOTS:
     void seznamyVyberu()
     {
         Slozka s;
-        QVERIFY(zapis(s.data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam,
+        QVERIFY(zapis(s.data, Penezenka::kSoubor, Penezenka::pole(), kZaznam,
                       {"1.1.2004|20|Nákup|Petr", "1.1.2004|-500|Nákup|Jana", "1.1.2004|20||", "1.1.2004|-500|Auto|Jana",
                        "1.1.2004||Čaj|Adam", "1.1.2004|5|nákup|Jana", "1.1.2004|20|Nákup|Jana"}));
         auto m = modul(s.data);
@@ -397,7 +399,7 @@ private Q_SLOTS:
     void statistiky()
     {
         Slozka s;
-        QVERIFY(zapis(s.data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam,
+        QVERIFY(zapis(s.data, Penezenka::kSoubor, Penezenka::pole(), kZaznam,
                       {"29.2.2004|1,5|a", "1.2.2004|-1,5|b", "15.2.2004|0,5|c", "15.2.2004|-0,3|d", "1.3.2004|100|e",
                        "31.1.2004|-7|f", "10.2.2004|0,01|g", "10.2.2004|2,5|h", "31.12.2003|5|i", "31.12.2004|20|j",
                        "1.1.2005|1000|k"}));

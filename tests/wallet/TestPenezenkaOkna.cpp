@@ -24,6 +24,9 @@
 #include "TPenezenkaTDialog.h"
 #include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
+#include "Spoje.h"
+#include "PenezenkaData.h"
+#include "Cile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +94,7 @@ struct Prostredi : Slozka
     // Entries "d.M.yyyy|amount|description|person|detail", then the page entered.
     void zaznamy(const QStringList& radky)
     {
-        QVERIFY(zapis(data, Katalog::kPenezenka, Katalog::polePenezenky(), kZaznam, radky));
+        QVERIFY(zapis(data, Penezenka::kSoubor, Penezenka::pole(), kZaznam, radky));
         QVERIFY(stranka->vstup(*domov));
     }
     template <class T> T* okno() { return Okna::dej<T>(); }
@@ -141,7 +144,7 @@ private Q_SLOTS:
         ZpravySkript skript;
         p.zaznamy({"1.1.2004|1000|Výplata|Jana|"});
         QCOMPARE(p.stranka->hotovost(), QStringLiteral("1000"));
-        QVERIFY(Nastaveni::nastav(Nastaveni::Klic::PenezenkaUcet, kUcet));
+        QVERIFY(Nastaveni::nastav(Penezenka::kPosledniUcet, kUcet));
         p.stranka->spust(QStringLiteral("Nový záznam"));
         auto* d = p.okno<TPenezenkaNDialog>();
         QVERIFY(d->isVisible());
@@ -170,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(p.penezenka(), (QStringList{"1.1.2004|1000|Výplata|Jana|", "1.2.2004|-900|Benzín|Petr|"}));
         QCOMPARE(p.pohyby(), QStringList{"1.2.2004|900|Vklad z peněženky"});
         QCOMPARE(p.jizdy(), QStringList{"Petr|1.2.2004|1.2.2004|900|NUTNO DOPLNIT - TANKOVÁNÍ||"});
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::PenezenkaAuto), kAuto);
+        QCOMPARE(Nastaveni::text(Spoje::kAutoPenezenky), kAuto);
         QCOMPARE(p.stranka->hotovost(), QStringLiteral("100"));
         QVERIFY(p.hlavni.pocty > 0);
     }
@@ -246,8 +249,8 @@ private Q_SLOTS:
         QVERIFY(p.pohyby().isEmpty());
         QCOMPARE(p.stranka->hotovost(), QStringLiteral("-80"));
         // The account was found, so it is offered next time; the missing car is not.
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::PenezenkaUcet), kUcet);
-        QVERIFY(Nastaveni::text(Nastaveni::Klic::PenezenkaAuto).isEmpty());
+        QCOMPARE(Nastaveni::text(Penezenka::kPosledniUcet), kUcet);
+        QVERIFY(Nastaveni::text(Spoje::kAutoPenezenky).isEmpty());
         // Confirming again with the same missing car writes nothing twice.
         QTest::mouseClick(d->akce(), Qt::LeftButton);
         QVERIFY(p.pohyby().isEmpty());
@@ -265,7 +268,7 @@ private Q_SLOTS:
     {
         Prostredi p;
         ZpravySkript skript;
-        QVERIFY(zapis(p.data, kSouborUctu, Katalog::poleUctu(), kPohyb, {"1.2.2004|-100|Dotace peněženky"}));
+        QVERIFY(zapis(p.data, kSouborUctu, Cile::poleUctu(), kPohyb, {"1.2.2004|-100|Dotace peněženky"}));
         p.zaznamy({"1.2.2004|100|Výběr|Jana|"});
         p.stranka->spust(QStringLiteral("Editovat záznam"));
         auto* d = p.okno<TPenezenkaEDialog>();
@@ -294,7 +297,7 @@ private Q_SLOTS:
     {
         Prostredi p;
         ZpravySkript skript;
-        QVERIFY(zapis(p.data, kSouborUctu, Katalog::poleUctu(), kPohyb, {"1.2.2004|80|Vklad z peněženky"}));
+        QVERIFY(zapis(p.data, kSouborUctu, Cile::poleUctu(), kPohyb, {"1.2.2004|80|Vklad z peněženky"}));
         p.zaznamy({"1.2.2004|-80|Nákup|Jana|"});
         p.stranka->spust(QStringLiteral("Odstranit záznam"));
         auto* d = p.okno<TPenezenkaODialog>();
@@ -319,8 +322,8 @@ private Q_SLOTS:
     {
         Prostredi p;
         ZpravySkript skript;
-        QVERIFY(zapis(p.data, kSouborUctu, Katalog::poleUctu(), kPohyb, {"1.2.2004|120|Vklad z peněženky"}));
-        QVERIFY(zapis(p.data, kKniha, Katalog::poleKnihyJizd(), kJizda,
+        QVERIFY(zapis(p.data, kSouborUctu, Cile::poleUctu(), kPohyb, {"1.2.2004|120|Vklad z peněženky"}));
+        QVERIFY(zapis(p.data, kKniha, Cile::poleKnihyJizd(), kJizda,
                       {"Jana|1.2.2004|1.2.2004||NUTNO DOPLNIT - OSTATNÍ NÁKLADY|Myčka|120"}));
         p.zaznamy({"1.1.2004|500|a|Jana|", "1.2.2004|-120|Myčka|Jana|"});
         QCOMPARE(p.stranka->hotovost(), QStringLiteral("380"));
@@ -424,10 +427,10 @@ private Q_SLOTS:
         p.zaznamy({"1.1.2004|1|a|Petr|", "2.1.2004|2|b|Adam|"});
         QCOMPARE(p.stranka->textRazeni(), QStringLiteral("řazeno dle datumu"));
         p.stranka->spust(QStringLiteral("Řadit dle osoby"));
-        QCOMPARE(Nastaveni::text(Nastaveni::Klic::PenezenkaRazeni), QStringLiteral("4"));
+        QCOMPARE(Nastaveni::text(Penezenka::kRazeni), QStringLiteral("4"));
         p.stranka->spust(QStringLiteral("Řadit dle částky"));
         QCOMPARE(p.stranka->textRazeni(), QStringLiteral("řazeno dle částky"));
-        QVERIFY(Nastaveni::nastav(Nastaveni::Klic::PenezenkaRazeni, QStringLiteral("4")));
+        QVERIFY(Nastaveni::nastav(Penezenka::kRazeni, QStringLiteral("4")));
         QVERIFY(p.stranka->vstup(*p.domov));
         QCOMPARE(p.stranka->mrizkaDataset()->order(), QStringLiteral("OSOBA"));
         QCOMPARE(p.stranka->textRazeni(), QStringLiteral("řazeno dle osoby"));

@@ -5,6 +5,7 @@
 #include "Katalog.h"
 #include "PenezenkaSestava.h"
 #include "Sloupce.h"
+#include "PenezenkaData.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,8 +34,8 @@ struct Penezenka_
     Penezenka_(const QStringList& zaznamy)
     {
         DataError e;
-        QVERIFY(DbfTable::create(dir.filePath(Katalog::kPenezenka), Katalog::polePenezenky(), &e));
-        Dataset d(QStringLiteral("plneni"), Katalog::kPenezenka);
+        QVERIFY(DbfTable::create(dir.filePath(Penezenka::kSoubor), Penezenka::pole(), &e));
+        Dataset d(QStringLiteral("plneni"), Penezenka::kSoubor);
         d.setFolder(dir.path());
         QVERIFY(d.open(&e));
         for (const QString& z : zaznamy) {
@@ -167,7 +168,7 @@ private Q_SLOTS:
     {
         Penezenka_ p({"1.2.2004|a|1|Jana|", "2.2.2004|b|2|Petr|", "3.2.2004|c|3|Jana|"});
         // The page's own cursor on the same file, sorted otherwise and filtered to one person.
-        Dataset stranka(QStringLiteral("P"), Katalog::kPenezenka);
+        Dataset stranka(QStringLiteral("P"), Penezenka::kSoubor);
         stranka.setFolder(p.dir.path());
         QVERIFY(stranka.open());
         QVERIFY(stranka.setOrder(QStringLiteral("POPIS")));
@@ -273,7 +274,7 @@ private Q_SLOTS:
         QTemporaryDir prazdna;
         DataError e;
         QVERIFY(!Penezenka::nactiSestavu(prazdna.path(), {}, &e));
-        QVERIFY2(e.message.contains(Katalog::kPenezenka, Qt::CaseInsensitive), qPrintable(e.message));
+        QVERIFY2(e.message.contains(Penezenka::kSoubor, Qt::CaseInsensitive), qPrintable(e.message));
     }
 };
 

@@ -18,6 +18,7 @@
 #include "Vystup.h"
 #include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
+#include "PenezenkaData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,7 @@ struct Prostredi
     // Entries "d.M.yyyy|popis|castka", then the page entered.
     void zaznamy(const QStringList& radky)
     {
-        Dataset d(QStringLiteral("plneni"), Katalog::kPenezenka);
+        Dataset d(QStringLiteral("plneni"), Penezenka::kSoubor);
         d.setFolder(data->dataFolder());
         QVERIFY(d.open());
         for (const QString& r : radky) {

@@ -15,6 +15,7 @@
 #include "TZarukyODialog.h"
 #include "ZarukyLogika.h"
 #include "ZpravySkript.h"
+#include "ZarukyData.h"
 
 class TestZarukyDomov : public QObject
 {
@@ -59,7 +60,7 @@ void TestZarukyDomov::zaruky(const QStringList& radky)
 {
     DataError chyba;
     QVERIFY(Katalog::zalozInstalaci(m_dir->path(), &chyba));
-    Dataset z(QStringLiteral("Z"), Katalog::kZaruky);
+    Dataset z(QStringLiteral("Z"), Zaruky::kSoubor);
     z.setFolder(Katalog::slozkaDat(m_dir->path()));
     QVERIFY(z.open(&chyba));
     for (const QString& r : radky) {

@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "Katalog.h"
 #include "ZarukyLogika.h"
+#include "ZarukyData.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,7 +47,7 @@ struct Instalace
     // Descriptions of the warranties that pass the filter, in stored order.
     QStringList prosly(const Filter& f)
     {
-        Dataset d(QStringLiteral("kontrola"), Katalog::kZaruky);
+        Dataset d(QStringLiteral("kontrola"), Zaruky::kSoubor);
         d.setFolder(slozka());
         QStringList out;
         if (!d.open() || !d.setFilter(f))
@@ -56,8 +57,8 @@ struct Instalace
     }
 
     QTemporaryDir app;
-    Dataset z{QStringLiteral("Z"), Katalog::kZaruky};
-    Dataset z1{QStringLiteral("Z1"), Katalog::kZaruky};
+    Dataset z{QStringLiteral("Z"), Zaruky::kSoubor};
+    Dataset z1{QStringLiteral("Z1"), Zaruky::kSoubor};
 };
 
 Kriteria vsechnaTri(const QString& cena, Kriteria::Operator op, const QString& text)
@@ -124,7 +125,7 @@ private Q_SLOTS:
         }
         i.pridej(zaznam);
 
-        Dataset d(QStringLiteral("kontrola"), Katalog::kZaruky);
+        Dataset d(QStringLiteral("kontrola"), Zaruky::kSoubor);
         d.setFolder(i.slozka());
         QVERIFY(d.open());
         d.first();
@@ -278,7 +279,7 @@ private Q_SLOTS:
         QVERIFY(v);
         // The first two rows are told apart by their price only.
         QStringList jmena;
-        Dataset d(QStringLiteral("kontrola"), Katalog::kZaruky);
+        Dataset d(QStringLiteral("kontrola"), Zaruky::kSoubor);
         d.setFolder(i.slozka());
         QVERIFY(d.open());
         QVERIFY(d.setFilter(v->filtr));

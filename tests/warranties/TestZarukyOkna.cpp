@@ -19,6 +19,7 @@
 #include "ZarukyPanel.h"
 #include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
+#include "ZarukyData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +92,7 @@ struct Prostredi
     // "description=price" of every warranty in stored order.
     QStringList obsah()
     {
-        Dataset d(QStringLiteral("kontrola"), Katalog::kZaruky);
+        Dataset d(QStringLiteral("kontrola"), Zaruky::kSoubor);
         d.setFolder(data->dataFolder());
         QStringList out;
         if (!d.open())
@@ -400,7 +401,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, prvni);
         Prostredi p;
-        QVERIFY(Nastaveni::nastav(Nastaveni::Klic::ZarukyRazeni, kod));
+        QVERIFY(Nastaveni::nastav(Zaruky::kRazeni, kod));
         // Stored order C, A, B; every order puts another one first than stored order does.
         p.zaruky({"2.1.2004|3.1.2006|C|300|", "1.1.2004|2.1.2006|A|100|", "3.1.2004|1.1.2006|B|200|"});
         QCOMPARE(p.stranka->textRazeni(), text);
@@ -414,7 +415,7 @@ private Q_SLOTS:
         for (const auto& [prikaz, kod] : {std::pair{"Řadit dle popisu", "3"}, std::pair{"Řadit dle poř. ceny", "4"},
                                           std::pair{"Řadit dle pořízení", "1"}}) {
             p.stranka->spust(QString::fromUtf8(prikaz));
-            QCOMPARE(Nastaveni::text(Nastaveni::Klic::ZarukyRazeni), QString::fromLatin1(kod));
+            QCOMPARE(Nastaveni::text(Zaruky::kRazeni), QString::fromLatin1(kod));
         }
         QCOMPARE(p.stranka->mrizka()->model()->index(0, 2).data().toString(), QStringLiteral("A"));
     }

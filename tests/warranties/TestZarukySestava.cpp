@@ -5,6 +5,7 @@
 #include "Katalog.h"
 #include "Sloupce.h"
 #include "ZarukySestava.h"
+#include "ZarukyData.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,8 +29,8 @@ struct Tabulka
     explicit Tabulka(const QStringList& zaznamy)
     {
         DataError e;
-        QVERIFY(DbfTable::create(dir.filePath(Katalog::kZaruky), Katalog::poleZaruk(), &e));
-        Dataset d(QStringLiteral("plneni"), Katalog::kZaruky);
+        QVERIFY(DbfTable::create(dir.filePath(Zaruky::kSoubor), Zaruky::pole(), &e));
+        Dataset d(QStringLiteral("plneni"), Zaruky::kSoubor);
         d.setFolder(dir.path());
         QVERIFY(d.open(&e));
         const char* popisy[] = {"OP1N", "OP2N", "OP3N", "OP4N", "OP5N"};

@@ -16,6 +16,7 @@
 #include "ZarukyPanel.h"
 #include "ZkusebniHlavniOkno.h"
 #include "ZpravySkript.h"
+#include "ZarukyData.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -71,7 +72,7 @@ struct Prostredi
     // Warranties "NAZEV|DATUM|OP1N", then the page entered.
     void zaruky(const QStringList& radky)
     {
-        Dataset d(QStringLiteral("plneni"), Katalog::kZaruky);
+        Dataset d(QStringLiteral("plneni"), Zaruky::kSoubor);
         d.setFolder(data->dataFolder());
         QVERIFY(d.open());
         for (const QString& r : radky) {
@@ -164,11 +165,11 @@ private Q_SLOTS:
         p.zaruky({"Lednice|3.4.2002|"});
         p.stranka->spust(QStringLiteral("Tisk"));
         p.data->zavriVse();
-        QVERIFY(QFile::remove(p.data->dataFolder() + QStringLiteral("/") + Katalog::kZaruky));
+        QVERIFY(QFile::remove(p.data->dataFolder() + QStringLiteral("/") + Zaruky::kSoubor));
         p.dialog()->akce()->click();
         QVERIFY(p.vystupy.isEmpty());
         QCOMPARE(zpravy.zpravy.size(), 1);
-        QVERIFY2(zpravy.zpravy[0].text.contains(Katalog::kZaruky), qPrintable(zpravy.zpravy[0].text));
+        QVERIFY2(zpravy.zpravy[0].text.contains(Zaruky::kSoubor), qPrintable(zpravy.zpravy[0].text));
         QVERIFY(p.dialog()->isVisible());
     }
 };

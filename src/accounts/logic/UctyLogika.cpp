@@ -8,6 +8,7 @@
 #include "Kniha.h"
 #include "Soubory.h"
 #include "TDataModule1.h"
+#include "Cile.h"
 
 namespace Ucty {
 
@@ -44,7 +45,7 @@ Dataset* pracovni(TDataModule1& data, DataError* error)
 Otevreni otevriUcet(TDataModule1& data, const QString& cislo, const QString& razeni, DataError* error)
 {
     DataError chyba;
-    const std::optional<QString> tabulka = Katalog::tabulkaUctu(cislo, &chyba);
+    const std::optional<QString> tabulka = Cile::tabulkaUctu(cislo, &chyba);
     if (!tabulka) {
         fail(error, chyba.code,
              QStringLiteral("Účet %1 nelze otevřít: %2").arg(cislo, chyba.message));
@@ -61,7 +62,7 @@ Otevreni otevriUcet(TDataModule1& data, const QString& cislo, const QString& raz
     Dataset& u1 = data.sada(QStringLiteral("U1"));
     u.close();
     u1.close();
-    data.nasmeruj({QStringLiteral("U"), QStringLiteral("U1")}, *tabulka, Katalog::poleUctu());
+    data.nasmeruj({QStringLiteral("U"), QStringLiteral("U1")}, *tabulka, Cile::poleUctu());
     u.setOrder(razeni);
     u.clearFilter();
     u1.clearFilter();
@@ -241,7 +242,7 @@ std::optional<Seznamy> seznamy(const Dataset& u1, DataError* error)
     // A dataset of its own, so the work cursor keeps its order and position.
     Dataset d(QStringLiteral("seznamy"), u1.tableName());
     d.setFolder(u1.folder());
-    d.setLayout(Katalog::poleUctu());
+    d.setLayout(Cile::poleUctu());
     if (!d.open(error))
         return std::nullopt;
     Seznamy s;

@@ -5,6 +5,7 @@
 #include "Dataset.h"
 #include "Katalog.h"
 #include "RegistrTabulek.h"
+#include "Cile.h"
 
 namespace Ucty {
 
@@ -24,7 +25,7 @@ VysledekPridani pridejUcet(Dataset& registr, const Ucet& u, const QString& slozk
     if (!registr.setText("CISLO", u.cislo, &chyba) || !registr.setText("BANKA", u.banka, &chyba) ||
         !registr.setText("MAJITEL", u.majitel, &chyba))
         return {Pridani::Chyba, chyba.message};
-    switch (RegistrTabulek::pridej(registr, RegistrTabulek::ucty(), slozkaDat, slozkaSablon(slozkaDat), &chyba)) {
+    switch (RegistrTabulek::pridej(registr, Cile::registrUctu(), slozkaDat, slozkaSablon(slozkaDat), &chyba)) {
     case RegistrTabulek::Pridani::Pridano:
         return {Pridani::Pridano, {}};
     case RegistrTabulek::Pridani::Sdili:
@@ -37,12 +38,12 @@ VysledekPridani pridejUcet(Dataset& registr, const Ucet& u, const QString& slozk
 
 bool odstranUcet(Dataset& registr, const QString& slozkaDat, DataError* error)
 {
-    return RegistrTabulek::odeber(registr, RegistrTabulek::ucty(), slozkaDat, error);
+    return RegistrTabulek::odeber(registr, Cile::registrUctu(), slozkaDat, error);
 }
 
 std::optional<Ucet> najdiUcet(const QString& slozkaDat, const QString& cislo, DataError* error)
 {
-    Dataset d(QStringLiteral("registr"), Katalog::kUcty);
+    Dataset d(QStringLiteral("registr"), Cile::kUcty);
     d.setFolder(slozkaDat);
     if (cislo.isEmpty() || !d.open(error) || !d.locate("CISLO", cislo))
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "Formaty.h"
 #include "Katalog.h"
 #include "Rozvrh.h"
+#include "Cile.h"
 
 namespace Ucty {
 
@@ -24,7 +25,7 @@ std::optional<QList<RadekSestavy>> nactiSestavu(const QString& slozkaDat, const 
 {
     Dataset sestava(QStringLiteral("UctySestava"), tabulka);
     sestava.setFolder(slozkaDat);
-    sestava.setLayout(Katalog::poleUctu());
+    sestava.setLayout(Cile::poleUctu());
     if (!sestava.open(error) || !sestava.setOrder(QStringLiteral("DATUM"), error) ||
         !sestava.setFilter(Kriterium::filtr(obdobi, "DATUM"), error))
         return std::nullopt;

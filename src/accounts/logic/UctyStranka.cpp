@@ -1,14 +1,16 @@
 #include "UctyStranka.h"
+#include "UctyData.h"
 
 StrankaPopis uctyStranka()
 {
+    using namespace UctyPrikaz;
     StrankaPopis p;
     p.id = QStringLiteral("Ucty");
     p.nazev = QStringLiteral("Účty");
     p.panel = QStringLiteral("UctyPanel");
     p.datasetMrizky = QStringLiteral("U");
     p.datasetProhledavani = QStringLiteral("U1");
-    p.razeniKlic = Nastaveni::Klic::UctyRazeni;
+    p.razeniKlic = Ucty::kRazeni;
     p.kriteria = {QStringLiteral("datum"), QStringLiteral("částka"), QStringLiteral("text")};
     p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 80, true},
                  {QString(), QString()},
@@ -23,10 +25,10 @@ StrankaPopis uctyStranka()
     p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"), QStringLiteral("Řadit dle částky"),
                         QStringLiteral("Řadit dle textu"), Stranka::kZrusitVyber, Stranka::kProvestVyber};
     p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");
-    p.ctvrte = {{QStringLiteral("Měsíční pohyby")},
-                {QStringLiteral("Roční pohyby")},
-                {QStringLiteral("Náhled")},
-                {QStringLiteral("Tisk"), StavPrikazu::Druh::CtvrtaVzdy}};
+    p.ctvrte = {{kMesicni, QStringLiteral("Měsíční pohyby")},
+                {kRocni, QStringLiteral("Roční pohyby")},
+                {Stranka::Id::kNahled, QStringLiteral("Náhled")},
+                {Stranka::Id::kTisk, QStringLiteral("Tisk"), StavPrikazu::Druh::CtvrtaVzdy}};
     p.ctvrtePopup = {QStringLiteral("Měsíční pohyby"), QStringLiteral("Roční pohyby"), Stranka::kOddelovac,
                      QStringLiteral("Náhled"), QStringLiteral("Tisk")};
     p.maKryt = true;

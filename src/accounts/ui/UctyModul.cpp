@@ -1,5 +1,6 @@
 #include "UctyModul.h"
 
+#include "UctyData.h"
 #include "UctyPanel.h"
 #include "UctyStranka.h"
 #include "Katalog.h"
@@ -16,6 +17,7 @@
 #include "TUctyT1Dialog.h"
 #include "TUctyTDialog.h"
 #include "TUctyZDialog.h"
+#include "Cile.h"
 
 namespace Ucty {
 
@@ -44,11 +46,12 @@ const Modul& modul()
                         {QStringLiteral("Přechod"), QStringLiteral("u11.htm")},
                     }};
         m.ikona = QStringLiteral("x-office-spreadsheet");
-        m.datasety = {{QStringLiteral("Ucty"), Katalog::kUcty, QStringLiteral("CISLO")},
+        m.nastaveni = Ucty::klice();
+        m.datasety = {{QStringLiteral("Ucty"), Cile::kUcty, QStringLiteral("CISLO")},
                       {QStringLiteral("U"), {}, {}},
                       {QStringLiteral("U1"), {}, {}}};
         m.domov = SeznamDomova{QStringLiteral("Table1"),
-                               Katalog::kUcty,
+                               Cile::kUcty,
                                QStringLiteral("CISLO"),
                                {{QString(), QStringLiteral("CISLO")}},
                                QStringLiteral("Seznam evidovaných bankovních účtů :"),

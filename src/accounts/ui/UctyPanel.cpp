@@ -24,6 +24,7 @@
 #include "UctyRegistr.h"
 #include "UctyStranka.h"
 #include "Zpravy.h"
+#include "UctyData.h"
 
 UctyPanel::UctyPanel(TDataModule1* data, QWidget* parent) : ModulovaStranka(uctyStranka(), data, parent)
 {
@@ -100,7 +101,7 @@ QString UctyPanel::soucetVyberu() const
 
 QString UctyPanel::poleRazeni() const
 {
-    const RazeniVolba* r = Stranka::najdiRazeni(popis(), Nastaveni::text(Nastaveni::Klic::UctyRazeni));
+    const RazeniVolba* r = Stranka::najdiRazeni(popis(), Nastaveni::text(Ucty::kRazeni));
     return r ? r->pole : QStringLiteral("DATUM");
 }
 
@@ -118,7 +119,7 @@ void UctyPanel::vstupModulu()
     m_seznam->addItems(cisla);
     m_seznam->setCurrentIndex(-1);
     m_seznam->setEditText(QString());
-    const QString vychozi = Nastaveni::text(Nastaveni::Klic::UctyDefault);
+    const QString vychozi = Nastaveni::text(Ucty::kDefault);
     // The account of the last visit; a table gone since then leaves the cover up without a word.
     if (vychozi.isEmpty() || !ukazUcet(vychozi, false)) {
         Ucty::zavriUcet(*data());
@@ -167,7 +168,7 @@ void UctyPanel::vyberUcet()
         return;
     }
     setKryta(true);
-    if (!Nastaveni::nastav(Nastaveni::Klic::UctyDefault, cislo, &chyba))
+    if (!Nastaveni::nastav(Ucty::kDefault, cislo, &chyba))
         Zpravy::obecnaChyba(chyba.message);
     if (ukazUcet(cislo, true))
         m_seznam->setEditText(QString());
@@ -237,18 +238,18 @@ KvDialog* UctyPanel::dialogCtvrty(const QString& prikaz)
 {
     if (jeKryta())
         return nullptr;
-    if (prikaz == QStringLiteral("Měsíční pohyby"))
+    if (prikaz == UctyPrikaz::kMesicni)
         return Okna::dej<TUctySDialog>();
-    if (prikaz == QStringLiteral("Roční pohyby")) {
+    if (prikaz == UctyPrikaz::kRocni) {
         TUctySRDialog* d = Okna::dej<TUctySRDialog>();
         if (d)
             d->nastavUcet(cislo());
         return d;
     }
-    if (prikaz == QStringLiteral("Náhled") || prikaz == QLatin1String("Tisk")) {
+    if (prikaz == Stranka::Id::kNahled || prikaz == Stranka::Id::kTisk) {
         TUctyTDialog* dialog = Okna::dej<TUctyTDialog>();
         if (dialog) {
-            dialog->nastavPrikaz(prikaz);
+            dialog->nastavDruh(prikaz == Stranka::Id::kTisk ? Sestava::Druh::Tisk : Sestava::Druh::Nahled);
             dialog->nastavUcet(mrizkaDataset()->tableName(), cislo(), banka());
         }
         return dialog;

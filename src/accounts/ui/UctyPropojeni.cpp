@@ -12,6 +12,8 @@
 #include "TDataModule1.h"
 #include "VyberovySeznam.h"
 #include "Zpravy.h"
+#include "UctyData.h"
+#include "Spoje.h"
 
 UctyPropojeni::UctyPropojeni(QWidget* parent) : QWidget(parent)
 {
@@ -47,7 +49,7 @@ bool UctyPropojeni::priprav()
         return false;
     }
     VyberovySeznam::nabidni(m_spz, auta);
-    m_spz->setEditText(Nastaveni::text(Nastaveni::Klic::PenezenkaAuto));
+    m_spz->setEditText(Nastaveni::text(Spoje::kAutoPenezenky));
     m_penezenka->setChecked(false);
     m_automobil->setChecked(false);
     m_pohonne->setChecked(true);
@@ -83,6 +85,6 @@ bool UctyPropojeni::proved(Spoje::Operace operace, Dataset& u, const QString& ci
     }
     // A settings file that cannot be written only loses a value nothing reads.
     if (m_automobil->isChecked())
-        Nastaveni::nastav(Nastaveni::Klic::UctyAuto, m_spz->currentText());
+        Nastaveni::nastav(Ucty::kPosledniAuto, m_spz->currentText());
     return true;
 }

@@ -105,7 +105,7 @@ void TZalohaDialog::showEvent(QShowEvent* event)
     m_soubory.clear();
     const QDir data(slozkaDat());
     // Files directly in Data, hidden and system files left out. The paths keep
-    // their case: this file system tells "Penezenka.dbf" from "penezenka.dbf".
+    // their case: this file system tells "Rodina.dbf" from "rodina.dbf".
     for (const QFileInfo& f : data.entryInfoList(QDir::Files, QDir::Name)) {
         m_soubory.append(f.absoluteFilePath());
         m_seznam->addItem(f.absoluteFilePath());

@@ -10,6 +10,8 @@
 #include "Nastaveni.h"
 #include "Spoje.h"
 #include "TDataModule1.h"
+#include "AutaData.h"
+#include "Cile.h"
 
 namespace Auta {
 
@@ -17,7 +19,7 @@ namespace {
 
 QString sekce()
 {
-    return QString::fromLatin1(Nastaveni::popis(Nastaveni::Klic::AutomobilRazeni).sekce);
+    return QString::fromLatin1(kRazeni.sekce);
 }
 
 bool prazdne(const QString& s)
@@ -31,7 +33,7 @@ bool prazdne(const QString& s)
 
 std::optional<QString> souborKnihy(const QString& spz, DataError* error)
 {
-    return Katalog::tabulkaAuta(spz, error);
+    return Cile::tabulkaAuta(spz, error);
 }
 
 bool zalozKnihu(const QString& slozkaDat, const QString& spz, DataError* error)
@@ -39,7 +41,7 @@ bool zalozKnihu(const QString& slozkaDat, const QString& spz, DataError* error)
     const std::optional<QString> soubor = souborKnihy(spz, error);
     if (!soubor)
         return false;
-    const QString sablona = QDir(slozkaDat).filePath(QStringLiteral("Zaloha/") + Katalog::kSablonaAuta);
+    const QString sablona = QDir(slozkaDat).filePath(QStringLiteral("Zaloha/") + Cile::kSablonaAuta);
     const QString cil = QDir(slozkaDat).filePath(*soubor);
     DataError e;
     if (Katalog::kopirujTabulku(sablona, cil, &e))
@@ -49,13 +51,13 @@ bool zalozKnihu(const QString& slozkaDat, const QString& spz, DataError* error)
 
 RegistrTabulek::Pridani pridejAuto(Dataset& registr, const QString& slozkaDat, DataError* error)
 {
-    return RegistrTabulek::pridej(registr, RegistrTabulek::auta(), slozkaDat,
+    return RegistrTabulek::pridej(registr, Cile::registrAut(), slozkaDat,
                                   QDir(slozkaDat).filePath(QStringLiteral("Zaloha")), error);
 }
 
 bool odeberAuto(Dataset& registr, const QString& slozkaDat, DataError* error)
 {
-    return RegistrTabulek::odeber(registr, RegistrTabulek::auta(), slozkaDat, error);
+    return RegistrTabulek::odeber(registr, Cile::registrAut(), slozkaDat, error);
 }
 
 std::optional<Podrobnosti> podrobnosti(const QString& slozkaDat, const QString& spz, DataError* error)
@@ -65,7 +67,7 @@ std::optional<Podrobnosti> podrobnosti(const QString& slozkaDat, const QString& 
         return std::nullopt;
     Dataset a(QStringLiteral("AutaPodrobnosti"), *soubor);
     a.setFolder(slozkaDat);
-    a.setLayout(Katalog::poleKnihyJizd());
+    a.setLayout(Cile::poleKnihyJizd());
     const std::optional<QString> km = celkemKm(a, error);
     if (!km)
         return std::nullopt;
@@ -352,7 +354,7 @@ Krok proved(Dataset& a1, const Potvrzeni& p, const Spoje::Zadani& zadani, const 
     }
     if (pocatekPo && !nastavPocatek(p.spz, *pocatekPo, error))
         return Krok::Chyba;
-    if (p.ucet && !Nastaveni::nastav(Nastaveni::Klic::AutomobilUcet, p.cislo, error))
+    if (p.ucet && !Nastaveni::nastav(Auta::kPosledniUcet, p.cislo, error))
         return Krok::Chyba;
     return prepocitejKm(a1, error) ? Krok::Hotovo : Krok::Chyba;
 }

@@ -7,6 +7,7 @@
 #include "Rozvrh.h"
 #include "Sloupce.h"
 #include "TDataModule1.h"
+#include "Cile.h"
 
 namespace Auta {
 
@@ -29,7 +30,7 @@ QStringList vzory(std::initializer_list<const char*> pole)
 {
     QStringList out;
     for (const char* p : pole)
-        out << Sestava::nejsirsiHodnoty(Katalog::poleKnihyJizd(), p);
+        out << Sestava::nejsirsiHodnoty(Cile::poleKnihyJizd(), p);
     return out;
 }
 
@@ -121,7 +122,7 @@ std::optional<QList<ZaznamSestavy>> nactiSestavu(const QString& slozkaDat, const
         return std::nullopt;
     Dataset d(QStringLiteral("AutaSestava"), *soubor);
     d.setFolder(slozkaDat);
-    d.setLayout(Katalog::poleKnihyJizd());
+    d.setLayout(Cile::poleKnihyJizd());
     if (!d.setOrder(QStringLiteral("DATUM"), error) || !d.setFilter(Kriterium::filtr(obdobi, "DATUM"), error) ||
         !d.open(error))
         return std::nullopt;

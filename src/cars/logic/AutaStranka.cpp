@@ -1,14 +1,16 @@
 #include "AutaStranka.h"
+#include "AutaData.h"
 
 StrankaPopis autaStranka()
 {
+    using namespace AutaPrikaz;
     StrankaPopis p;
     p.id = QStringLiteral("Auta");
     p.nazev = QStringLiteral("Automobil");
     p.panel = QStringLiteral("AutaPanel");
     p.datasetMrizky = QStringLiteral("A");
     p.datasetProhledavani = QStringLiteral("A1");
-    p.razeniKlic = Nastaveni::Klic::AutomobilRazeni;
+    p.razeniKlic = Auta::kRazeni;
     p.kriteria = {QStringLiteral("datum"), QStringLiteral("řidič"), QStringLiteral("popis")};
     const QString nic;
     p.sloupce = {{QStringLiteral("Datum od"), QStringLiteral("DATUM"), 0, true},
@@ -44,11 +46,11 @@ StrankaPopis autaStranka()
                         Stranka::kProvestVyber,
                         QStringLiteral("Řadit dle textu")};
     p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");
-    p.ctvrte = {{QStringLiteral("Měsíční tankování")},
-                {QStringLiteral("Roční tankování")},
-                {QStringLiteral("Průměrná spotřeba")},
-                {QStringLiteral("Náhled")},
-                {QStringLiteral("Tisk")}};
+    p.ctvrte = {{kMesicni, QStringLiteral("Měsíční tankování")},
+                {kRocni, QStringLiteral("Roční tankování")},
+                {kSpotreba, QStringLiteral("Průměrná spotřeba")},
+                {Stranka::Id::kNahled, QStringLiteral("Náhled")},
+                {Stranka::Id::kTisk, QStringLiteral("Tisk")}};
     p.ctvrtePopup = {QStringLiteral("Měsíční tankování"),
                      QStringLiteral("Roční tankování"),
                      QStringLiteral("Průměrná spotřeba"),

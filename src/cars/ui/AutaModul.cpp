@@ -1,5 +1,6 @@
 #include "AutaModul.h"
 
+#include "AutaData.h"
 #include "AutaPanel.h"
 #include "AutaStranka.h"
 #include "Dataset.h"
@@ -21,6 +22,7 @@
 #include "TAutaTDialog.h"
 #include "TAutaZDialog.h"
 #include "Vzhled.h"
+#include "Cile.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -93,11 +95,12 @@ const Modul& modul()
                         {QStringLiteral("Přechod"), QStringLiteral("a12.htm")},
                     }};
         m.ikona = QStringLiteral("kv-auto");
-        m.datasety = {{QStringLiteral("Auta"), Katalog::kAuta, QStringLiteral("SPZ")},
+        m.nastaveni = Auta::klice();
+        m.datasety = {{QStringLiteral("Auta"), Cile::kAuta, QStringLiteral("SPZ")},
                       {QStringLiteral("A"), {}, {}},
                       {QStringLiteral("A1"), {}, {}}};
         m.domov = SeznamDomova{QStringLiteral("Table3"),
-                               Katalog::kAuta,
+                               Cile::kAuta,
                                QStringLiteral("SPZ"),
                                {{QString(), QStringLiteral("SPZ"), 90}, {QString(), QStringLiteral("DRUH")}},
                                QStringLiteral("Seznam evidovaných automobilů :"),

@@ -26,6 +26,8 @@
 #include "TDataModule1.h"
 #include "Zrcadla.h"
 #include "Zpravy.h"
+#include "AutaData.h"
+#include "Cile.h"
 
 namespace {
 AutaPanel* g_stranka = nullptr;
@@ -120,7 +122,7 @@ void AutaPanel::vstupModulu()
     m_druh->clear();
     m_celkem->clear();
     naplnSeznam();
-    const QString vychozi = Nastaveni::text(Nastaveni::Klic::AutomobilDefault);
+    const QString vychozi = Nastaveni::text(Auta::kDefault);
     const std::optional<QString> soubor = Auta::souborKnihy(vychozi);
     if (vychozi.isEmpty() || !soubor || !QFileInfo::exists(najdiSoubor(data()->dataFolder(), *soubor)))
         return;
@@ -169,8 +171,8 @@ bool AutaPanel::otevriAuto(const QString& spz, const QString& druh)
     Dataset* a1 = prohledavaciDataset();
     a->close();
     a1->close();
-    data()->nasmeruj({kA, kA1}, *soubor, Katalog::poleKnihyJizd());
-    if (!Nastaveni::nastav(Nastaveni::Klic::AutomobilDefault, spz, &chyba)) {
+    data()->nasmeruj({kA, kA1}, *soubor, Cile::poleKnihyJizd());
+    if (!Nastaveni::nastav(Auta::kDefault, spz, &chyba)) {
         Zpravy::obecnaChyba(chyba.message);
         return false;
     }
@@ -239,25 +241,25 @@ VyberDialog* AutaPanel::dialogVyberu()
 
 KvDialog* AutaPanel::dialogCtvrty(const QString& prikaz)
 {
-    if (prikaz == QStringLiteral("Měsíční tankování"))
+    if (prikaz == AutaPrikaz::kMesicni)
         return Okna::dej<TAutaSDialog>();
-    if (prikaz == QStringLiteral("Roční tankování")) {
+    if (prikaz == AutaPrikaz::kRocni) {
         TAutaSRDialog* d = Okna::dej<TAutaSRDialog>();
         if (d)
             d->nastavSpz(spz());
         return d;
     }
-    if (prikaz == QStringLiteral("Průměrná spotřeba")) {
+    if (prikaz == AutaPrikaz::kSpotreba) {
         TAutaPSDialog* d = Okna::dej<TAutaPSDialog>();
         // Computed when the command is chosen, before the dialog shows.
         if (d && !d->spocitej(spz()))
             return nullptr;
         return d;
     }
-    if (prikaz == QStringLiteral("Náhled") || prikaz == QLatin1String("Tisk")) {
+    if (prikaz == Stranka::Id::kNahled || prikaz == Stranka::Id::kTisk) {
         TAutaTDialog* d = Okna::dej<TAutaTDialog>();
         if (d)
-            d->nastavPrikaz(prikaz);
+            d->nastavDruh(prikaz == Stranka::Id::kTisk ? Sestava::Druh::Tisk : Sestava::Druh::Nahled);
         return d;
     }
     return nullptr;

@@ -21,6 +21,7 @@
 #include "TDataModule1.h"
 #include "VyberovySeznam.h"
 #include "Zpravy.h"
+#include "AutaData.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ bool JizdaDialog::zobraz(Dataset* a, const Auta::Zaznam& z)
     zrusPriZavreni(a);
     m_cisloUctu->clear();
     m_cisloUctu->addItems(ucty);
-    m_cisloUctu->setCurrentText(Nastaveni::text(Nastaveni::Klic::AutomobilUcet));
+    m_cisloUctu->setCurrentText(Nastaveni::text(Auta::kPosledniUcet));
     VyberovySeznam::nabidni(m_popis, popisy);
     VyberovySeznam::nabidni(m_ostatni, ostatni);
     m_popis->setEditText(z.popis);

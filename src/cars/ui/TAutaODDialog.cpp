@@ -12,6 +12,7 @@
 #include "Okna.h"
 #include "TDataModule1.h"
 #include "Zpravy.h"
+#include "Cile.h"
 
 TAutaODDialog::TAutaODDialog(QWidget* parent) : ZaznamDialog(parent)
 {
@@ -60,7 +61,7 @@ void TAutaODDialog::odstran()
         !QFileInfo::exists(QDir(data->dataFolder()).filePath(a->tableName()))) {
         a->close();
         data->sada(QStringLiteral("A1")).close();
-        data->nasmeruj({QStringLiteral("A"), QStringLiteral("A1")}, QString(), Katalog::poleKnihyJizd());
+        data->nasmeruj({QStringLiteral("A"), QStringLiteral("A1")}, QString(), Cile::poleKnihyJizd());
     }
     Q_EMIT zmeneno();
     accept();

@@ -16,6 +16,7 @@
 #include "Okna.h"
 #include "TDataModule1.h"
 #include "Zpravy.h"
+#include "AutaData.h"
 
 namespace {
 // Label and field of each value shown, in the order of the form.
@@ -84,7 +85,7 @@ void TAutaODialog::otevri(Dataset* dataset, Puvod puvod)
         label->setText(dataset->text(jmeno.toLatin1()));
     m_cisloUctu->clear();
     m_cisloUctu->addItems(ucty);
-    m_cisloUctu->setCurrentText(Nastaveni::text(Nastaveni::Klic::AutomobilUcet));
+    m_cisloUctu->setCurrentText(Nastaveni::text(Auta::kPosledniUcet));
     m_penezenka->setChecked(false);
     m_ucet->setChecked(false);
     ukaz();

@@ -4,6 +4,7 @@
 #include "Formaty.h"
 #include "Katalog.h"
 #include "TDataModule1.h"
+#include "EnergieData.h"
 
 #include <QList>
 #include <QMap>
@@ -71,7 +72,7 @@ QString overOdecet(const Odecet& o)
         const QString text = (o.*p.hodnota).trimmed();
         if (text.isEmpty())
             continue;
-        const QString proc = Katalog::overCislo(text, *Katalog::pole(Katalog::poleEnergie(), p.pole), p.popisek);
+        const QString proc = Katalog::overCislo(text, *Katalog::pole(Energie::pole(), p.pole), p.popisek);
         if (!proc.isEmpty())
             return proc;
     }
@@ -302,7 +303,7 @@ std::optional<Vysledek> souhrn(TDataModule1& data, Dataset& e1, Castka spotreba,
     if (pretekl) {
         if (error)
             *error = {DataError::ValueTooWide,
-                      QStringLiteral("„%1“: součet plateb je příliš velký.").arg(Katalog::kEnergie)};
+                      QStringLiteral("„%1“: součet plateb je příliš velký.").arg(Energie::kSoubor)};
         return std::nullopt;
     }
     n = std::max<qint64>(n, 1); // an empty range counts one reading of zeros

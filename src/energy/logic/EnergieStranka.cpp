@@ -1,14 +1,16 @@
 #include "EnergieStranka.h"
+#include "EnergieData.h"
 
 StrankaPopis energieStranka()
 {
+    using namespace EnergiePrikaz;
     StrankaPopis p;
     p.id = QStringLiteral("Energie");
     p.nazev = QStringLiteral("Energie");
     p.panel = QStringLiteral("EnergiePanel");
     p.datasetMrizky = QStringLiteral("E");
     p.datasetProhledavani = QStringLiteral("E1");
-    p.razeniKlic = Nastaveni::Klic::EnergieRazeni;
+    p.razeniKlic = Energie::kRazeni;
     p.kriteria = {QStringLiteral("datum odečtu"), QStringLiteral("druh energie"), QStringLiteral("spotřeba")};
     p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 70, true},
                  {QString(), QString()},
@@ -26,8 +28,9 @@ StrankaPopis energieStranka()
     p.razeniTlacitka = {QStringLiteral("Řadit dle data"), Stranka::kZrusitVyber, Stranka::kProvestVyber,
                         QStringLiteral("Řadit dle energie"), QStringLiteral("Řadit dle spotřeby")};
     p.ctvrtaSkupina = QStringLiteral("Statistika");
-    p.ctvrte = {
-        {QStringLiteral("Měsíční spotřeba")}, {QStringLiteral("Roční spotřeba")}, {QStringLiteral("Vybrané období")}};
+    p.ctvrte = {{kMesicni, QStringLiteral("Měsíční spotřeba")},
+                {kRocni, QStringLiteral("Roční spotřeba")},
+                {kObdobi, QStringLiteral("Vybrané období")}};
     p.ctvrtePopup = {QStringLiteral("Vybrané období"), Stranka::kOddelovac, QStringLiteral("Měsíční spotřeba"),
                      QStringLiteral("Roční spotřeba")};
     return p;

@@ -1,5 +1,6 @@
 #include "EnergieModul.h"
 
+#include "EnergieData.h"
 #include "EnergiePanel.h"
 #include "EnergieStranka.h"
 #include "Katalog.h"
@@ -35,7 +36,8 @@ const Modul& modul()
                         {QStringLiteral("Přechod"), QStringLiteral("e10.htm")},
                     }};
         m.ikona = QStringLiteral("ac-adapter");
-        m.datasety = {{QStringLiteral("E"), Katalog::kEnergie, {}}, {QStringLiteral("E1"), Katalog::kEnergie, {}}};
+        m.nastaveni = Energie::klice();
+        m.datasety = {{QStringLiteral("E"), Energie::kSoubor, {}}, {QStringLiteral("E1"), Energie::kSoubor, {}}};
         m.zavritPriVstupu = {};
         m.zavritDomu = {};
         m.stranka = [](TDataModule1* data, QWidget* parent) -> ModulovaStranka* {

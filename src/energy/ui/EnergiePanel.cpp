@@ -57,11 +57,11 @@ VyberDialog* EnergiePanel::dialogVyberu()
 
 KvDialog* EnergiePanel::dialogCtvrty(const QString& prikaz)
 {
-    if (prikaz == QStringLiteral("Měsíční spotřeba"))
+    if (prikaz == EnergiePrikaz::kMesicni)
         return Okna::dej<TEnergieSDialog>();
-    if (prikaz == QStringLiteral("Roční spotřeba"))
+    if (prikaz == EnergiePrikaz::kRocni)
         return Okna::dej<TEnergieSRDialog>();
-    if (prikaz == QStringLiteral("Vybrané období"))
+    if (prikaz == EnergiePrikaz::kObdobi)
         return Okna::dej<TEnergieSVDialog>();
     return nullptr;
 }

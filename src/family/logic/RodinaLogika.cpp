@@ -4,6 +4,7 @@
 #include "Katalog.h"
 #include "Pomocne.h"
 #include "Uzivatele.h"
+#include "RodinaData.h"
 
 #include <QCollator>
 #include <QSet>
@@ -33,7 +34,7 @@ std::optional<NejblizsiNarozeniny> spocitejNejblizsi(const QString& dataFolder, 
 {
     // A cursor of its own: no filter or order of a page applies, and the
     // pages' cursors stay where they are.
-    Dataset r(QStringLiteral("narozeniny"), Katalog::kRodina);
+    Dataset r(QStringLiteral("narozeniny"), Rodina::kSoubor);
     r.setFolder(dataFolder);
     if (!r.open(error))
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "RodinaStranka.h"
+#include "RodinaData.h"
 
 StrankaPopis rodinaStranka()
 {
@@ -8,7 +9,7 @@ StrankaPopis rodinaStranka()
     p.panel = QStringLiteral("RodinaPanel");
     p.datasetMrizky = QStringLiteral("R");
     p.datasetProhledavani = QStringLiteral("R1");
-    p.razeniKlic = Nastaveni::Klic::RodinaRazeni;
+    p.razeniKlic = Rodina::kRazeni;
     p.kriteria = {QStringLiteral("jméno"), QStringLiteral("datum narození")};
     p.sloupce = {{QStringLiteral("Jméno"), QStringLiteral("OSOBA"), 240},
                  {QStringLiteral("Narozeniny"), QStringLiteral("NAROZENINY"), 90, true},

@@ -12,12 +12,13 @@
 #include "DatumEdit.h"
 #include "Katalog.h"
 #include "KlavesovyFiltr.h"
+#include "RodinaData.h"
 
 namespace {
 
 int sirkaPole(const QByteArray& nazev)
 {
-    for (const DbfFieldDef& p : Katalog::poleRodiny()) {
+    for (const DbfFieldDef& p : Rodina::pole()) {
         if (nazev == p.name)
             return p.length;
     }

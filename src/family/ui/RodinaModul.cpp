@@ -1,5 +1,6 @@
 #include "RodinaModul.h"
 
+#include "RodinaData.h"
 #include "RodinaPanel.h"
 #include "RodinaStranka.h"
 #include "RodinaLogika.h"
@@ -44,10 +45,11 @@ const Modul& modul()
                         {QStringLiteral("Přechod"), QStringLiteral("r8.htm")},
                     }};
         m.ikona = QStringLiteral("system-users");
-        m.datasety = {{QStringLiteral("R"), Katalog::kRodina, QStringLiteral("MESIC")},
-                      {QStringLiteral("R1"), Katalog::kRodina, {}}};
+        m.nastaveni = Rodina::klice();
+        m.datasety = {{QStringLiteral("R"), Rodina::kSoubor, QStringLiteral("MESIC")},
+                      {QStringLiteral("R1"), Rodina::kSoubor, {}}};
         m.domov = SeznamDomova{QStringLiteral("Table4"),
-                               Katalog::kRodina,
+                               Rodina::kSoubor,
                                QStringLiteral("OSOBA"),
                                {{QString(), QStringLiteral("OSOBA")}},
                                QStringLiteral("Seznam členů domácnosti :"),

@@ -15,8 +15,9 @@
 #include "TDataModule1.h"
 #include "Vzhled.h"
 #include "Zpravy.h"
+#include "RodinaData.h"
 
-TLidiDialog::TLidiDialog(QWidget* parent) : KvDialog(parent), m_rodina(QStringLiteral("Lidi"), Katalog::kRodina)
+TLidiDialog::TLidiDialog(QWidget* parent) : KvDialog(parent), m_rodina(QStringLiteral("Lidi"), Rodina::kSoubor)
 {
     setObjectName(QStringLiteral("TLidiDialog"));
     setWindowTitle(QStringLiteral("Výběr osoby"));

@@ -42,6 +42,10 @@ QString nastav(const QList<ZarazeniModulu>& moduly)
 {
     QSet<StrankaId> ids;
     QSet<int> sloty;
+    // Whose each settings line is: the program's own first.
+    QList<QPair<Nastaveni::Klic, QString>> klice;
+    for (const Nastaveni::Klic& k : Nastaveni::programove())
+        klice.append({k, QStringLiteral("programu")});
     Registr r;
     for (const ZarazeniModulu& z : moduly) {
         const Modul* m = z.modul;
@@ -52,12 +56,24 @@ QString nastav(const QList<ZarazeniModulu>& moduly)
             return QStringLiteral("Modul „%1“ nemá své id, popisek nebo stránku.").arg(jmeno);
         if (m->manual.start.isEmpty())
             return QStringLiteral("Modul „%1“ nemá svůj manuál.").arg(jmeno);
-        // Without it the page would keep its order under another module's key.
-        if (!m->popis.razeniKlic)
-            return QStringLiteral("Modul „%1“ neuvádí klíč nastavení pro své řazení.").arg(jmeno);
         if (ids.contains(m->popis.id))
             return QStringLiteral("Modul „%1“ je v seznamu modulů dvakrát.").arg(jmeno);
         ids.insert(m->popis.id);
+        // Without one of its own the page would keep its order under another module's key.
+        const auto svuj = [m](const Nastaveni::Klic& k) {
+            return std::any_of(m->nastaveni.begin(), m->nastaveni.end(),
+                               [&k](const Nastaveni::Klic& n) { return Nastaveni::stejny(n, k); });
+        };
+        if (!m->popis.razeniKlic || !svuj(*m->popis.razeniKlic))
+            return QStringLiteral("Modul „%1“ neuvádí klíč nastavení pro své řazení.").arg(jmeno);
+        for (const Nastaveni::Klic& k : m->nastaveni) {
+            for (const auto& [jiny, vlastnik] : klice) {
+                if (Nastaveni::stejny(k, jiny))
+                    return QStringLiteral("Klíč nastavení %1 modulu „%2“ už patří %3.")
+                        .arg(Nastaveni::nazev(k), jmeno, vlastnik);
+            }
+            klice.append({k, QStringLiteral("modulu „%1“").arg(jmeno)});
+        }
         if (m->domov.has_value() != (z.domov >= 0) || z.domov > 3 || sloty.contains(z.domov))
             return QStringLiteral("Seznam modulu „%1“ na úvodní straně nemá své vlastní místo.").arg(jmeno);
         if (m->domov) {

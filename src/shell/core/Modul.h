@@ -106,6 +106,7 @@ struct Modul
     QString ikona;                     // icon name of that button
     ManualModulu manual;               // its pages in the manual panel
     QList<DatasetModulu> datasety;     // declared in the data module at start-up
+    QList<Nastaveni::Klic> nastaveni;  // every settings key it owns, its sort order's among them
     std::optional<SeznamDomova> domov; // its list on the home page, if it has one
     QStringList zavritPriVstupu;       // datasets of the data module closed whenever a page is entered
     QStringList zavritDomu;            // datasets closed when going home
@@ -139,8 +140,10 @@ namespace Moduly {
 
 // Registers the modules. A module that does not declare what every module
 // must (a page id, a caption, its page, its manual, the settings key of its
-// sort order), two modules with one id, and a home list without a free slot of
-// its own are refused: nothing is registered and the Czech message says why.
+// sort order among its own keys), two modules with one id, a settings key
+// that another module or the program already owns, and a home list without
+// a free slot of its own are refused: nothing is registered and the Czech
+// message says why.
 QString nastav(const QList<ZarazeniModulu>& moduly);
 // The same with every order following the list, the home lists taking the
 // slots in turn (a program of fewer modules, as the tests start).

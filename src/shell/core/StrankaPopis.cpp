@@ -14,6 +14,64 @@ QStringList nastroje()
             QStringLiteral("Editovat záznam")};
 }
 
+namespace Id {
+
+namespace {
+const QString kRazeniPredpona = QStringLiteral("razeni/");
+const QString kStrankaPredpona = QStringLiteral("stranka/");
+} // namespace
+
+QString razeni(const QString& kod)
+{
+    return kRazeniPredpona + kod;
+}
+
+QString stranka(const StrankaId& id)
+{
+    return kStrankaPredpona + id;
+}
+
+QString kodRazeni(const QString& id)
+{
+    return id.startsWith(kRazeniPredpona) ? id.mid(kRazeniPredpona.size()) : QString();
+}
+
+StrankaId cilStranky(const QString& id)
+{
+    return id.startsWith(kStrankaPredpona) ? id.mid(kStrankaPredpona.size()) : StrankaId();
+}
+
+} // namespace Id
+
+QString idPrikazu(const StrankaPopis& popis, const QString& prikaz)
+{
+    const QStringList n = nastroje();
+    const QString nastroj[] = {Id::kPrvni, Id::kPredchozi, Id::kDalsi,   Id::kPosledni,
+                               Id::kNovy,  Id::kOdstranit, Id::kEditovat};
+    if (const qsizetype i = n.indexOf(prikaz); i >= 0)
+        return nastroj[i];
+    if (prikaz == kZrusitVyber)
+        return Id::kZrusitVyber;
+    if (prikaz == kProvestVyber)
+        return Id::kProvestVyber;
+    // A sort order the module has not defined yet runs nothing; its command
+    // still has an identifier of its own.
+    if (const RazeniVolba* r = razeniPrikazu(popis, prikaz))
+        return Id::razeni(r->kod.isEmpty() ? QLatin1Char('?') + prikaz : r->kod);
+    for (const CtvrtyPrikaz& c : popis.ctvrte) {
+        if (c.text == prikaz)
+            return c.id;
+    }
+    if (prikaz == kUvod)
+        return Id::kUvod;
+    if (prikaz == kKonec)
+        return Id::kKonec;
+    StrankaId cil;
+    if (stranka(prikaz, &cil))
+        return Id::stranka(cil);
+    return {};
+}
+
 QList<Prechod> prechodovePrikazy()
 {
     QList<Prechod> out{{kUvod, {}}};

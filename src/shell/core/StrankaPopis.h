@@ -36,8 +36,11 @@ struct RazeniVolba
     QString popup{};  // popup entry text when it differs from the command's
 };
 
+// A command of the fourth group: its identifier, which the page hands the
+// module when it runs, and its caption, which is only shown.
 struct CtvrtyPrikaz
 {
+    QString id{};
     QString text{};
     StavPrikazu::Druh druh = StavPrikazu::Druh::Ctvrta;
 };
@@ -71,6 +74,35 @@ inline const QString kProvestVyber = QStringLiteral("Provést výběr");
 
 // "Nástroje" of every page, in order.
 QStringList nastroje();
+
+// Identifiers of the commands: a page runs a command by its identifier,
+// the caption is what the user sees. The fourth group's commands carry the
+// ones their module gives them.
+namespace Id {
+inline const QString kPrvni = QStringLiteral("prvni");
+inline const QString kPredchozi = QStringLiteral("predchozi");
+inline const QString kDalsi = QStringLiteral("dalsi");
+inline const QString kPosledni = QStringLiteral("posledni");
+inline const QString kNovy = QStringLiteral("novy");
+inline const QString kOdstranit = QStringLiteral("odstranit");
+inline const QString kEditovat = QStringLiteral("editovat");
+inline const QString kZrusitVyber = QStringLiteral("zrusit-vyber");
+inline const QString kProvestVyber = QStringLiteral("provest-vyber");
+inline const QString kManual = QStringLiteral("manual");
+inline const QString kUvod = QStringLiteral("uvod");
+inline const QString kKonec = QStringLiteral("konec");
+inline const QString kNahled = QStringLiteral("nahled");
+inline const QString kTisk = QStringLiteral("tisk");
+QString razeni(const QString& kod);   // "razeni/1"
+QString stranka(const StrankaId& id); // "stranka/Auta"
+// The sort code or page of an identifier made above; empty for any other.
+QString kodRazeni(const QString& id);
+StrankaId cilStranky(const QString& id);
+} // namespace Id
+
+// The identifier of the page's command with this caption, as the page is
+// built from its description; empty for a caption the page does not have.
+QString idPrikazu(const StrankaPopis& popis, const QString& prikaz);
 // A command of "Přechod do jiného modulu": its caption and the page it
 // opens, which identifies it; the home page and the end have no page.
 struct Prechod

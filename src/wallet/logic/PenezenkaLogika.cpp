@@ -9,6 +9,7 @@
 #include "Katalog.h"
 #include "RuzneHodnoty.h"
 #include "TDataModule1.h"
+#include "PenezenkaData.h"
 
 #include <algorithm>
 #include <numeric>
@@ -21,7 +22,7 @@ namespace {
 // Decimals of CASTKA as the wallet's layout gives them.
 int mistaCastky()
 {
-    static const int mista = Katalog::pole(Katalog::polePenezenky(), "CASTKA")->decimals;
+    static const int mista = Katalog::pole(Penezenka::pole(), "CASTKA")->decimals;
     return mista;
 }
 
@@ -29,7 +30,7 @@ int mistaCastky()
 
 int delkaCastky()
 {
-    return Katalog::pole(Katalog::polePenezenky(), "CASTKA")->length;
+    return Katalog::pole(Penezenka::pole(), "CASTKA")->length;
 }
 
 std::optional<Znamenko> vadaCastky(const QString& text)

@@ -5,6 +5,7 @@
 #include "Katalog.h"
 #include "Rozvrh.h"
 #include "Sloupce.h"
+#include "PenezenkaData.h"
 
 namespace Penezenka {
 
@@ -44,7 +45,7 @@ QList<DenSestavy> seskup(const QList<RadekSestavy>& radky)
 std::optional<QList<DenSestavy>> nactiSestavu(const QString& slozkaDat, const Kriterium::Obdobi& obdobi,
                                               DataError* error)
 {
-    Dataset sestava(QStringLiteral("PenezenkaSestava"), Katalog::kPenezenka);
+    Dataset sestava(QStringLiteral("PenezenkaSestava"), Penezenka::kSoubor);
     sestava.setFolder(slozkaDat);
     if (!sestava.open(error) || !sestava.setOrder(QStringLiteral("DATUM"), error) ||
         !sestava.setFilter(Kriterium::filtr(obdobi, "DATUM"), error))
@@ -83,7 +84,7 @@ Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dne
         {{QStringLiteral("Datum"), Druh::Cislo, {QStringLiteral("28.12.2026")}, 1, Qt::AlignLeft},
          {QStringLiteral("Popis"), Druh::Text, {}, 1},
          {QStringLiteral("Podrobný popis"), Druh::Text, {}, 1.4},
-         {QStringLiteral("Cena"), Druh::Cislo, Sestava::nejsirsiHodnoty(Katalog::polePenezenky(), "CASTKA")},
+         {QStringLiteral("Cena"), Druh::Cislo, Sestava::nejsirsiHodnoty(Penezenka::pole(), "CASTKA")},
          {QString(), Druh::Cislo, {QStringLiteral("Kč")}, 1, Qt::AlignLeft},
          {QStringLiteral("Osoba"), Druh::Text, {}, 0.8}},
         m);

@@ -1,14 +1,16 @@
 #include "PenezenkaStranka.h"
+#include "PenezenkaData.h"
 
 StrankaPopis penezenkaStranka()
 {
+    using namespace PenezenkaPrikaz;
     StrankaPopis p;
     p.id = QStringLiteral("Penezenka");
     p.nazev = QStringLiteral("Peněženka");
     p.panel = QStringLiteral("PenezenkaPanel");
     p.datasetMrizky = QStringLiteral("P");
     p.datasetProhledavani = QStringLiteral("P1");
-    p.razeniKlic = Nastaveni::Klic::PenezenkaRazeni;
+    p.razeniKlic = Penezenka::kRazeni;
     p.kriteria = {QStringLiteral("datum"), QStringLiteral("částka"), QStringLiteral("text"), QStringLiteral("osoba")};
     p.sloupce = {{QStringLiteral("Datum"), QStringLiteral("DATUM"), 75, true},
                  {QString(), QString()},
@@ -34,10 +36,10 @@ StrankaPopis penezenkaStranka()
                         Stranka::kProvestVyber,
                         QStringLiteral("Řadit dle osoby")};
     p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");
-    p.ctvrte = {{QStringLiteral("Měsíční pohyby")},
-                {QStringLiteral("Roční pohyby")},
-                {QStringLiteral("Náhled")},
-                {QStringLiteral("Tisk"), StavPrikazu::Druh::CtvrtaVzdy}};
+    p.ctvrte = {{kMesicni, QStringLiteral("Měsíční pohyby")},
+                {kRocni, QStringLiteral("Roční pohyby")},
+                {Stranka::Id::kNahled, QStringLiteral("Náhled")},
+                {Stranka::Id::kTisk, QStringLiteral("Tisk"), StavPrikazu::Druh::CtvrtaVzdy}};
     p.ctvrtePopup = {QStringLiteral("Měsíční pohyby"), QStringLiteral("Roční pohyby"), Stranka::kOddelovac,
                      QStringLiteral("Náhled"), QStringLiteral("Tisk")};
     return p;

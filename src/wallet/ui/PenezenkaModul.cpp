@@ -1,5 +1,6 @@
 #include "PenezenkaModul.h"
 
+#include "PenezenkaData.h"
 #include "PenezenkaPanel.h"
 #include "PenezenkaStranka.h"
 #include "Katalog.h"
@@ -39,9 +40,10 @@ const Modul& modul()
                         {QStringLiteral("Přechod"), QStringLiteral("p11.htm")},
                     }};
         m.ikona = QStringLiteral("accessories-calculator");
-        m.datasety = {{QStringLiteral("P"), Katalog::kPenezenka, {}}, {QStringLiteral("P1"), Katalog::kPenezenka, {}}};
+        m.nastaveni = Penezenka::klice();
+        m.datasety = {{QStringLiteral("P"), Penezenka::kSoubor, {}}, {QStringLiteral("P1"), Penezenka::kSoubor, {}}};
         m.domov = SeznamDomova{QStringLiteral("Table2"),
-                               Katalog::kPenezenka,
+                               Penezenka::kSoubor,
                                QStringLiteral("DATUM"),
                                {{QString(), QStringLiteral("DATUM"), 80, true},
                                 {QString(), QString()},

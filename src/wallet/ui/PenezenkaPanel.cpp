@@ -127,15 +127,15 @@ VyberDialog* PenezenkaPanel::dialogVyberu()
 
 KvDialog* PenezenkaPanel::dialogCtvrty(const QString& prikaz)
 {
-    if (prikaz == QStringLiteral("Měsíční pohyby"))
+    if (prikaz == PenezenkaPrikaz::kMesicni)
         return Okna::dej<TPenezenkaSDialog>();
-    if (prikaz == QStringLiteral("Roční pohyby"))
+    if (prikaz == PenezenkaPrikaz::kRocni)
         return Okna::dej<TPenezenkaSRDialog>();
-    if (prikaz == QStringLiteral("Náhled") || prikaz == QLatin1String("Tisk")) {
+    if (prikaz == Stranka::Id::kNahled || prikaz == Stranka::Id::kTisk) {
         // The main button is captioned by the command that opened the dialog.
         TPenezenkaTDialog* dialog = Okna::dej<TPenezenkaTDialog>();
         if (dialog)
-            dialog->nastavPrikaz(prikaz);
+            dialog->nastavDruh(prikaz == Stranka::Id::kTisk ? Sestava::Druh::Tisk : Sestava::Druh::Nahled);
         return dialog;
     }
     return nullptr;

@@ -12,6 +12,8 @@
 #include "TDataModule1.h"
 #include "VyberovySeznam.h"
 #include "Zpravy.h"
+#include "Spoje.h"
+#include "PenezenkaData.h"
 
 namespace {
 
@@ -67,8 +69,8 @@ bool PenezenkaPropojeni::priprav()
         Zpravy::obecnaChyba(chyba.message);
         return false;
     }
-    nabidni(m_cislo, ucty, Nastaveni::text(Nastaveni::Klic::PenezenkaUcet));
-    nabidni(m_spz, auta, Nastaveni::text(Nastaveni::Klic::PenezenkaAuto));
+    nabidni(m_cislo, ucty, Nastaveni::text(Penezenka::kPosledniUcet));
+    nabidni(m_spz, auta, Nastaveni::text(Spoje::kAutoPenezenky));
     m_ucet->setChecked(false);
     m_automobil->setChecked(false);
     m_pohonne->setChecked(true);
@@ -91,7 +93,7 @@ void PenezenkaPropojeni::zapamatuj(Penezenka::Kontrola kontrola) const
     // A settings file that cannot be written only loses the preset.
     const bool vse = kontrola == Penezenka::Kontrola::Vse;
     if (m_ucet->isChecked() && (vse || kontrola == Penezenka::Kontrola::ChybiAuto))
-        Nastaveni::nastav(Nastaveni::Klic::PenezenkaUcet, m_cislo->currentText());
+        Nastaveni::nastav(Penezenka::kPosledniUcet, m_cislo->currentText());
     if (m_automobil->isChecked() && vse)
-        Nastaveni::nastav(Nastaveni::Klic::PenezenkaAuto, m_spz->currentText());
+        Nastaveni::nastav(Spoje::kAutoPenezenky, m_spz->currentText());
 }

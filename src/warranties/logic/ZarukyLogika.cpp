@@ -3,6 +3,7 @@
 #include "Dataset.h"
 #include "Formaty.h"
 #include "Katalog.h"
+#include "ZarukyData.h"
 
 #include <QList>
 #include <QSet>
@@ -23,7 +24,7 @@ std::optional<Castka> cislo(const QString& text)
 
 QString overCislo(const QString& text, const char* pole, const QString& popisek)
 {
-    return Katalog::overCislo(text, *Katalog::pole(Katalog::poleZaruk(), pole), popisek);
+    return Katalog::overCislo(text, *Katalog::pole(Zaruky::pole(), pole), popisek);
 }
 
 QString overDatum(const QString& text, const QString& popisek)
@@ -205,7 +206,7 @@ Vyber vyberKoncicich(const QDate& dnes)
 std::optional<int> pocetKoncicich(const QString& dataFolder, const QDate& dnes, DataError* error)
 {
     // A cursor of its own, so the page's filter, order and position stay as they are.
-    Dataset z(QStringLiteral("ZarukyKonci"), Katalog::kZaruky);
+    Dataset z(QStringLiteral("ZarukyKonci"), Zaruky::kSoubor);
     z.setFolder(dataFolder);
     if (!z.open(error))
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "Rozvrh.h"
 #include "Sloupce.h"
 #include "ZarukyLogika.h"
+#include "ZarukyData.h"
 
 namespace Zaruky {
 
@@ -26,7 +27,7 @@ QStringList hodnotyOpravy(const OpravaSestavy& o)
 
 std::optional<QList<ZarukaSestavy>> nactiSestavu(const QString& slozkaDat, DataError* error)
 {
-    Dataset sestava(QStringLiteral("ZarukySestava"), Katalog::kZaruky);
+    Dataset sestava(QStringLiteral("ZarukySestava"), Zaruky::kSoubor);
     sestava.setFolder(slozkaDat);
     if (!sestava.open(error) || !sestava.setOrder(QStringLiteral("NAZEV"), error))
         return std::nullopt;
@@ -100,12 +101,11 @@ Sestava::Dokument rozvrhniSestavu(const QList<ZarukaSestavy>& zaruky, const Volb
     rozvrh.setPatickaStran(radek, w);
 
     using Sestava::Druh;
-    Sestava::Sloupce opravy(
-        {{QString(), Druh::Cislo, {QStringLiteral("-")}, 1, Qt::AlignLeft},
-         {QString(), Druh::Text, {}, 1},
-         {QString(), Druh::Cislo, Sestava::nejsirsiHodnoty(Katalog::poleZaruk(), poleCenyOpravy(1))},
-         {QString(), Druh::Cislo, {QStringLiteral("Kč")}, 1, Qt::AlignLeft}},
-        m, w - kOdsazeni - 2, kOdsazeni + 2);
+    Sestava::Sloupce opravy({{QString(), Druh::Cislo, {QStringLiteral("-")}, 1, Qt::AlignLeft},
+                             {QString(), Druh::Text, {}, 1},
+                             {QString(), Druh::Cislo, Sestava::nejsirsiHodnoty(Zaruky::pole(), poleCenyOpravy(1))},
+                             {QString(), Druh::Cislo, {QStringLiteral("Kč")}, 1, Qt::AlignLeft}},
+                            m, w - kOdsazeni - 2, kOdsazeni + 2);
     if (volby.opravy)
         for (const ZarukaSestavy& z : zaruky)
             for (const OpravaSestavy& o : z.opravy)

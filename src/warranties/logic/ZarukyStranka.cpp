@@ -1,6 +1,7 @@
 #include "ZarukyStranka.h"
 
 #include "ZarukyLogika.h"
+#include "ZarukyData.h"
 
 StrankaPopis zarukyStranka()
 {
@@ -10,7 +11,7 @@ StrankaPopis zarukyStranka()
     p.panel = QStringLiteral("ZarukyPanel");
     p.datasetMrizky = QStringLiteral("Z");
     p.datasetProhledavani = QStringLiteral("Z1");
-    p.razeniKlic = Nastaveni::Klic::ZarukyRazeni;
+    p.razeniKlic = Zaruky::kRazeni;
     // The fourth line tells when the home page's reminder chose the warranties ending soon.
     p.kriteria = {Zaruky::kKriteriumDatum, Zaruky::kKriteriumPopis, Zaruky::kKriteriumCena, Zaruky::kKriteriumKonec};
     p.sloupce = {{QStringLiteral("Pořízení"), QStringLiteral("DATUM"), 80, true},
@@ -28,7 +29,7 @@ StrankaPopis zarukyStranka()
     p.razeniTlacitka = {QStringLiteral("Řadit dle pořízení"), Stranka::kZrusitVyber, Stranka::kProvestVyber,
                         QStringLiteral("Řadit dle popisu"), QStringLiteral("Řadit dle poř. ceny")};
     p.ctvrtaSkupina = QStringLiteral("Tisk");
-    p.ctvrte = {{QStringLiteral("Náhled")}, {QStringLiteral("Tisk")}};
+    p.ctvrte = {{Stranka::Id::kNahled, QStringLiteral("Náhled")}, {Stranka::Id::kTisk, QStringLiteral("Tisk")}};
     p.ctvrtePopup = {Stranka::kOddelovac, QStringLiteral("Náhled"), QStringLiteral("Tisk")};
     return p;
 }

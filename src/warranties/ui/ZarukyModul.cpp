@@ -1,5 +1,6 @@
 #include "ZarukyModul.h"
 
+#include "ZarukyData.h"
 #include "ZarukyPanel.h"
 #include "ZarukyStranka.h"
 #include "ZarukyLogika.h"
@@ -35,7 +36,8 @@ const Modul& modul()
                         {QStringLiteral("Přechod"), QStringLiteral("z9.htm")},
                     }};
         m.ikona = QStringLiteral("security-high");
-        m.datasety = {{QStringLiteral("Z"), Katalog::kZaruky, {}}, {QStringLiteral("Z1"), Katalog::kZaruky, {}}};
+        m.nastaveni = Zaruky::klice();
+        m.datasety = {{QStringLiteral("Z"), Zaruky::kSoubor, {}}, {QStringLiteral("Z1"), Zaruky::kSoubor, {}}};
         // Whoever keeps warranties wants to hear of one before it runs out.
         m.oznameni = OznameniDomova{kOznameni,
                                     [](const QString& dataFolder, DataError* error) {

@@ -139,11 +139,11 @@ VyberDialog* ZarukyPanel::dialogVyberu()
 
 KvDialog* ZarukyPanel::dialogCtvrty(const QString& prikaz)
 {
-    if (prikaz == QStringLiteral("Náhled") || prikaz == QLatin1String("Tisk")) {
+    if (prikaz == Stranka::Id::kNahled || prikaz == Stranka::Id::kTisk) {
         // The main button is captioned by the command that opened the dialog.
         TZarukyTDialog* dialog = Okna::dej<TZarukyTDialog>();
         if (dialog)
-            dialog->nastavPrikaz(prikaz);
+            dialog->nastavDruh(prikaz == Stranka::Id::kTisk ? Sestava::Druh::Tisk : Sestava::Druh::Nahled);
         return dialog;
     }
     return nullptr;

@@ -6,6 +6,7 @@
 #include "CrashZaznam.h"
 #include "Dataset.h"
 #include "Katalog.h"
+#include "PenezenkaData.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc != 2)
         return 64;
-    Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+    Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
     p.setFolder(QString::fromLocal8Bit(argv[1]));
     DataError e;
     if (!p.open(&e)) {

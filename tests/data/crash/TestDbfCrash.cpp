@@ -3,6 +3,7 @@
 #include "CrashZaznam.h"
 #include "DbfTable.h"
 #include "Katalog.h"
+#include "PenezenkaData.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -54,7 +55,7 @@ int TestDbfCrash::checkTable(const QString& path, int confirmed, const QString& 
     bytes.setData(file.readAll());
     bytes.open(QIODevice::ReadOnly);
     DataError e;
-    auto t = DbfTable::open(&bytes, Katalog::kPenezenka, &e, DbfTable::Mode::Strict);
+    auto t = DbfTable::open(&bytes, Penezenka::kSoubor, &e, DbfTable::Mode::Strict);
     if (!t) {
         qWarning("%s: %s", qPrintable(round), qPrintable(e.message));
         return -1;
@@ -104,9 +105,9 @@ void TestDbfCrash::killedWriterKeepsPostedRecords()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(Katalog::kPenezenka);
+    const QString path = dir.filePath(Penezenka::kSoubor);
     DataError e;
-    QVERIFY2(DbfTable::create(path, Katalog::polePenezenky(), &e), qPrintable(e.message));
+    QVERIFY2(DbfTable::create(path, Penezenka::pole(), &e), qPrintable(e.message));
 
     // A failure names its seed; KVELBOR_CRASH_SEED replays its kill points,
     // KVELBOR_CRASH_DELAY_MS kills every round after that many milliseconds.

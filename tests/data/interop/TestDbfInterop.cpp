@@ -3,6 +3,8 @@
 #include "Dataset.h"
 #include "DbfTable.h"
 #include "Katalog.h"
+#include "EnergieData.h"
+#include "PenezenkaData.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,9 +117,8 @@ void TestDbfInterop::ourWalletReadByDbfdump()
     const QString folder = m_dir.filePath(QStringLiteral("penezenka"));
     QVERIFY(QDir().mkpath(folder));
     DataError e;
-    QVERIFY2(DbfTable::create(QDir(folder).filePath(Katalog::kPenezenka), Katalog::polePenezenky(), &e),
-             qPrintable(e.message));
-    Dataset p(QStringLiteral("P"), Katalog::kPenezenka);
+    QVERIFY2(DbfTable::create(QDir(folder).filePath(Penezenka::kSoubor), Penezenka::pole(), &e), qPrintable(e.message));
+    Dataset p(QStringLiteral("P"), Penezenka::kSoubor);
     p.setFolder(folder);
     QVERIFY2(p.open(&e), qPrintable(e.message));
     for (const Penize& z : kPenize) {
@@ -133,7 +134,7 @@ void TestDbfInterop::ourWalletReadByDbfdump()
     QVERIFY(p.remove(&e));
     p.close();
 
-    const QString path = QDir(folder).filePath(Katalog::kPenezenka);
+    const QString path = QDir(folder).filePath(Penezenka::kSoubor);
     const QList<DumpRecord> shown = dbfdump(path, false);
     const QList<DumpRecord> raw = dbfdump(path, true);
     QCOMPARE(shown.size(), kPenize.size());
@@ -187,8 +188,8 @@ void TestDbfInterop::ourDecimalsReadByDbfdump()
     const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
     DataError e;
-    QVERIFY(DbfTable::create(QDir(folder).filePath(Katalog::kEnergie), Katalog::poleEnergie(), &e));
-    Dataset d(QStringLiteral("E"), Katalog::kEnergie);
+    QVERIFY(DbfTable::create(QDir(folder).filePath(Energie::kSoubor), Energie::pole(), &e));
+    Dataset d(QStringLiteral("E"), Energie::kSoubor);
     d.setFolder(folder);
     QVERIFY(d.open(&e));
     QVERIFY2(d.append(&e) && d.setValue("ENERGIE", QStringLiteral("Elektřina – nízký tarif"), &e) &&
@@ -197,7 +198,7 @@ void TestDbfInterop::ourDecimalsReadByDbfdump()
              qPrintable(e.message));
     d.close();
 
-    const QList<DumpRecord> shown = dbfdump(QDir(folder).filePath(Katalog::kEnergie), false);
+    const QList<DumpRecord> shown = dbfdump(QDir(folder).filePath(Energie::kSoubor), false);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].value("SPOTREBA").trimmed(), shownSpotreba);
     QCOMPARE(shown[0].value("CENA").trimmed(), shownCena);

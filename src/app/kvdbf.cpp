@@ -7,6 +7,7 @@
 
 #include "DbfTable.h"
 #include "Katalog.h"
+#include "Skladba.h"
 #include "Soubory.h"
 
 #include <QCoreApplication>
@@ -177,6 +178,11 @@ int main(int argc, char** argv)
     if (!known) {
         err << "Použití: kvdbf dump SOUBOR | kvdbf check SOUBOR | kvdbf repair SOUBOR CIL\n";
         return 64;
+    }
+    // The layouts of the program's tables, to check a table against its own.
+    if (const QString chyba = Skladba::nastavData(); !chyba.isEmpty()) {
+        err << chyba << '\n';
+        return 70;
     }
     QFile file;
     const auto t = openReadOnly(args[2], DbfTable::Mode::Lenient, file, err);

@@ -4,7 +4,7 @@
 // installation has the layout of its templates.
 
 #include "DbfTable.h"
-#include "Katalog.h"
+#include "Cile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,8 +25,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kvsablony: %s cannot be made\n", qPrintable(cil.path()));
         return 1;
     }
-    const QList<QPair<QString, const QList<DbfFieldDef>*>> sablony{{Katalog::kSablonaUctu, &Katalog::poleUctu()},
-                                                                   {Katalog::kSablonaAuta, &Katalog::poleKnihyJizd()}};
+    const QList<QPair<QString, const QList<DbfFieldDef>*>> sablony{{Cile::kSablonaUctu, &Cile::poleUctu()},
+                                                                   {Cile::kSablonaAuta, &Cile::poleKnihyJizd()}};
     for (const auto& [soubor, pole] : sablony) {
         // create() refuses to overwrite; a file of an older layout must go.
         QFile::remove(cil.filePath(soubor));
