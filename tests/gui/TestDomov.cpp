@@ -371,7 +371,7 @@ void TestDomov::dlouheJmenoNarozenin()
     m_dir = std::make_unique<QTemporaryDir>();
     DataError chyba;
     QVERIFY(Katalog::zalozInstalaci(m_dir->path(), &chyba));
-    QVERIFY(TestTabulky::zapis(Katalog::slozkaDat(m_dir->path()), Katalog::kRodina, Katalog::poleRodiny(),
+    QVERIFY(TestTabulky::zapis(Katalog::slozkaDat(m_dir->path()), Rodina::kSoubor, Rodina::pole(),
                                {"OSOBA", "NAROZENINY"}, {jmeno + u"|1.7.1990"_s}));
     start(u"administrátor"_s);
     THlavniDialog* h = m_program->hlavni();
