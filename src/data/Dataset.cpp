@@ -122,6 +122,15 @@ void Dataset::zapomenOdlozene()
     odlozene().clear();
 }
 
+void Dataset::pustStrankyTabulek()
+{
+    for (const std::weak_ptr<DbfTable>& w : std::as_const(registry()))
+        if (const std::shared_ptr<DbfTable> t = w.lock())
+            t->pustStranky();
+    for (const Odlozena& o : odlozene())
+        o.table->pustStranky();
+}
+
 namespace {
 
 

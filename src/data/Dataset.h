@@ -72,6 +72,10 @@ public:
     // views, and opened again only if its file is unchanged; this lets go of
     // every such table now (before files are replaced, for instance).
     static void zapomenOdlozene();
+    // The file pages of every table open or kept are let go of: a step of
+    // the user's (the login, entering a page) may have read a large table in
+    // passes, and only what is read again should stay in memory.
+    static void pustStrankyTabulek();
     bool isOpen() const { return m_table != nullptr; }
     State state() const { return m_state; }
     DbfTable* table() const { return m_table.get(); }

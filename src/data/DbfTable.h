@@ -157,6 +157,9 @@ public:
     // letting go of their pages after reading them.
     const char* blok(int first, int* count) const;
     void pustBlok(int first, int count) const;
+    // Lets go of every page of the file this process holds (they stay in
+    // the system's cache); what is read next comes back on its own.
+    void pustStranky() const { pustBlok(0, m_mappedCount); }
     static constexpr qsizetype kBlok = 4 * 1024 * 1024;
 
     // The sum of a numeric field over the records not deleted, exact.

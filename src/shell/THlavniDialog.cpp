@@ -229,6 +229,7 @@ void THlavniDialog::otevriDomov()
         ohlasPoskozeni(*d);
     poPrihlaseni();
     obnovOznameni();
+    Dataset::pustStrankyTabulek();
 }
 
 void THlavniDialog::skryjZaznamy()
@@ -315,6 +316,7 @@ void THlavniDialog::ukazUvod()
         s->hide();
     }
     obnovCasovac();
+    Dataset::pustStrankyTabulek();
     if (!ok)
         Zpravy::obecnaChyba(chyba.message);
 }
@@ -342,6 +344,7 @@ void THlavniDialog::ukazStranku(StrankaId id)
     cil->mrizka()->setFocus();
     cil->obnovStav();
     obnovCasovac();
+    Dataset::pustStrankyTabulek();
 }
 
 void THlavniDialog::ukazManual(StrankaId id)

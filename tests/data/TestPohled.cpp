@@ -8,11 +8,13 @@
 #include "PenezenkaData.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 
 namespace {
@@ -156,6 +158,7 @@ class TestPohled : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void strankyPoKroku();
     // The day number read from the digits is the QDate's, and empty where QDate is invalid.
     void denZCislic_data()
     {
@@ -496,6 +499,50 @@ private Q_SLOTS:
         QCOMPARE(d->ruzneHodnoty(pole), vzorem(*vzor));
     }
 };
+
+namespace {
+
+// The table file's pages this process holds, in KiB (from /proc/self/smaps).
+long stranekSouboru(const QString& cesta)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray jmeno = QFile::encodeName(QFileInfo(cesta).canonicalFilePath());
+    long kib = 0;
+    bool nase = false;
+    for (const QByteArray& radek : smaps.readAll().split('\n')) {
+        if (!radek.isEmpty() && std::isxdigit(static_cast<unsigned char>(radek[0])) && radek.contains('-'))
+            nase = radek.endsWith(jmeno);
+        else if (nase && radek.startsWith("Rss:"))
+            kib += radek.mid(4).trimmed().split(' ').value(0).toLong();
+    }
+    return kib;
+}
+
+} // namespace
+
+void TestPohled::strankyPoKroku()
+{
+    // A walk in the view's order reads records all over the file; once the
+    // step is over, the process lets go of every page of it.
+    Pokladna p(nahodne(20000, 2000, 20, 7));
+    const QString cesta = p.dir.filePath(Penezenka::kSoubor);
+    auto d = p.otevri(QStringLiteral("DATUM"));
+    QVERIFY(d->isOpen());
+    const int popis = d->table()->fieldIndex("POPIS");
+    qsizetype delka = 0;
+    d->forEachRow([&](int r) { delka += d->table()->text(r, popis).size(); });
+    QVERIFY(delka > 0);
+    const long predtim = stranekSouboru(cesta);
+    QVERIFY2(predtim > 256, qPrintable(QString::number(predtim)));
+    Dataset::pustStrankyTabulek();
+    // Only the two pages the records share with the header and the file's end may stay.
+    QVERIFY2(stranekSouboru(cesta) <= 8, qPrintable(QString::number(stranekSouboru(cesta))));
+    // What is read again comes back from the system's cache.
+    d->last();
+    QVERIFY(!d->text("DATUM").isNull());
+}
 
 QTEST_GUILESS_MAIN(TestPohled)
 #include "TestPohled.moc"
