@@ -22,6 +22,8 @@ StrankaPopis uctyStranka()
                  QStringLiteral("Řadit dle textu")}};
     p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"), QStringLiteral("Řadit dle částky"),
                         QStringLiteral("Řadit dle textu"), Stranka::kZrusitVyber, Stranka::kProvestVyber};
+    // A statement is read into the chosen account.
+    p.nastrojeStranky = {{QStringLiteral("Importovat výpis…"), StavPrikazu::Druh::CtvrtaVzdy}};
     p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");
     p.ctvrte = {{QStringLiteral("Měsíční pohyby")},
                 {QStringLiteral("Roční pohyby")},

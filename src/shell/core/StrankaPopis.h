@@ -54,6 +54,7 @@ struct StrankaPopis
     QList<Sloupec> sloupce;
     QList<RazeniVolba> razeni;  // in the order of the popup's sort entries
     QStringList razeniTlacitka; // side panel order of "Řazení a výběry", sort captions and the two filter commands
+    QList<CtvrtyPrikaz> nastrojeStranky; // the page's own tools, after the common ones in "Nástroje" and the popup
     QString ctvrtaSkupina;      // empty: no fourth group
     QList<CtvrtyPrikaz> ctvrte;
     QStringList ctvrtePopup; // popup order; "-" is a separator
@@ -68,9 +69,12 @@ inline const QString kUvod = QStringLiteral("Úvodní strana");
 inline const QString kKonec = QStringLiteral("Konec programu");
 inline const QString kZrusitVyber = QStringLiteral("Zrušit výběr");
 inline const QString kProvestVyber = QStringLiteral("Provést výběr");
+inline const QString kExportCsv = QStringLiteral("Exportovat do CSV…");
 
 // "Nástroje" of every page, in order.
 QStringList nastroje();
+// "Nástroje" of one page: the common ones, the page's own, the export.
+QStringList nastrojeStranky(const StrankaPopis& popis);
 // A command of "Přechod do jiného modulu": its caption and the page it
 // opens, which identifies it; the home page and the end have no page.
 struct Prechod
