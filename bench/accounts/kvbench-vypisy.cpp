@@ -5,6 +5,7 @@
 // Runs on the offscreen platform; prints medians in milliseconds.
 //
 //   kvbench-vypisy [--runs N]
+#include "Napoveda.h"
 #include "DomovskeTabulky.h"
 #include "Katalog.h"
 #include "Modul.h"
@@ -144,17 +145,17 @@ double ms(const QElapsedTimer& t)
 
 int main(int argc, char** argv)
 {
+    if (Napoveda::pozadana(argc, argv,
+                           "usage: kvbench-vypisy [--runs N]\n"
+                           "Times a GPC statement of 10,000 movements read, recognised and shown in the import\n"
+                           "preview with its duplicates marked against an account of 100,000 movements (budget\n"
+                           "300 ms), and the import of the ticked movements in one write (budget 500 ms).\n"
+                           "Offscreen platform; prints the medians of N runs in milliseconds (default 5).\n"))
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikace(argc, argv);
     const QStringList args = aplikace.arguments();
     int behu = 5;
-    if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {
-        std::printf("Usage: kvbench-vypisy [--runs N]\n"
-                    "Times a GPC statement of %d movements read and shown in the import preview against an\n"
-                    "account of %d movements, and its import; prints the medians of N runs (default 5).\n",
-                    kVypis, kPohybu);
-        return 0;
-    }
     if (args.size() == 3 && args[1] == QLatin1String("--runs"))
         behu = qMax(1, args[2].toInt());
     else if (args.size() != 1)

@@ -1,6 +1,7 @@
 // Bank statements: the format from the content, each reader on small
 // statements written for these tests, the faults a bank's file can have,
 // and the preview and the one write against an account table.
+#include "Cp1250.h"
 #include "CsvVypis.h"
 #include "Nastaveni.h"
 #include "Prostredi.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void stejnyUcet();
     void dlouhyPopisSeZkrati();
     void nahledOznaciDuplicity();
+    void idBankyZnaUpravenyPohyb();
     void importZapiseVseNeboNic();
     void castkaSeNevejde();
 };
@@ -115,6 +117,15 @@ void TestVypisy::gpcStornaAZnaky()
     QVERIFY(v.polozky[2].zbytek().contains(QStringLiteral("SS 55")));
     QCOMPARE(v.polozky[3].protiucet, QString());
     QCOMPARE(v.polozky[3].popis(), QStringLiteral("Storno kreditu"));
+
+    // The same statement written in UTF-8 with a byte-order mark reads alike.
+    const QByteArray utf8 = "\xEF\xBB\xBF" + Cp1250::decode(fixture("vypis-storna.gpc")).toUtf8();
+    QCOMPARE(int(Vypis::rozpoznej(utf8)), int(Vypis::Format::Gpc));
+    const Vypis::Vysledek u = Vypis::ctiGpc(utf8);
+    QVERIFY2(u.ok(), qPrintable(u.chyba));
+    QCOMPARE(castky(u), castky(v));
+    QCOMPARE(u.polozky[1].popis(), v.polozky[1].popis());
+    QCOMPARE(u.polozky[2].ss, QStringLiteral("55"));
 
     // LF line ends and a header of another account are read alike; the account is named.
     const Vypis::Vysledek jiny = Vypis::ctiGpc(fixture("vypis-jiny-ucet.gpc"));
@@ -192,6 +203,13 @@ void TestVypisy::csvDebetKredit()
     QCOMPARE(castky(v), QStringLiteral("5.3.2024 1500; 7.3.2024 -250,5; 9.3.2024 -35"));
     QCOMPARE(v.polozky[1].zprava, QStringLiteral("Nájemné říjen"));
     QCOMPARE(v.polozky[0].radek, 3);
+
+    // The unused side written as a zero counts as empty.
+    const Vypis::Vysledek nuly =
+        Vypis::ctiCsv("Datum;Debet;Kredit\n1.3.2024;0,00;6\n2.3.2024;7;0\n",
+                      *Vypis::MapovaniCsv::zTextu(QStringLiteral("UTF-8|59|44|1|0|-1|1|2||-1")));
+    QVERIFY2(nuly.ok(), qPrintable(nuly.chyba));
+    QCOMPARE(castky(nuly), QStringLiteral("1.3.2024 6; 2.3.2024 -7"));
 }
 
 void TestVypisy::csvChyby_data()
@@ -213,6 +231,9 @@ void TestVypisy::csvChyby_data()
     QTest::newRow("both debit and credit")
         << QByteArray("Datum;Debet;Kredit\n1.3.2024;5;6\n") << QStringLiteral("UTF-8|59|44|1|0|-1|1|2||-1")
         << QStringLiteral("Řádek 2: částka je v debetu i v kreditu.");
+    QTest::newRow("zeros on both sides")
+        << QByteArray("Datum;Debet;Kredit\n1.3.2024;0;0,00\n") << QStringLiteral("UTF-8|59|44|1|0|-1|1|2||-1")
+        << QStringLiteral("Řádek 2: chybí částka v debetu i v kreditu.");
     QTest::newRow("no date column") << QByteArray("a;b\n") << QStringLiteral("UTF-8|59|44|1|-1|1|-1|-1||-1")
                                     << QStringLiteral("Zvolte sloupec s datem.");
 }
@@ -255,6 +276,11 @@ void TestVypisy::ofx_data()
     QTest::newRow("2.x XML, UTF-8") << fixture("vypis-xml.ofx") << QStringLiteral("5.3.2024 1500; 31.3.2024 -0,1")
                                     << QStringList{QStringLiteral("X-1"), QStringLiteral("X-2")}
                                     << QStringLiteral("Výplata březen");
+    // Some banks write the amount with a decimal comma; it is not a thousands separator.
+    QTest::newRow("2.x XML, decimal comma")
+        << fixture("vypis-xml.ofx").replace("<TRNAMT>-0.10<", "<TRNAMT>-0,10<").replace("<TRNAMT>1500.00<", "<TRNAMT>1500,5<")
+        << QStringLiteral("5.3.2024 1500,5; 31.3.2024 -0,1") << QStringList{QStringLiteral("X-1"), QStringLiteral("X-2")}
+        << QStringLiteral("Výplata březen");
 }
 
 void TestVypisy::ofx()
@@ -377,6 +403,56 @@ void TestVypisy::nahledOznaciDuplicity()
     QVERIFY(n);
     QCOMPARE(n->at(1).duplicita, false);
     QCOMPARE(n->at(2).duplicita, true);
+}
+
+void TestVypisy::idBankyZnaUpravenyPohyb()
+{
+    Slozka s;
+    QVERIFY(s.pridejPohyby({QStringLiteral("1.4.2024|-99|Nájem")})); // typed by hand
+    QCOMPARE(Ucty::otevriUcet(*s.modul, kUcet, QString()), Ucty::Otevreni::Otevreno);
+    Dataset& u1 = s.modul->sada(QStringLiteral("U1"));
+    QString chyba;
+    std::optional<QList<Ucty::RadekNahledu>> n = Ucty::nahled(u1, Vypis::ctiOfx(fixture("vypis-xml.ofx")).polozky, &chyba);
+    QVERIFY2(n, qPrintable(chyba));
+    QCOMPARE(int(Ucty::importuj(s.data, u1, *n, {true, true}).stav), int(Spoje::Stav::Hotovo));
+    const QString soubor = Ucty::souborIdBanky(*u1.table());
+    QCOMPARE(QFileInfo(soubor).fileName(), QStringLiteral("1234560800.vid"));
+    QFile f(soubor);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("X-1\nX-2\n"));
+    f.close();
+
+    const auto pohyb = [](const char* id, QDate datum, const char* castka, const char* zprava) {
+        Vypis::Polozka p;
+        p.idBanky = QString::fromUtf8(id);
+        p.datum = datum;
+        p.castka = *Castka::cti(QString::fromUtf8(castka));
+        p.zprava = QString::fromUtf8(zprava);
+        return p;
+    };
+    const QDate brezen(2024, 3, 5), duben(2024, 4, 1);
+    const QList<Vypis::Polozka> dalsi{
+        pohyb("X-3", brezen, "1500", "Výplata březen"),     // a twin of X-1 under another id
+        pohyb("X-1", brezen, "1500", "Výplata za březen"),  // the bank worded it anew
+        pohyb("X-2", QDate(2024, 3, 31), "-0,2", "Poplatek"), // known id, but no such movement in the account
+        pohyb("X-4", duben, "-99", "Nájem"),                 // unknown id: the typed movement by its values
+        pohyb("X-5", duben, "-99", "Nájem"),                 // and only once
+    };
+    n = Ucty::nahled(u1, dalsi, &chyba);
+    QVERIFY(n);
+    QList<bool> duplicity;
+    for (const Ucty::RadekNahledu& r : *n)
+        duplicity << r.duplicita;
+    QCOMPARE(duplicity, QList<bool>({false, true, false, true, false}));
+
+    // The id file cannot be written: the movements are in the account all the same, and the user is told.
+    QVERIFY(QFile::remove(soubor));
+    QVERIFY(QDir().mkpath(soubor));
+    const QStringList pred = s.pohyby();
+    const Spoje::Vysledek r = Ucty::importuj(s.data, u1, *n, {true, false, false, false, false});
+    QCOMPARE(int(r.stav), int(Spoje::Stav::Hotovo));
+    QVERIFY2(r.chyba.message.contains(QStringLiteral("„1234560800.vid“")), qPrintable(r.chyba.message));
+    QCOMPARE(s.pohyby().size(), pred.size() + 1);
 }
 
 void TestVypisy::importZapiseVseNeboNic()

@@ -1,5 +1,8 @@
 #include "UctyImport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -19,7 +22,31 @@ QString klic(qint64 den, Castka castka, const QString& popis)
            popis;
 }
 
+using DenCastka = QPair<qint64, qint64>;
+
+QSet<QString> znamaId(const DbfTable& t)
+{
+    QSet<QString> out;
+    QFile f(souborIdBanky(t));
+    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray& r : f.readAll().split('\n')) {
+        const QString id = QString::fromUtf8(r).trimmed();
+        if (!id.isEmpty())
+            out.insert(id);
+    }
+    return out;
+}
+
 } // namespace
+
+QString souborIdBanky(const DbfTable& t)
+{
+    if (t.path().isEmpty())
+        return {};
+    const QFileInfo tabulka(t.path());
+    return tabulka.dir().filePath(tabulka.completeBaseName() + QStringLiteral(".vid"));
+}
 
 std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::Polozka>& polozky, QString* chyba)
 {
@@ -35,18 +62,22 @@ std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::
     const DbfField& fCastka = t.fields()[iCastka];
     const DbfField& fPopis = t.fields()[iPopis];
 
-    QHash<QString, int> drzene;
+    QHash<QString, int> drzene;       // date, amount and description
+    QHash<DenCastka, int> drzeneDny;  // date and amount
     drzene.reserve(t.physicalCount());
+    drzeneDny.reserve(t.physicalCount());
     u1.forEachRow([&](int row) {
         const char* r = t.record(row);
         const QDate d = DbfTable::parseDate(r + fDatum.offset, fDatum.length);
         const Castka c = DbfTable::parseCastka(r + fCastka.offset, fCastka.length).value_or(Castka());
-        ++drzene[klic(d.isValid() ? d.toJulianDay() : 0, c, DbfTable::fieldText(fPopis, r + fPopis.offset))];
+        const qint64 den = d.isValid() ? d.toJulianDay() : 0;
+        ++drzene[klic(den, c, DbfTable::fieldText(fPopis, r + fPopis.offset))];
+        ++drzeneDny[{den, c.desetitisiciny()}];
     });
+    const QSet<QString> ulozenaId = znamaId(t);
 
     QList<RadekNahledu> out;
     out.reserve(polozky.size());
-    QSet<QString> idBanky;
     const QByteArray prazdny = t.blankRecord();
     for (const Vypis::Polozka& p : polozky) {
         RadekNahledu r;
@@ -68,19 +99,40 @@ std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::
         }
         Cp1250::encodeInto(p.popis().left(fPopis.length), z + fPopis.offset, fPopis.length);
         r.popis = DbfTable::fieldText(fPopis, z + fPopis.offset);
-        if (!p.idBanky.isEmpty()) {
-            if (idBanky.contains(p.idBanky))
-                r.duplicita = true;
-            idBanky.insert(p.idBanky);
-        }
-        if (!r.duplicita) {
-            auto it = drzene.find(klic(p.datum.toJulianDay(), p.castka, r.popis));
-            if (it != drzene.end() && it.value() > 0) {
-                --it.value();
-                r.duplicita = true;
-            }
-        }
         out << r;
+    }
+
+    // Each stored movement marks one movement of the statement. Those the
+    // bank's id names go first, so a twin of a known movement (the same day,
+    // amount and text, another id) is not taken for it.
+    const auto ubrat = [&](const RadekNahledu& r) {
+        auto den = drzeneDny.find({r.polozka.datum.toJulianDay(), r.polozka.castka.desetitisiciny()});
+        if (den == drzeneDny.end() || den.value() == 0)
+            return false;
+        --den.value();
+        auto cely = drzene.find(klic(r.polozka.datum.toJulianDay(), r.polozka.castka, r.popis));
+        if (cely != drzene.end() && cely.value() > 0)
+            --cely.value();
+        return true;
+    };
+    QSet<QString> idVypisu;
+    for (RadekNahledu& r : out) {
+        const QString& id = r.polozka.idBanky;
+        if (id.isEmpty())
+            continue;
+        if (idVypisu.contains(id))
+            r.duplicita = true; // the statement repeats it
+        else if (ulozenaId.contains(id))
+            r.duplicita = ubrat(r); // imported before and still there, its text perhaps edited since
+        idVypisu.insert(id);
+    }
+    for (RadekNahledu& r : out) {
+        if (r.duplicita || (!r.polozka.idBanky.isEmpty() && ulozenaId.contains(r.polozka.idBanky)))
+            continue;
+        // Typed by hand, or imported from a format without ids.
+        auto it = drzene.find(klic(r.polozka.datum.toJulianDay(), r.polozka.castka, r.popis));
+        if (it != drzene.end() && it.value() > 0)
+            r.duplicita = ubrat(r);
     }
     return out;
 }
@@ -92,7 +144,25 @@ Spoje::Vysledek importuj(const QString& slozkaDat, Dataset& u1, const QList<Rade
     for (qsizetype i = 0; i < radky.size(); ++i)
         if (zaskrtnute.value(i))
             zaznamy << radky[i].zaznam;
-    return Spoje::pridejVse(slozkaDat, u1, zaznamy);
+    Spoje::Vysledek v = Spoje::pridejVse(slozkaDat, u1, zaznamy);
+    if (v.stav != Spoje::Stav::Hotovo)
+        return v;
+    QByteArray id;
+    for (qsizetype i = 0; i < radky.size(); ++i) {
+        if (zaskrtnute.value(i) && !radky[i].polozka.idBanky.isEmpty())
+            id += radky[i].polozka.idBanky.simplified().toUtf8() + '\n';
+    }
+    const QString soubor = souborIdBanky(*u1.table());
+    if (id.isEmpty() || soubor.isEmpty())
+        return v;
+    QFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(id) != id.size() || !f.flush())
+        v.chyba = DataError{DataError::WriteFailed,
+                            QStringLiteral("Pohyby jsou importovány, ale „%1“ (identifikátory pohybů banky) nelze "
+                                           "zapsat (%2); při dalším importu se pohyby poznají jen podle data, částky "
+                                           "a popisu.")
+                                .arg(QFileInfo(soubor).fileName(), f.errorString())};
+    return v;
 }
 
 QString jinyUcet(const QString& vypis, const QString& ucet)

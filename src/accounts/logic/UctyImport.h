@@ -11,6 +11,7 @@
 #include <optional>
 
 class Dataset;
+class DbfTable;
 
 // A bank statement brought into the chosen account: what the preview
 // lists, which movements the account already holds, and the one write of
@@ -27,19 +28,28 @@ struct RadekNahledu
 };
 
 // The preview of polozky for the account open in u1 (its movement table,
-// never filtered): each movement's record, and the duplicates marked. A
-// movement the account already holds is marked by date, amount and
-// description, each stored copy marking one movement of the statement (the
-// movement table keeps no bank id); a bank id the statement repeats marks
-// the repeat. A value that does not fit the table (an amount too wide)
-// gives nothing and *chyba naming the line.
+// never filtered): each movement's record, and the movements the account
+// holds already marked. A movement whose bank id was imported before is
+// held while a movement of its date and amount is still there (its text
+// may have been edited since); any other one is held when a stored movement
+// has its date, amount and description. Each stored movement marks one
+// movement of the statement, and a bank id the statement repeats marks the
+// repeat. A value that does not fit the table (an amount too wide) gives
+// nothing and *chyba naming the line.
 std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::Polozka>& polozky,
                                           QString* chyba);
 
 // Posts the ticked rows to u1's table as one operation (Spoje::pridejVse):
-// all of them or none.
+// all of them or none. Then the bank ids of the rows written are added to
+// the table's id file; when that fails the result stays Hotovo with chyba
+// set, as the movements are in the account.
 Spoje::Vysledek importuj(const QString& slozkaDat, Dataset& u1, const QList<RadekNahledu>& radky,
                          const QList<bool>& zaskrtnute);
+
+// The file beside the movement table that keeps the bank ids of imported
+// movements, one a line (the table has no field for them); empty for a
+// table read from memory.
+QString souborIdBanky(const DbfTable& t);
 
 // The question when the statement names another account; empty when the
 // statement names none or the same one.

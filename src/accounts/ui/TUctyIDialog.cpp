@@ -22,12 +22,12 @@ namespace {
 
 enum Sloupec
 {
-    Zaskrtnuti,
-    Datum,
-    Castka,
-    Popis,
-    Zbytek,
-    Stav,
+    SloupecZaskrtnuti,
+    SloupecDatum,
+    SloupecCastka,
+    SloupecPopis,
+    SloupecZbytek,
+    SloupecStav,
     PocetSloupcu
 };
 
@@ -66,30 +66,30 @@ QVariant NahledModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_radky.size())
         return {};
     const Ucty::RadekNahledu& r = m_radky[index.row()];
-    if (role == Qt::CheckStateRole && index.column() == Zaskrtnuti)
+    if (role == Qt::CheckStateRole && index.column() == SloupecZaskrtnuti)
         return m_zaskrtnute[index.row()] ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::TextAlignmentRole)
-        return int((index.column() == Castka || index.column() == Datum ? Qt::AlignRight : Qt::AlignLeft) |
+        return int((index.column() == SloupecCastka || index.column() == SloupecDatum ? Qt::AlignRight : Qt::AlignLeft) |
                    Qt::AlignVCenter);
     if (role == Qt::FontRole && r.duplicita) {
         QFont f;
         f.setItalic(true);
         return f;
     }
-    if (role == Qt::ToolTipRole && index.column() == Popis)
+    if (role == Qt::ToolTipRole && index.column() == SloupecPopis)
         return r.popis;
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case Datum:
+    case SloupecDatum:
         return r.polozka.datum.toString(QStringLiteral("d.M.yyyy"));
-    case Castka:
+    case SloupecCastka:
         return r.polozka.castka.text();
-    case Popis:
+    case SloupecPopis:
         return r.popis;
-    case Zbytek:
+    case SloupecZbytek:
         return r.zbytek;
-    case Stav:
+    case SloupecStav:
         return r.duplicita ? kDuplicita : QString();
     default:
         return {};
@@ -98,7 +98,7 @@ QVariant NahledModel::data(const QModelIndex& index, int role) const
 
 bool NahledModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || index.column() != Zaskrtnuti || role != Qt::CheckStateRole)
+    if (!index.isValid() || index.column() != SloupecZaskrtnuti || role != Qt::CheckStateRole)
         return false;
     m_zaskrtnute[index.row()] = value.toInt() == Qt::Checked;
     Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
@@ -109,7 +109,7 @@ bool NahledModel::setData(const QModelIndex& index, const QVariant& value, int r
 Qt::ItemFlags NahledModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.column() == Zaskrtnuti)
+    if (index.column() == SloupecZaskrtnuti)
         f |= Qt::ItemIsUserCheckable;
     return f;
 }
@@ -188,12 +188,12 @@ TUctyIDialog::TUctyIDialog(QWidget* parent) : KvDialog(parent)
     m_tabulka->verticalHeader()->setDefaultSectionSize(m_tabulka->fontMetrics().height() + 6);
     m_tabulka->setWordWrap(false);
     const QFontMetrics fm = m_tabulka->fontMetrics();
-    m_tabulka->setColumnWidth(Zaskrtnuti, 28);
-    m_tabulka->setColumnWidth(Datum, fm.horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
-    m_tabulka->setColumnWidth(Castka, fm.horizontalAdvance(QStringLiteral("-000000000,00")) + 12);
+    m_tabulka->setColumnWidth(SloupecZaskrtnuti, 28);
+    m_tabulka->setColumnWidth(SloupecDatum, fm.horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
+    m_tabulka->setColumnWidth(SloupecCastka, fm.horizontalAdvance(QStringLiteral("-000000000,00")) + 12);
     // A stored description is at most 50 characters: as wide as the widest of them.
-    m_tabulka->setColumnWidth(Popis, fm.horizontalAdvance(QString(Vypis::kDelkaPopisu - 10, QLatin1Char('M'))));
-    m_tabulka->setColumnWidth(Zbytek, 260);
+    m_tabulka->setColumnWidth(SloupecPopis, fm.horizontalAdvance(QString(Vypis::kDelkaPopisu - 10, QLatin1Char('M'))));
+    m_tabulka->setColumnWidth(SloupecZbytek, 260);
     m_tabulka->horizontalHeader()->setStretchLastSection(true);
     m_tabulka->setMinimumSize(900, 380);
     telo->addWidget(m_tabulka, 1);
@@ -342,6 +342,8 @@ void TUctyIDialog::importuj()
         Zpravy::obecnaChyba(v.chyba.message);
         return;
     }
+    if (v.chyba.isError())
+        Zpravy::obecnaChyba(v.chyba.message);
     if (m_format == Vypis::Format::Csv) {
         DataError chyba;
         if (!Ucty::ulozMapovani(m_cislo, m_csv, &chyba))

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cstring>
+
 namespace Vypis {
 
 QString MapovaniCsv::text() const
@@ -200,10 +202,22 @@ MapovaniCsv odhadniCsv(const QByteArray& data)
         const QStringList h = r[m.zahlavi - 1].bunky;
         for (int i = 0; i < h.size(); ++i) {
             const QString n = bezDiakritiky(h[i]);
+            static const QRegularExpression mezi(QStringLiteral("[^a-z0-9]+"));
+            const QStringList slovaSloupce = n.split(mezi, Qt::SkipEmptyParts);
+            // Whole words, one letter of ending allowed ("Datumu", "Výdaje"), so
+            // "Zpráva pro příjemce" is no "příjem".
             const auto je = [&](std::initializer_list<const char*> slova) {
-                for (const char* s : slova)
-                    if (n.contains(QLatin1String(s)))
-                        return true;
+                for (const char* s : slova) {
+                    const QLatin1String k(s);
+                    if (std::strchr(s, ' ')) {
+                        if (n.contains(k))
+                            return true;
+                        continue;
+                    }
+                    for (const QString& w : slovaSloupce)
+                        if (w.startsWith(k) && w.size() - k.size() <= 1)
+                            return true;
+                }
                 return false;
             };
             if (m.datum < 0 && je({"datum", "date", "zauctovani", "splatnost"}))
@@ -212,7 +226,7 @@ MapovaniCsv odhadniCsv(const QByteArray& data)
                 m.debet = i;
             else if (m.kredit < 0 && je({"kredit", "prijem", "prichozi", "credit"}))
                 m.kredit = i;
-            else if (m.castka < 0 && je({"castka", "objem", "amount", "suma"}))
+            else if (m.castka < 0 && je({"castka", "castky", "objem", "amount", "suma"}))
                 m.castka = i;
             else if (m.poznamka < 0 && je({"poznamka", "note"}))
                 m.poznamka = i;
@@ -316,7 +330,14 @@ Vysledek ctiCsv(const QByteArray& data, const MapovaniCsv& m)
             }
             p.castka = *c;
         } else {
-            const QString deb = bunka(m.debet), kre = bunka(m.kredit);
+            // Some banks fill the unused side of the pair with a zero.
+            const auto prazdna = [&](int sloupec) {
+                const QString b = bunka(sloupec);
+                const std::optional<Castka> c = b.isEmpty() ? std::nullopt : ctiCastku(b, m.desetinna);
+                return b.isEmpty() || (c && c->jeNula());
+            };
+            const bool bezDebetu = prazdna(m.debet), bezKreditu = prazdna(m.kredit);
+            const QString deb = bezDebetu ? QString() : bunka(m.debet), kre = bezKreditu ? QString() : bunka(m.kredit);
             if (deb.isEmpty() == kre.isEmpty()) {
                 v.chyba = naRadku(x.radek, deb.isEmpty() ? QStringLiteral("chybí částka v debetu i v kreditu.")
                                                          : QStringLiteral("částka je v debetu i v kreditu."));

@@ -1,8 +1,6 @@
 #include "Vypis.h"
 
-#include "Cp1250.h"
-
-// The ABO (GPC) statement as Czech banks write it, Windows-1250, one
+// The ABO (GPC) statement as Czech banks write it, Windows-1250 (or UTF-8), one
 // record per line, positions 1-based:
 //   "074" header: 4-19 account, 20-39 name, 40-45 date of the old balance
 //     (DDMMYY), ... 106-108 statement number, 109-114 its date.
@@ -65,11 +63,14 @@ Vysledek ctiGpc(const QByteArray& data)
 {
     Vysledek v;
     v.format = Format::Gpc;
-    const QList<QByteArray> lines = radky(data);
+    // Windows-1250 as the format has it; some banks' exports are UTF-8.
+    // The fields are counted in characters, so either reads alike.
+    const Kodovani kodovani = odhadniKodovani(data);
+    const QList<QByteArray> lines = radky(data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data);
     bool hlavicka = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int cislo = int(i) + 1;
-        const QString r = Cp1250::decode(lines[i]);
+        const QString r = dekoduj(lines[i], kodovani);
         if (r.trimmed().isEmpty())
             continue;
         const QString druh = r.left(3);

@@ -119,7 +119,10 @@ Vysledek ctiOfx(const QByteArray& data)
         Polozka p;
         p.radek = s[i].radek;
         QString chyba;
-        const std::optional<Castka> c = ctiCastku(s[i].castka, QLatin1Char('.'), &chyba);
+        // OFX writes a decimal point, some European banks a decimal comma.
+        const QString& text = s[i].castka;
+        const bool carka = text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('.'));
+        const std::optional<Castka> c = ctiCastku(text, carka ? QLatin1Char(',') : QLatin1Char('.'), &chyba);
         if (!c || !t.amount_valid) {
             v.chyba = naRadku(p.radek, (chyba.isEmpty() ? QStringLiteral("chybí částka") : chyba) + QLatin1Char('.'));
             return v;

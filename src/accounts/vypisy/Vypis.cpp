@@ -198,7 +198,7 @@ std::optional<Castka> ctiCastku(QStringView text, QChar desetinna, QString* chyb
 
 bool stejnyUcet(const QString& a, const QString& b)
 {
-    const auto cisla = [](QString s) {
+    const auto cisla = [](QString s) -> QString {
         const qsizetype lomitko = s.indexOf(QLatin1Char('/'));
         if (lomitko >= 0)
             s.truncate(lomitko);

@@ -82,9 +82,9 @@ std::optional<QDate> ctiDatum(QStringView text);
 std::optional<Castka> ctiCastku(QStringView text, QChar desetinna, QString* chyba = nullptr);
 
 // Account numbers compared as the digits of prefix and number, without the
-// bank code, separators and leading zeros ("000019-0002000145" and
-// "19-2000145/0800" are not the same; "0000000123456789" and
-// "123456789/0100" are).
+// bank code, separators and leading zeros: "0000192000145399" (the GPC
+// header's 16 digits) and "19-2000145399/0800" are the same account,
+// "2000145399" and "19-2000145399/0800" are not.
 bool stejnyUcet(const QString& a, const QString& b);
 
 Vysledek ctiGpc(const QByteArray& data);
