@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <cstring>
+
 #include "Cp1250.h"
 #include "Dataset.h"
 #include "Nastaveni.h"
@@ -16,10 +18,18 @@ namespace {
 
 const QString kSekce = QStringLiteral("Vypisy");
 
-QString klic(qint64 den, Castka castka, const QString& popis)
+// Date, amount and the description's stored bytes without their padding:
+// no text is decoded for the 100,000 movements of a large account.
+QByteArray klic(qint64 den, Castka castka, const char* popis, int delka)
 {
-    return QString::number(den) + QLatin1Char('|') + QString::number(castka.desetitisiciny()) + QLatin1Char('|') +
-           popis;
+    while (delka > 0 && (popis[delka - 1] == ' ' || popis[delka - 1] == '\0'))
+        --delka;
+    QByteArray k(16 + delka, Qt::Uninitialized);
+    const qint64 c = castka.desetitisiciny();
+    std::memcpy(k.data(), &den, 8);
+    std::memcpy(k.data() + 8, &c, 8);
+    std::memcpy(k.data() + 16, popis, delka);
+    return k;
 }
 
 using DenCastka = QPair<qint64, qint64>;
@@ -62,7 +72,7 @@ std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::
     const DbfField& fCastka = t.fields()[iCastka];
     const DbfField& fPopis = t.fields()[iPopis];
 
-    QHash<QString, int> drzene;       // date, amount and description
+    QHash<QByteArray, int> drzene;    // date, amount and description
     QHash<DenCastka, int> drzeneDny;  // date and amount
     drzene.reserve(t.physicalCount());
     drzeneDny.reserve(t.physicalCount());
@@ -71,13 +81,15 @@ std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::
         const QDate d = DbfTable::parseDate(r + fDatum.offset, fDatum.length);
         const Castka c = DbfTable::parseCastka(r + fCastka.offset, fCastka.length).value_or(Castka());
         const qint64 den = d.isValid() ? d.toJulianDay() : 0;
-        ++drzene[klic(den, c, DbfTable::fieldText(fPopis, r + fPopis.offset))];
+        ++drzene[klic(den, c, r + fPopis.offset, fPopis.length)];
         ++drzeneDny[{den, c.desetitisiciny()}];
     });
     const QSet<QString> ulozenaId = znamaId(t);
 
     QList<RadekNahledu> out;
+    QList<QByteArray> klice;
     out.reserve(polozky.size());
+    klice.reserve(polozky.size());
     const QByteArray prazdny = t.blankRecord();
     for (const Vypis::Polozka& p : polozky) {
         RadekNahledu r;
@@ -99,40 +111,45 @@ std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::
         }
         Cp1250::encodeInto(p.popis().left(fPopis.length), z + fPopis.offset, fPopis.length);
         r.popis = DbfTable::fieldText(fPopis, z + fPopis.offset);
+        klice << klic(p.datum.toJulianDay(), p.castka, z + fPopis.offset, fPopis.length);
         out << r;
     }
 
     // Each stored movement marks one movement of the statement. Those the
     // bank's id names go first, so a twin of a known movement (the same day,
     // amount and text, another id) is not taken for it.
-    const auto ubrat = [&](const RadekNahledu& r) {
+    const auto ubrat = [&](qsizetype i) {
+        const RadekNahledu& r = out[i];
         auto den = drzeneDny.find({r.polozka.datum.toJulianDay(), r.polozka.castka.desetitisiciny()});
         if (den == drzeneDny.end() || den.value() == 0)
             return false;
         --den.value();
-        auto cely = drzene.find(klic(r.polozka.datum.toJulianDay(), r.polozka.castka, r.popis));
+        auto cely = drzene.find(klice[i]);
         if (cely != drzene.end() && cely.value() > 0)
             --cely.value();
         return true;
     };
     QSet<QString> idVypisu;
-    for (RadekNahledu& r : out) {
+    idVypisu.reserve(out.size());
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        RadekNahledu& r = out[i];
         const QString& id = r.polozka.idBanky;
         if (id.isEmpty())
             continue;
         if (idVypisu.contains(id))
             r.duplicita = true; // the statement repeats it
         else if (ulozenaId.contains(id))
-            r.duplicita = ubrat(r); // imported before and still there, its text perhaps edited since
+            r.duplicita = ubrat(i); // imported before and still there, its text perhaps edited since
         idVypisu.insert(id);
     }
-    for (RadekNahledu& r : out) {
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        RadekNahledu& r = out[i];
         if (r.duplicita || (!r.polozka.idBanky.isEmpty() && ulozenaId.contains(r.polozka.idBanky)))
             continue;
         // Typed by hand, or imported from a format without ids.
-        auto it = drzene.find(klic(r.polozka.datum.toJulianDay(), r.polozka.castka, r.popis));
+        auto it = drzene.find(klice[i]);
         if (it != drzene.end() && it.value() > 0)
-            r.duplicita = ubrat(r);
+            r.duplicita = ubrat(i);
     }
     return out;
 }
