@@ -127,11 +127,12 @@ private Q_SLOTS:
         QCOMPARE(m->rowCount(), 4);
         // The rent the account holds is marked and unticked.
         QCOMPARE(m->data(m->index(1, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-        QCOMPARE(m->data(m->index(1, 5)).toString(), QStringLiteral("již v účtu"));
+        QCOMPARE(m->data(m->index(1, 3)).toString(), QStringLiteral("již v účtu"));
         QCOMPARE(m->data(m->index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QCOMPARE(m->data(m->index(0, 1)).toString(), QStringLiteral("5.3.2024"));
         QCOMPARE(m->data(m->index(0, 2)).toString(), QStringLiteral("1500"));
-        QCOMPARE(m->data(m->index(0, 3)).toString(), QStringLiteral("19-2000145399/0800, VS 2024031, Výplata březen"));
+        QCOMPARE(m->data(m->index(0, 3)).toString(), QString());
+        QCOMPARE(m->data(m->index(0, 4)).toString(), QStringLiteral("19-2000145399/0800, VS 2024031, Výplata březen"));
         QCOMPARE(d->findChild<QLabel*>(QStringLiteral("souhrn"))->text(),
                  QStringLiteral("Pohybů ve výpisu : 4    již v účtu : 1    k importu : 3"));
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -25,9 +26,9 @@ enum Sloupec
     SloupecZaskrtnuti,
     SloupecDatum,
     SloupecCastka,
+    SloupecStav, // before the wide texts, so a mark is seen without scrolling sideways
     SloupecPopis,
     SloupecZbytek,
-    SloupecStav,
     PocetSloupcu
 };
 
@@ -118,7 +119,7 @@ QVariant NahledModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titulky[] = {"", "Datum", "Částka", "Popis", "Ostatní údaje", "Stav"};
+    static const char* const titulky[] = {"", "Datum", "Částka", "Stav", "Popis", "Ostatní údaje"};
     return QString::fromUtf8(titulky[section]);
 }
 
@@ -191,6 +192,7 @@ TUctyIDialog::TUctyIDialog(QWidget* parent) : KvDialog(parent)
     m_tabulka->setColumnWidth(SloupecZaskrtnuti, 28);
     m_tabulka->setColumnWidth(SloupecDatum, fm.horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     m_tabulka->setColumnWidth(SloupecCastka, fm.horizontalAdvance(QStringLiteral("-000000000,00")) + 12);
+    m_tabulka->setColumnWidth(SloupecStav, fm.horizontalAdvance(kDuplicita) + 16);
     // A stored description is at most 50 characters: as wide as the widest of them.
     m_tabulka->setColumnWidth(SloupecPopis, fm.horizontalAdvance(QString(Vypis::kDelkaPopisu - 10, QLatin1Char('M'))));
     m_tabulka->setColumnWidth(SloupecZbytek, 260);
@@ -242,6 +244,8 @@ bool TUctyIDialog::otevri(TDataModule1* data, const QString& cislo, const QByteA
     if (const QString otazka = Ucty::jinyUcet(v.ucet, cislo); !otazka.isEmpty() && !Zpravy::dotaz(otazka))
         return false;
     prectiZnovu();
+    m_tabulka->scrollToTop(); // a statement opened before may have left the view elsewhere
+    m_tabulka->horizontalScrollBar()->setValue(0);
     ukaz();
     return true;
 }
