@@ -72,20 +72,6 @@ std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::
     const DbfField& fCastka = t.fields()[iCastka];
     const DbfField& fPopis = t.fields()[iPopis];
 
-    QHash<QByteArray, int> drzene;    // date, amount and description
-    QHash<DenCastka, int> drzeneDny;  // date and amount
-    drzene.reserve(t.physicalCount());
-    drzeneDny.reserve(t.physicalCount());
-    u1.forEachRow([&](int row) {
-        const char* r = t.record(row);
-        const QDate d = DbfTable::parseDate(r + fDatum.offset, fDatum.length);
-        const Castka c = DbfTable::parseCastka(r + fCastka.offset, fCastka.length).value_or(Castka());
-        const qint64 den = d.isValid() ? d.toJulianDay() : 0;
-        ++drzene[klic(den, c, r + fPopis.offset, fPopis.length)];
-        ++drzeneDny[{den, c.desetitisiciny()}];
-    });
-    const QSet<QString> ulozenaId = znamaId(t);
-
     QList<RadekNahledu> out;
     QList<QByteArray> klice;
     out.reserve(polozky.size());
@@ -114,6 +100,28 @@ std::optional<QList<RadekNahledu>> nahled(const Dataset& u1, const QList<Vypis::
         klice << klic(p.datum.toJulianDay(), p.castka, z + fPopis.offset, fPopis.length);
         out << r;
     }
+
+    // The account's movements counted by date and amount, and by date, amount
+    // and description, only where the statement has that date and amount: a
+    // look-up per stored movement in a table of the statement's size.
+    QHash<DenCastka, int> drzeneDny;
+    drzeneDny.reserve(out.size());
+    for (const RadekNahledu& r : std::as_const(out))
+        drzeneDny.insert({r.polozka.datum.toJulianDay(), r.polozka.castka.desetitisiciny()}, 0);
+    QHash<QByteArray, int> drzene;
+    drzene.reserve(out.size());
+    u1.forEachRow([&](int row) {
+        const char* r = t.record(row);
+        const QDate d = DbfTable::parseDate(r + fDatum.offset, fDatum.length);
+        const Castka c = DbfTable::parseCastka(r + fCastka.offset, fCastka.length).value_or(Castka());
+        const qint64 den = d.isValid() ? d.toJulianDay() : 0;
+        const auto it = drzeneDny.find({den, c.desetitisiciny()});
+        if (it == drzeneDny.end())
+            return;
+        ++it.value();
+        ++drzene[klic(den, c, r + fPopis.offset, fPopis.length)];
+    });
+    const QSet<QString> ulozenaId = znamaId(t);
 
     // Each stored movement marks one movement of the statement. Those the
     // bank's id names go first, so a twin of a known movement (the same day,
