@@ -1,10 +1,13 @@
 // kvdbf: gets data out of a table, says what is wrong with one and writes
 // a repaired copy of a damaged one.
 //   kvdbf dump FILE         the table as CSV (UTF-8, header row)
+//   kvdbf dump --calc FILE  the same as Calc and Excel open it in Czech: UTF-8
+//                           with a byte-order mark, ";", decimal comma, CRLF
 //   kvdbf check FILE        problems of the file; exit 1 if it cannot be read
 //   kvdbf repair FILE OUT   a copy with the whole records only and the record
 //                           count corrected; FILE stays as it is, OUT must not exist
 
+#include "CsvZapis.h"
 #include "DbfTable.h"
 #include "Katalog.h"
 #include "Skladba.h"
@@ -68,6 +71,25 @@ int dump(const DbfTable* t, QTextStream& out)
         out << values.join(QLatin1Char(',')) << '\n';
     }
     return 0;
+}
+
+// The program's export dialect: every value in the form the grids show.
+int dumpCalc(const DbfTable* t, QFile& out)
+{
+    QStringList names;
+    for (const DbfField& f : t->fields())
+        names.append(QString::fromLatin1(f.name));
+    QByteArray data(CsvZapis::kBom.data(), CsvZapis::kBom.size());
+    data += CsvZapis::radek(names);
+    for (int row = 0; row < t->physicalCount(); ++row) {
+        if (t->isDeleted(row))
+            continue;
+        QStringList values;
+        for (int i = 0; i < t->fields().size(); ++i)
+            values.append(t->text(row, i));
+        data += CsvZapis::radek(values);
+    }
+    return out.write(data) == data.size() && out.flush() ? 0 : 1;
 }
 
 // A table of the catalogue whose fields differ from it opens read-only in the program.
@@ -173,16 +195,25 @@ int main(int argc, char** argv)
     QTextStream out(stdout), err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
+    const bool calc = args.size() == 4 && args[1] == QLatin1String("dump") && args[2] == QLatin1String("--calc");
     const bool known = (args.size() == 3 && (args[1] == QLatin1String("dump") || args[1] == QLatin1String("check"))) ||
-                       (args.size() == 4 && args[1] == QLatin1String("repair"));
+                       (args.size() == 4 && args[1] == QLatin1String("repair")) || calc;
     if (!known) {
-        err << "Použití: kvdbf dump SOUBOR | kvdbf check SOUBOR | kvdbf repair SOUBOR CIL\n";
+        err << "Použití: kvdbf dump [--calc] SOUBOR | kvdbf check SOUBOR | kvdbf repair SOUBOR CIL\n";
         return 64;
     }
     // The layouts of the program's tables, to check a table against its own.
     if (const QString chyba = Skladba::nastavData(); !chyba.isEmpty()) {
         err << chyba << '\n';
         return 70;
+    }
+    if (calc) {
+        QFile file;
+        const auto t = openReadOnly(args[3], DbfTable::Mode::Lenient, file, err);
+        QFile stdoutFile;
+        if (!t || !stdoutFile.open(stdout, QIODevice::WriteOnly))
+            return 1;
+        return dumpCalc(t.get(), stdoutFile);
     }
     QFile file;
     const auto t = openReadOnly(args[2], DbfTable::Mode::Lenient, file, err);

@@ -190,6 +190,21 @@ public:
         const QByteArray stare(t.record(row), t.recordLength());
         return predZapisem({'Z', jmenoSouboru(d), row, stare}, error);
     }
+    // Before appending one more record of a batch whose first append is
+    // journalled: undoing that one drops the rest as well.
+    bool predDalsim(DataError* error)
+    {
+        switch (zasah()) {
+        case Zasah::Pokracovat:
+            return true;
+        case Zasah::Prerusit:
+            m_preruseno = true;
+            return fail(error, DataError::WriteFailed, QStringLiteral("Přerušeno."));
+        case Zasah::Selhat:
+            break;
+        }
+        return fail(error, DataError::WriteFailed, QStringLiteral("Zápis se nezdařil."));
+    }
     // The kill a test asks for after the last write.
     void poPoslednim()
     {
@@ -423,6 +438,66 @@ Vysledek proved(const QString& slozkaDat, const Zadani& zadani)
         v.chyba.message +=
             QStringLiteral("\nZměny nelze vrátit: %1 Budou vráceny při příštím spuštění.").arg(vraceni.message);
     obnovStav(*zadani.zaznam, puvodni, radek);
+    return v;
+}
+
+Vysledek pridejVse(const QString& slozkaDat, Dataset& cil, const QList<QByteArray>& zaznamy)
+{
+    Vysledek v;
+    Q_ASSERT(cil.isOpen());
+    if (QFile::exists(denik(slozkaDat))) {
+        v.stav = Stav::Chyba;
+        fail(&v.chyba, DataError::WriteFailed,
+             QStringLiteral("„%1“: předchozí zápis nebyl dokončen. Ukončete program a spusťte ho znovu, "
+                            "nedokončený zápis se tím vrátí.")
+                 .arg(kDenik));
+        return v;
+    }
+    DbfTable& t = *cil.table();
+    const DataError poskozeni = cil.damage();
+    if (poskozeni.isError() || !QFileInfo(t.path()).isWritable()) {
+        v.stav = Stav::Chyba;
+        v.chyba = poskozeni.isError() ? poskozeni
+                                      : DataError{DataError::WriteFailed,
+                                                  QStringLiteral("„%1“: tabulku nelze zapisovat (jen pro čtení).")
+                                                      .arg(jmenoSouboru(cil))};
+        return v;
+    }
+    if (zaznamy.isEmpty())
+        return v;
+    Zapis zapis(slozkaDat);
+    DataError chyba;
+    // One journal line covers the batch: undoing it drops the table to its old end.
+    bool ok = zapis.predPridanim(cil, &chyba);
+    t.beginBatch();
+    for (qsizetype i = 0; ok && i < zaznamy.size(); ++i) {
+        Q_ASSERT(zaznamy[i].size() == t.recordLength()); // built from this table's blank record
+        ok = (i == 0 || zapis.predDalsim(&chyba)) && t.append(zaznamy[i], &chyba) >= 0;
+    }
+    DataError konec;
+    if (!t.endBatch(&konec) && ok) {
+        ok = false;
+        chyba = konec;
+    }
+    if (ok)
+        zapis.poPoslednim();
+    if (zapis.preruseno()) {
+        v.stav = Stav::Chyba;
+        v.chyba = DataError{DataError::WriteFailed, QStringLiteral("Přerušeno.")};
+        return v;
+    }
+    if (ok) {
+        v.zaznamUlozen = true;
+        if (!zapis.dokonci(&v.chyba))
+            v.stav = Stav::Chyba;
+        return v;
+    }
+    v.stav = Stav::Chyba;
+    v.chyba = chyba;
+    DataError vraceni;
+    if (!zapis.vrat(&vraceni))
+        v.chyba.message +=
+            QStringLiteral("\nZměny nelze vrátit: %1 Budou vráceny při příštím spuštění.").arg(vraceni.message);
     return v;
 }
 

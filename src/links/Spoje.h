@@ -99,6 +99,13 @@ struct Vysledek
 
 Vysledek proved(const QString& slozkaDat, const Zadani& zadani);
 
+// Appends records (each the table's record bytes, deletion flag included)
+// to the table of cil as one operation, without mirrors: all of them or,
+// when a write fails, none (the table is dropped back to its old end, and
+// the journal undoes a killed process at the next start). The table is
+// checked as proved() checks a target: undamaged and writable.
+Vysledek pridejVse(const QString& slozkaDat, Dataset& cil, const QList<QByteArray>& zaznamy);
+
 // The journal beside the tables of slozkaDat.
 QString denik(const QString& slozkaDat);
 // Undoes the operation a killed process left behind and removes its

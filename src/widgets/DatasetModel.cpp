@@ -86,6 +86,29 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     return t->text(radek, pole);
 }
 
+QStringList DatasetModel::titulky() const
+{
+    QStringList out;
+    for (int c = 0; c < m_sloupce.size(); ++c)
+        if (!m_sloupce[c].pole.isEmpty())
+            out << m_sloupce[c].titulek;
+    return out;
+}
+
+QList<QStringList> DatasetModel::radky() const
+{
+    QList<QStringList> out;
+    out.reserve(rowCount());
+    for (int r = 0; r < rowCount(); ++r) {
+        QStringList radek;
+        for (int c = 0; c < m_sloupce.size(); ++c)
+            if (!m_sloupce[c].pole.isEmpty())
+                radek << data(index(r, c)).toString();
+        out << radek;
+    }
+    return out;
+}
+
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_sloupce.size())

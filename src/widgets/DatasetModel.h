@@ -27,6 +27,10 @@ public:
     bool zmenenaZvenku();
     void znovuOtevri();
 
+    // The captions and the texts of every row as shown, without the spacer columns.
+    QStringList titulky() const;
+    QList<QStringList> radky() const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <functional>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -10,7 +12,9 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "CsvZapis.h"
 #include "Dataset.h"
+#include "DatasetModel.h"
 #include "KvDialog.h"
 #include "Modul.h"
 #include "MrizkaZaznamu.h"
@@ -48,6 +52,8 @@ QIcon ikonaPrikazu(const QString& prikaz, StavPrikazu::Druh druh)
         {QStringLiteral("Náhled"), "document-print-preview"},
         {QStringLiteral("Tisk"), "document-print"},
         {QStringLiteral("Manuál"), "help-browser"},
+        {Stranka::kExportCsv, "document-save-as"},
+        {QStringLiteral("Importovat výpis…"), "document-open"},
     };
     if (const char* i = ikony.value(prikaz))
         return Vzhled::ikona(i);
@@ -198,7 +204,7 @@ void ModulovaStranka::postavBok(QWidget* bok)
         m_skupiny.append(s);
         svisle->addWidget(s);
     };
-    skupina(QStringLiteral("Nástroje"), Stranka::nastroje());
+    skupina(QStringLiteral("Nástroje"), Stranka::nastrojeStranky(m_popis));
     skupina(QStringLiteral("Řazení a výběry"), m_popis.razeniTlacitka);
     QStringList ctvrte;
     for (const CtvrtyPrikaz& c : m_popis.ctvrte)
@@ -429,6 +435,8 @@ void ModulovaStranka::proved(const QString& id)
         zrusitVyber();
     else if (id == Id::kProvestVyber)
         provestVyber();
+    else if (id == Id::kExportCsv)
+        exportujCsv();
     else if (id == Id::kManual) {
         if (HlavniOkno* h = Okna::hlavni())
             h->ukazManual(m_popis.id);
@@ -522,6 +530,28 @@ void ModulovaStranka::poZmene()
             setTextRazeni(r.text);
     }
     obnovMrizku();
+}
+
+QString ModulovaStranka::souborExportu()
+{
+    const QString navrh = QDir(QDir::homePath()).filePath(m_popis.id + QStringLiteral(".csv"));
+    return QFileDialog::getSaveFileName(this, Stranka::kExportCsv, navrh, QStringLiteral("CSV (*.csv)"));
+}
+
+bool ModulovaStranka::exportujDo(const QString& cesta, DataError* error) const
+{
+    return CsvZapis::zapis(cesta, m_mrizka->zaznamy()->titulky(), m_mrizka->zaznamy()->radky(), error);
+}
+
+void ModulovaStranka::exportujCsv()
+{
+    m_mrizka->obnov(true);
+    const QString cesta = souborExportu();
+    if (cesta.isEmpty())
+        return;
+    DataError chyba;
+    if (!exportujDo(cesta, &chyba))
+        Zpravy::obecnaChyba(chyba.message);
 }
 
 void ModulovaStranka::ctvrtyPrikaz(const QString& id)

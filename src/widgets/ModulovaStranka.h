@@ -82,6 +82,10 @@ public:
     void obnovMrizku();
     virtual void tik() {}
 
+    // "Exportovat do CSV…": what the grid shows (its filter and order, the
+    // captions as header) into a file; false and *error when it cannot be written.
+    bool exportujDo(const QString& cesta, DataError* error = nullptr) const;
+
 protected:
     // The module's own entry steps and dialogs; the defaults have none. The
     // page opens the record dialogs on its grid dataset and redraws when
@@ -111,6 +115,7 @@ protected:
     void zrusitVyber();
     virtual void ctvrtyPrikaz(const QString& id);
     void seradit(const RazeniVolba& volba);
+    void exportujCsv();
     void pouzijVyber(const Vyber& vyber);
     // After a dialog changed the grid dataset: the sort line follows the
     // order the dialog left, the grid and the commands are redrawn.
@@ -128,6 +133,7 @@ private:
     void postavPopup();
     void pridejKlavesy();
     void sbalOstatni(SkupinaPanel* otevrena);
+    QString souborExportu(); // empty when the user cancels
 
     struct Otisk
     {

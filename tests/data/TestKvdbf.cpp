@@ -15,6 +15,7 @@ class TestKvdbf : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void dumpIsCsvInUtf8();
+    void dumpCalcOpensInCzech();
     void checkReportsProblems();
     void repairWritesACopy_data();
     void repairWritesACopy();
@@ -54,6 +55,39 @@ void TestKvdbf::dumpIsCsvInUtf8()
     QCOMPARE(lines.value(1), QStringLiteral("15.6.2004,\"Nákup, \"\"Billa\"\"\",-1250.50,Jiří,"));
     QCOMPARE(lines.value(2), QStringLiteral(",,,,"));
     QCOMPARE(lines.size(), 4); // header, two records, the final newline
+}
+
+void TestKvdbf::dumpCalcOpensInCzech()
+{
+    QTemporaryDir dir;
+    DataError e;
+    // A table laid out as the wallet's.
+    const QString soubor = QStringLiteral("Penezenka.dbf");
+    QVERIFY(DbfTable::create(dir.filePath(soubor),
+                             {{"DATUM", 'D', 8},
+                              {"POPIS", 'C', 50},
+                              {"CASTKA", 'N', 15, 2},
+                              {"OSOBA", 'C', 50},
+                              {"POZNAMKA", 'C', 200}},
+                             &e));
+    Dataset d(QStringLiteral("P"), soubor);
+    d.setFolder(dir.path());
+    QVERIFY(d.open());
+    QVERIFY(d.append() && d.setValue("DATUM", QDate(2004, 6, 5)) &&
+            d.setValue("POPIS", QStringLiteral("Nákup; \"Billa\"")) &&
+            d.setCastka("CASTKA", *Castka::cti(QStringLiteral("-1250,5"))) &&
+            d.setValue("OSOBA", QStringLiteral("=Jiří")) && d.post());
+    QVERIFY(d.append() && d.setValue("POPIS", QStringLiteral("smazáno")) && d.post() && d.remove());
+    d.close();
+
+    QProcess p;
+    run(p, {QStringLiteral("dump"), QStringLiteral("--calc"), dir.filePath(QStringLiteral("penezenka.DBF"))});
+    QCOMPARE(p.exitCode(), 0);
+    // Byte-order mark, ";", decimal comma, d.M.yyyy, CRLF; a cell a spreadsheet
+    // would run as a formula starts with "'"; the deleted record is left out.
+    QCOMPARE(p.readAllStandardOutput(), QByteArray("\xEF\xBB\xBF"
+                                                   "DATUM;POPIS;CASTKA;OSOBA;POZNAMKA\r\n"
+                                                   "5.6.2004;\"Nákup; \"\"Billa\"\"\";-1250,5;'=Jiří;\r\n"));
 }
 
 void TestKvdbf::checkReportsProblems()

@@ -187,7 +187,7 @@ void TestHlavni::stavPrikazu_data()
                   editovat = QStringLiteral("Editovat záznam"), jmeno = QStringLiteral("Řadit dle jména"),
                   narozeniny = QStringLiteral("Řadit dle narozenin"), zrusit = QStringLiteral("Zrušit výběr"),
                   provest = QStringLiteral("Provést výběr");
-    const QStringList vzdy{novy, zrusit, provest};
+    const QStringList vzdy{novy, zrusit, provest, Stranka::kExportCsv}; // an empty grid exports its header
     const QStringList zaznam{odstranit, editovat, jmeno, narozeniny};
 
     QTest::newRow("empty") << 0 << QString() << vzdy;
@@ -244,9 +244,11 @@ void TestHlavni::popupRozvrh_data()
     QTest::addColumn<StrankaId>("id");
     QTest::addColumn<QString>("rozvrh");
 
-    const QString zacatek = QStringLiteral(
+    // Every page's own tools and the export follow the record commands.
+    const QString navigace = QStringLiteral(
         "První záznam|Předchozí záznam|Následující záznam|Poslední záznam|-|Nový záznam|Odstranit záznam|"
-        "Editovat záznam|-|");
+        "Editovat záznam|");
+    const QString zacatek = navigace + QStringLiteral("Exportovat do CSV…|-|");
     const QString prechod =
         QStringLiteral("|-|Přechod[Úvodní strana|-|Automobil|Energie|Peněženka|Rodina|Účty|Záruky]");
     QTest::newRow("Rodina") << QStringLiteral("Rodina")
@@ -255,7 +257,7 @@ void TestHlavni::popupRozvrh_data()
                                                   "Provést výběr]") +
                                    prechod;
     QTest::newRow("Účty") << QStringLiteral("Ucty")
-                          << zacatek +
+                          << navigace + QStringLiteral("Importovat výpis…|Exportovat do CSV…|-|") +
                                  QStringLiteral("Řazení a výběry[Řadit dle datumu|Řadit dle částky|Řadit dle textu|-|"
                                                 "Zrušit výběr|Provést výběr]|Statistika a tisk[Měsíční pohyby|"
                                                 "Roční pohyby|-|Náhled|Tisk]") +

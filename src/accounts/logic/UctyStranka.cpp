@@ -24,6 +24,8 @@ StrankaPopis uctyStranka()
                  QStringLiteral("Řadit dle textu")}};
     p.razeniTlacitka = {QStringLiteral("Řadit dle datumu"), QStringLiteral("Řadit dle částky"),
                         QStringLiteral("Řadit dle textu"), Stranka::kZrusitVyber, Stranka::kProvestVyber};
+    // A statement is read into the chosen account.
+    p.nastrojeStranky = {{kImport, QStringLiteral("Importovat výpis…"), StavPrikazu::Druh::CtvrtaVzdy}};
     p.ctvrtaSkupina = QStringLiteral("Statistika a tisk");
     p.ctvrte = {{kMesicni, QStringLiteral("Měsíční pohyby")},
                 {kRocni, QStringLiteral("Roční pohyby")},

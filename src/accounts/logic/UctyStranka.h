@@ -10,4 +10,5 @@ StrankaPopis uctyStranka();
 namespace UctyPrikaz {
 inline const QString kMesicni = QStringLiteral("mesicni"); // "Měsíční pohyby"
 inline const QString kRocni = QStringLiteral("rocni");     // "Roční pohyby"
+inline const QString kImport = QStringLiteral("import");   // "Importovat výpis…"
 } // namespace UctyPrikaz

@@ -1,6 +1,10 @@
 #include "UctyPanel.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +18,7 @@
 #include "Okna.h"
 #include "TDataModule1.h"
 #include "TUctyEDialog.h"
+#include "TUctyIDialog.h"
 #include "TUctyKDialog.h"
 #include "TUctyODialog.h"
 #include "TUctySDialog.h"
@@ -255,4 +260,50 @@ KvDialog* UctyPanel::dialogCtvrty(const QString& prikaz)
         return dialog;
     }
     return nullptr;
+}
+
+void UctyPanel::ctvrtyPrikaz(const QString& id)
+{
+    if (id != UctyPrikaz::kImport) {
+        ModulovaStranka::ctvrtyPrikaz(id);
+        return;
+    }
+    if (jeKryta())
+        return;
+    const QString cesta = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Importovat výpis…"), QDir::homePath(),
+        QStringLiteral("Bankovní výpisy (*.gpc *.abo *.csv *.ofx *.qfx *.qif *.txt);;Všechny soubory (*)"));
+    if (!cesta.isEmpty())
+        importujVypis(cesta);
+}
+
+void UctyPanel::importujVypis(const QString& cesta)
+{
+    if (jeKryta())
+        return;
+    TUctyIDialog* dialog = importDialog();
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly)) {
+        Zpravy::obecnaChyba(
+            QStringLiteral("„%1“: soubor nelze přečíst (%2).").arg(QFileInfo(cesta).fileName(), soubor.errorString()));
+        return;
+    }
+    const QByteArray obsah = soubor.readAll();
+    connect(dialog, &TUctyIDialog::importovano, this, &UctyPanel::poImportu, Qt::UniqueConnection);
+    dialog->otevri(data(), cislo(), obsah, QFileInfo(cesta).fileName());
+}
+
+TUctyIDialog* UctyPanel::importDialog()
+{
+    // Made at its first use, not at start-up: most sessions import nothing.
+    if (!m_import)
+        m_import = new TUctyIDialog(window());
+    return m_import;
+}
+
+void UctyPanel::poImportu()
+{
+    obnovZustatek();
+    poVyberu();
+    obnovMrizku();
 }

@@ -3,6 +3,7 @@
 #include "ModulovaStranka.h"
 
 class QComboBox;
+class TUctyIDialog;
 class QLabel;
 class QPushButton;
 
@@ -27,6 +28,10 @@ public:
     void vyberUcet();
     // Recomputes "Zústatek na účtu :"; a table error is shown.
     void obnovZustatek();
+    // "Importovat výpis…" with the file chosen: the preview of the statement
+    // for the chosen account. A file that cannot be read is reported.
+    void importujVypis(const QString& cesta);
+    TUctyIDialog* importDialog();
 
 protected:
     void vstupModulu() override;
@@ -36,11 +41,13 @@ protected:
     ZaznamDialog* dialogOdstraneni() override;
     VyberDialog* dialogVyberu() override;
     KvDialog* dialogCtvrty(const QString& prikaz) override;
+    void ctvrtyPrikaz(const QString& id) override;
 
 private:
     // Opens the account on both cursors and shows it; false leaves the cover up.
     bool ukazUcet(const QString& cislo, bool hlasitChybejici);
     QString poleRazeni() const;
+    void poImportu();
     template <class D> D* sledovany();
 
     QComboBox* m_seznam;
@@ -48,4 +55,5 @@ private:
     QLabel* m_info[3];
     QLabel* m_zustatek;
     QLabel* m_soucet;
+    TUctyIDialog* m_import = nullptr;
 };

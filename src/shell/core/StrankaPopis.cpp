@@ -62,6 +62,12 @@ QString idPrikazu(const StrankaPopis& popis, const QString& prikaz)
         if (c.text == prikaz)
             return c.id;
     }
+    for (const CtvrtyPrikaz& c : popis.nastrojeStranky) {
+        if (c.text == prikaz)
+            return c.id;
+    }
+    if (prikaz == kExportCsv)
+        return Id::kExportCsv;
     if (prikaz == kUvod)
         return Id::kUvod;
     if (prikaz == kKonec)
@@ -78,6 +84,15 @@ QList<Prechod> prechodovePrikazy()
     for (const Modul* m : Moduly::poradiPrechodu())
         out.append({m->prikaz, m->popis.id});
     out.append({kKonec, {}});
+    return out;
+}
+
+QStringList nastrojeStranky(const StrankaPopis& popis)
+{
+    QStringList out = nastroje();
+    for (const CtvrtyPrikaz& c : popis.nastrojeStranky)
+        out << c.text;
+    out << kExportCsv;
     return out;
 }
 
@@ -134,6 +149,13 @@ StavPrikazu::Druh druhPrikazu(const StrankaPopis& popis, const QString& prikaz)
         return Druh::Zaznam;
     if (prikaz == kZrusitVyber || prikaz == kProvestVyber)
         return Druh::Vyber;
+    // The export writes what the grid shows, an empty grid as its header.
+    if (prikaz == kExportCsv)
+        return Druh::CtvrtaVzdy;
+    for (const CtvrtyPrikaz& c : popis.nastrojeStranky) {
+        if (c.text == prikaz)
+            return c.druh;
+    }
     if (razeniPrikazu(popis, prikaz))
         return Druh::Razeni;
     for (const CtvrtyPrikaz& c : popis.ctvrte) {
@@ -175,7 +197,10 @@ QList<PolozkaMenu> popup(const StrankaPopis& popis)
 {
     const QStringList n = nastroje();
     QList<PolozkaMenu> menu{prikaz(n[0]), prikaz(n[1]), prikaz(n[2]), prikaz(n[3]), oddelovac(),
-                            prikaz(n[4]), prikaz(n[5]), prikaz(n[6]), oddelovac()};
+                            prikaz(n[4]), prikaz(n[5]), prikaz(n[6])};
+    for (const CtvrtyPrikaz& c : popis.nastrojeStranky)
+        menu << prikaz(c.text);
+    menu << prikaz(kExportCsv) << oddelovac();
 
     QList<PolozkaMenu> razeni;
     for (const RazeniVolba& r : popis.razeni) {

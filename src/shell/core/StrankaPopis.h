@@ -57,6 +57,7 @@ struct StrankaPopis
     QList<Sloupec> sloupce;
     QList<RazeniVolba> razeni;  // in the order of the popup's sort entries
     QStringList razeniTlacitka; // side panel order of "Řazení a výběry", sort captions and the two filter commands
+    QList<CtvrtyPrikaz> nastrojeStranky; // the page's own tools, after the common ones in "Nástroje" and the popup
     QString ctvrtaSkupina;      // empty: no fourth group
     QList<CtvrtyPrikaz> ctvrte;
     QStringList ctvrtePopup; // popup order; "-" is a separator
@@ -71,9 +72,12 @@ inline const QString kUvod = QStringLiteral("Úvodní strana");
 inline const QString kKonec = QStringLiteral("Konec programu");
 inline const QString kZrusitVyber = QStringLiteral("Zrušit výběr");
 inline const QString kProvestVyber = QStringLiteral("Provést výběr");
+inline const QString kExportCsv = QStringLiteral("Exportovat do CSV…");
 
 // "Nástroje" of every page, in order.
 QStringList nastroje();
+// "Nástroje" of one page: the common ones, the page's own, the export.
+QStringList nastrojeStranky(const StrankaPopis& popis);
 
 // Identifiers of the commands: a page runs a command by its identifier,
 // the caption is what the user sees. The fourth group's commands carry the
@@ -93,6 +97,7 @@ inline const QString kUvod = QStringLiteral("uvod");
 inline const QString kKonec = QStringLiteral("konec");
 inline const QString kNahled = QStringLiteral("nahled");
 inline const QString kTisk = QStringLiteral("tisk");
+inline const QString kExportCsv = QStringLiteral("export-csv");
 QString razeni(const QString& kod);   // "razeni/1"
 QString stranka(const StrankaId& id); // "stranka/Auta"
 // The sort code or page of an identifier made above; empty for any other.
