@@ -993,9 +993,7 @@ QStringList Dataset::ruzneHodnoty(QByteArrayView field, DataError* error)
         break;
     }
     default:
-        serad([&](int a, int b) {
-            return std::memcmp(hodnoty.hodnota(a), hodnoty.hodnota(b), size_t(f.length)) < 0;
-        });
+        serad([&](int a, int b) { return std::memcmp(hodnoty.hodnota(a), hodnoty.hodnota(b), size_t(f.length)) < 0; });
         break;
     }
     for (int j : poradi) {

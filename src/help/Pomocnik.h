@@ -98,10 +98,8 @@ Q_SIGNALS:
     void skupina(int cislo);
 
 private:
-    template <class T>
-    static bool viditelne(const std::unique_ptr<T>& okno) { return okno && okno->isVisible(); }
-    template <class T>
-    static void skryjJe(const std::unique_ptr<T>& okno)
+    template <class T> static bool viditelne(const std::unique_ptr<T>& okno) { return okno && okno->isVisible(); }
+    template <class T> static void skryjJe(const std::unique_ptr<T>& okno)
     {
         if (okno)
             okno->hide();

@@ -57,9 +57,10 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent) : KvDialog(parent)
                                    .arg(QStringLiteral("1.0")),
                                ramec));
     vRamci->addWidget(odstavec(QStringLiteral("© 2004 Orvanta. Všechna práva vyhrazena."), ramec));
-    vRamci->addWidget(odstavec(
-        QStringLiteral("Program je postaven na knihovnách Qt %1, zlib a Nettle.").arg(QString::fromLatin1(qVersion())),
-        ramec));
+    vRamci->addWidget(
+        odstavec(QStringLiteral("Program je postaven na knihovnách Qt %1, zlib, libdeflate, libofx a Nettle.")
+                     .arg(QString::fromLatin1(qVersion())),
+                 ramec));
 
     m_podekovani = new QWidget(ramec);
     m_podekovani->setObjectName(QStringLiteral("podekovani"));

@@ -391,7 +391,7 @@ private Q_SLOTS:
         QTest::mouseClick(graf, Qt::LeftButton);
         auto* okno = d->findChild<GrafOkno*>();
         QVERIFY(okno && okno->isVisible());
-        QCOMPARE(okno->rok()->popis().rady.size(), 1); // Plyn's cost
+        QCOMPARE(okno->rok()->popis().rady.size(), 1);     // Plyn's cost
         QVERIFY(!okno->rok()->popis().rady[0].hodnoty[0]); // no February reading: nothing to draw, no 0
         QCOMPARE(okno->dalsi().size(), 1);                 // Plyn's consumption on a tab of its own
         QCOMPARE(okno->dalsi()[0]->prazdnyText(), QStringLiteral("V roce 2004 není u druhu „Plyn“ žádná spotřeba."));
