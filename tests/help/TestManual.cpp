@@ -160,7 +160,8 @@ void TestManual::tabulkaPanelu()
     QCOMPARE(ManualObsah::temata(QStringLiteral("Rodina")).size(), 8);
     QCOMPARE(ManualObsah::temata(QStringLiteral("Auta")).size(), 15);
     QCOMPARE(ManualObsah::temata(QStringLiteral("Penezenka")).size(), 11);
-    QCOMPARE(ManualObsah::temata(QStringLiteral("Ucty")).size(), 14);
+    QCOMPARE(ManualObsah::temata(QStringLiteral("Ucty")).size(), 15);
+    QCOMPARE(ManualObsah::temata(QStringLiteral("Ucty")).last().stranka, QStringLiteral("u15.htm"));
     const QList<ManualObsah::Tema> ucty = ManualObsah::temata(QStringLiteral("Ucty"));
     QCOMPARE(ucty[0].nazev, QStringLiteral("Přidání / odebrání účtu"));
     QCOMPARE(ucty[0].stranka, QStringLiteral("u13.htm"));

@@ -44,6 +44,7 @@ const Modul& modul()
                         {QStringLiteral("Roční pohyby"), QStringLiteral("u9.htm")},
                         {QStringLiteral("Tisk a náhled sestav"), QStringLiteral("u10.htm")},
                         {QStringLiteral("Přechod"), QStringLiteral("u11.htm")},
+                        {QStringLiteral("Import výpisu a export"), QStringLiteral("u15.htm")},
                     }};
         m.ikona = QStringLiteral("x-office-spreadsheet");
         m.nastaveni = Ucty::klice();
