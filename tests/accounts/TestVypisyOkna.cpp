@@ -207,6 +207,10 @@ private Q_SLOTS:
         QVERIFY(!d->isVisible());
         QCOMPARE(p.stranka->zustatek(), QStringLiteral("1214,5"));
         QVERIFY(skript.zpravy.isEmpty());
+        // The page's commands follow the new records: the cursor stands on the last one.
+        QVERIFY(p.stranka->akceId(Stranka::Id::kEditovat)->isEnabled());
+        QVERIFY(p.stranka->akceId(Stranka::Id::kPrvni)->isEnabled());
+        QVERIFY(!p.stranka->akceId(Stranka::Id::kPosledni)->isEnabled());
 
         // The mapping is remembered for the account and used next time.
         QCOMPARE(Ucty::mapovaniUctu(kUcet), std::optional<Vypis::MapovaniCsv>(m));

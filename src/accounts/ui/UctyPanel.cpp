@@ -305,5 +305,9 @@ void UctyPanel::poImportu()
 {
     obnovZustatek();
     poVyberu();
+    // The grid's cursor last stood on the table as it was; the newest
+    // movement is where the user looks after an import, as after choosing
+    // the account, and the commands then follow the new records.
+    mrizkaDataset()->last();
     obnovMrizku();
 }
