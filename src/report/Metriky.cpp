@@ -1,5 +1,8 @@
 #include "Metriky.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Sestava {
 
 namespace {
@@ -34,6 +37,8 @@ QFont Metriky::font(Pismo pismo)
 
 Metriky::Metriky()
 {
+    for (auto& p : m_znaky)
+        std::fill(std::begin(p), std::end(p), -1.0);
     for (int i = 0; i < 3; ++i) {
         QFont f = font(Pismo(i));
         f.setPixelSize(kMericiPixely);
@@ -44,9 +49,27 @@ Metriky::Metriky()
     }
 }
 
+bool Metriky::cislice(const QString& text, int i, double* sirka)
+{
+    double s = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || u == u',' || u == u'.' || u == u'-' || u == u' '))
+            return false;
+        double& z = m_znaky[i][u];
+        if (z < 0)
+            z = m_mereni[size_t(i)].horizontalAdvance(c) * m_mmNaPixel[i];
+        s += z;
+    }
+    *sirka = s;
+    return true;
+}
+
 double Metriky::sirka(const QString& text, Pismo pismo)
 {
     const int i = int(pismo);
+    if (double s; !text.isEmpty() && text.size() <= 40 && cislice(text, i, &s))
+        return s;
     auto it = m_sirky[i].constFind(text);
     if (it != m_sirky[i].constEnd())
         return *it;

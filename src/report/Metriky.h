@@ -31,6 +31,12 @@ private:
     double m_mmNaPixel[3];
     double m_vyska[3];
     QHash<QString, double> m_sirky[3];
+    // Advances of the characters numbers and dates are written with ("0"-"9",
+    // ",", ".", "-", " "), measured on first use; -1 until then. Nearly every
+    // amount of a long report is a text of its own, and adding these up is
+    // what shaping the text would give (no kerning, no ligatures among them).
+    double m_znaky[3][128];
+    bool cislice(const QString& text, int pismo, double* sirka);
 };
 
 } // namespace Sestava

@@ -154,6 +154,22 @@ private Q_SLOTS:
         QCOMPARE(m.sirka(QStringLiteral("Žluťoučký")), a); // kept, the same again
         QCOMPARE(m.sirka(QString()), 0.0);
     }
+
+    // Numbers and dates are measured by adding up their characters; that
+    // is what measuring the whole text gives (a letter after them takes the
+    // text the other way).
+    void cislaMeriJakoCelyText()
+    {
+        Metriky m;
+        for (Pismo p : {Pismo::Normalni, Pismo::Tucne, Pismo::Velke}) {
+            for (const QString& t : {QStringLiteral("-1 234 567,89"), QStringLiteral("14.12.2026"),
+                                     QStringLiteral("1111"), QStringLiteral("0")}) {
+                const double rychle = m.sirka(t, p);
+                const double cele = m.sirka(t + QStringLiteral("x"), p) - m.sirka(QStringLiteral("x"), p);
+                QVERIFY2(qAbs(rychle - cele) < 1e-6, qPrintable(t));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TestRozvrh)
