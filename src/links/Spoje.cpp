@@ -347,6 +347,41 @@ void obnovStav(Dataset& d, Dataset::State puvodni, int radek)
         d.edit();
 }
 
+// How a write ended.
+enum class Konec
+{
+    Zapsano,   // every table written; a journal left behind is reported in Vysledek
+    Preruseno, // as a killed process: the journal stays for the next start
+    Vraceno    // a table write failed; what this write did is undone
+};
+
+// Completes the write when every table was written, else undoes it, and
+// puts the outcome into v.
+Konec dokonciZapis(Zapis& zapis, bool ok, const DataError& chyba, Vysledek& v)
+{
+    if (ok)
+        zapis.poPoslednim();
+    if (zapis.preruseno()) {
+        v.stav = Stav::Chyba;
+        v.chyba = DataError{DataError::WriteFailed, QStringLiteral("Přerušeno.")};
+        return Konec::Preruseno;
+    }
+    if (ok) {
+        // The tables are complete; a journal that cannot be removed is undone
+        // at the next start, so it is reported.
+        if (!zapis.dokonci(&v.chyba))
+            v.stav = Stav::Chyba;
+        return Konec::Zapsano;
+    }
+    v.stav = Stav::Chyba;
+    v.chyba = chyba;
+    DataError vraceni;
+    if (!zapis.vrat(&vraceni))
+        v.chyba.message +=
+            QStringLiteral("\nZměny nelze vrátit: %1 Budou vráceny při příštím spuštění.").arg(vraceni.message);
+    return Konec::Vraceno;
+}
+
 } // namespace
 
 Odkaz odkaz(Zrcadla::Spoj spoj, const QString& klic, Operace operace, const Zrcadla::Zdroj& stary,
@@ -414,30 +449,17 @@ Vysledek proved(const QString& slozkaDat, const Zadani& zadani)
     bool ok = zapisZaznam(zadani, zapis, &chyba);
     for (qsizetype i = 0; ok && v.chybejici < 0 && i < zadani.odkazy.size(); ++i)
         ok = zapisZrcadlo(zadani.operace, zadani.odkazy[i], *cile[i].sada, zapis, &chyba);
-    if (ok)
-        zapis.poPoslednim();
-    if (zapis.preruseno()) {
-        // As a killed process: the journal stays for the next start.
-        v.stav = Stav::Chyba;
-        v.chyba = DataError{DataError::WriteFailed, QStringLiteral("Přerušeno.")};
-        return v;
-    }
-    if (ok) {
-        // The tables are complete; a journal that cannot be removed is undone
-        // at the next start, so it is reported.
+    switch (dokonciZapis(zapis, ok, chyba, v)) {
+    case Konec::Preruseno:
+        break;
+    case Konec::Zapsano:
         v.zaznamUlozen = zadani.operace != Operace::Smazani;
-        if (!zapis.dokonci(&v.chyba))
-            v.stav = Stav::Chyba;
-        return v;
+        break;
+    case Konec::Vraceno:
+        v.zaznamUlozen = puvodni == Dataset::State::Browse && zadani.operace == Operace::Pridani;
+        obnovStav(*zadani.zaznam, puvodni, radek);
+        break;
     }
-    v.stav = Stav::Chyba;
-    v.chyba = chyba;
-    v.zaznamUlozen = puvodni == Dataset::State::Browse && zadani.operace == Operace::Pridani;
-    DataError vraceni;
-    if (!zapis.vrat(&vraceni))
-        v.chyba.message +=
-            QStringLiteral("\nZměny nelze vrátit: %1 Budou vráceny při příštím spuštění.").arg(vraceni.message);
-    obnovStav(*zadani.zaznam, puvodni, radek);
     return v;
 }
 
@@ -479,25 +501,7 @@ Vysledek pridejVse(const QString& slozkaDat, Dataset& cil, const QList<QByteArra
         ok = false;
         chyba = konec;
     }
-    if (ok)
-        zapis.poPoslednim();
-    if (zapis.preruseno()) {
-        v.stav = Stav::Chyba;
-        v.chyba = DataError{DataError::WriteFailed, QStringLiteral("Přerušeno.")};
-        return v;
-    }
-    if (ok) {
-        v.zaznamUlozen = true;
-        if (!zapis.dokonci(&v.chyba))
-            v.stav = Stav::Chyba;
-        return v;
-    }
-    v.stav = Stav::Chyba;
-    v.chyba = chyba;
-    DataError vraceni;
-    if (!zapis.vrat(&vraceni))
-        v.chyba.message +=
-            QStringLiteral("\nZměny nelze vrátit: %1 Budou vráceny při příštím spuštění.").arg(vraceni.message);
+    v.zaznamUlozen = dokonciZapis(zapis, ok, chyba, v) == Konec::Zapsano;
     return v;
 }
 
