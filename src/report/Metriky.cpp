@@ -49,12 +49,12 @@ Metriky::Metriky()
     }
 }
 
-bool Metriky::cislice(const QString& text, int i, double* sirka)
+bool Metriky::soucet(const QString& text, int i, double* sirka)
 {
     double s = 0;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || u == u',' || u == u'.' || u == u'-' || u == u' '))
+        if (u < 0x20 || u >= kZnaku)
             return false;
         double& z = m_znaky[i][u];
         if (z < 0)
@@ -68,7 +68,7 @@ bool Metriky::cislice(const QString& text, int i, double* sirka)
 double Metriky::sirka(const QString& text, Pismo pismo)
 {
     const int i = int(pismo);
-    if (double s; !text.isEmpty() && text.size() <= 40 && cislice(text, i, &s))
+    if (double s; soucet(text, i, &s))
         return s;
     auto it = m_sirky[i].constFind(text);
     if (it != m_sirky[i].constEnd())

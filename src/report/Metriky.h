@@ -12,8 +12,8 @@ namespace Sestava {
 
 // The type of the reports and its sizes in millimetres, for laying out
 // without a paint device. DejaVu Sans carries every Czech letter.
-// Widths are measured once per text and kept: a report repeats its labels
-// on every line. Needs a QGuiApplication (the font database).
+// Widths of texts with characters beyond the table below are measured once
+// per text and kept: a report repeats its labels on every line. Needs a QGuiApplication (the font database).
 class Metriky
 {
 public:
@@ -31,12 +31,14 @@ private:
     double m_mmNaPixel[3];
     double m_vyska[3];
     QHash<QString, double> m_sirky[3];
-    // Advances of the characters numbers and dates are written with ("0"-"9",
-    // ",", ".", "-", " "), measured on first use; -1 until then. Nearly every
-    // amount of a long report is a text of its own, and adding these up is
-    // what shaping the text would give (no kerning, no ligatures among them).
-    double m_znaky[3][128];
-    bool cislice(const QString& text, int pismo, double* sirka);
+    // Advances of the characters of Czech and western texts (up to Latin
+    // Extended-A), measured on first use; -1 until then. With kerning off and
+    // ligatures kept apart by the letter spacing, a text of these characters
+    // is as wide as their advances added up, and adding up is what lets a
+    // long report measure a million values without shaping each of them.
+    static constexpr char16_t kZnaku = 0x180;
+    double m_znaky[3][kZnaku];
+    bool soucet(const QString& text, int pismo, double* sirka);
 };
 
 } // namespace Sestava

@@ -7,6 +7,45 @@
 
 namespace Sestava {
 
+Stranky::Stranky(std::shared_ptr<const ZdrojStranek> zdroj)
+    : m_zdroj(std::move(zdroj)), m_pocet(m_zdroj ? m_zdroj->pocet() : 0)
+{
+}
+
+const Stranka& Stranky::operator[](qsizetype i) const
+{
+    Q_ASSERT(i >= 0 && i < size());
+    return m_zdroj ? m_zdroj->stranka(int(m_od + i)) : m_stranky.at(i);
+}
+
+const Stranka& Stranky::value(qsizetype i) const
+{
+    static const Stranka prazdna;
+    return i >= 0 && i < size() ? (*this)[i] : prazdna;
+}
+
+Stranky Stranky::mid(qsizetype od, qsizetype n) const
+{
+    od = std::clamp<qsizetype>(od, 0, size());
+    if (n < 0 || n > size() - od)
+        n = size() - od;
+    Stranky s;
+    if (m_zdroj) {
+        s.m_zdroj = m_zdroj;
+        s.m_od = m_od + od;
+        s.m_pocet = n;
+    } else {
+        s.m_stranky = m_stranky.mid(od, n);
+    }
+    return s;
+}
+
+void Stranky::append(Stranka stranka)
+{
+    Q_ASSERT(!m_zdroj);
+    m_stranky.append(std::move(stranka));
+}
+
 void Pruh::text(double x, double y, double sirka, double vyskaTextu, const QString& t, Pismo pismo,
                 Qt::Alignment zarovnani)
 {

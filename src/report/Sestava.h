@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
+#include <memory>
+
 // A laid-out report as plain data: pages of positioned texts and rules that
 // a test reads without painting and the painter only draws. Every length is
 // in millimetres, measured from the top left corner of the printable area
@@ -59,10 +62,74 @@ struct Stranka
     QList<Obraz> obrazy;
 };
 
+// Where the pages of a long report come from: laid out again when asked
+// for, so that no more than a few of them are held at a time.
+class ZdrojStranek
+{
+public:
+    virtual ~ZdrojStranek() = default;
+    virtual int pocet() const = 0;
+    // 0 <= i < pocet(). The page stays valid until a few more have been asked for.
+    virtual const Stranka& stranka(int i) const = 0;
+};
+
+// The pages of a report: held as they were laid out, or made on demand by a
+// ZdrojStranek. Read like a list; a page made on demand is valid until a few
+// further pages have been asked for (keep a copy to hold it longer: its lists
+// are shared, so a copy is cheap).
+class Stranky
+{
+public:
+    Stranky() = default;
+    Stranky(std::shared_ptr<const ZdrojStranek> zdroj);
+
+    qsizetype size() const { return m_zdroj ? m_pocet : m_stranky.size(); }
+    bool isEmpty() const { return size() == 0; }
+    const Stranka& operator[](qsizetype i) const;
+    const Stranka& value(qsizetype i) const; // an empty page outside the range
+    const Stranka& first() const { return (*this)[0]; }
+    const Stranka& last() const { return (*this)[size() - 1]; }
+    // Pages from `od` on, at most n of them (all when n < 0).
+    Stranky mid(qsizetype od, qsizetype n = -1) const;
+    void append(Stranka stranka); // only to pages held, not to a source's
+    bool linive() const { return m_zdroj != nullptr; }
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Stranka;
+        using difference_type = qsizetype;
+        using pointer = const Stranka*;
+        using reference = const Stranka&;
+        const_iterator(const Stranky* s, qsizetype i) : m_s(s), m_i(i) {}
+        const Stranka& operator*() const { return (*m_s)[m_i]; }
+        const_iterator& operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
+        bool operator!=(const const_iterator& o) const { return m_i != o.m_i; }
+
+    private:
+        const Stranky* m_s;
+        qsizetype m_i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    QList<Stranka> m_stranky;
+    std::shared_ptr<const ZdrojStranek> m_zdroj;
+    qsizetype m_od = 0;    // the source's first page here
+    qsizetype m_pocet = 0; // the source's pages here
+};
+
 struct Dokument
 {
     QString titulek = kTitulekUlohy; // of the print job and the PDF
-    QList<Stranka> stranky;
+    Stranky stranky;
 };
 
 // A band before it is placed: its height and its items, positioned from the

@@ -193,6 +193,25 @@ void Sloupce::nadpisy(Pruh& pruh, double y) const
     }
 }
 
+QStringList Sloupce::zalomeno(int i, const QString& h, Pismo pismo) const
+{
+    if (pismo != Pismo::Normalni || i >= m_zalomene.size())
+        return zalom(h, sirka(i), pismo, m_m);
+    auto it = m_zalomene[i].constFind(h);
+    if (it == m_zalomene[i].constEnd())
+        it = m_zalomene[i].insert(h, zalom(h, sirka(i), pismo, m_m));
+    return *it;
+}
+
+double Sloupce::vyska(const QStringList& hodnoty, Pismo pismo) const
+{
+    qsizetype radku = 1;
+    for (int i = 0; i < m_sloupce.size() && i < hodnoty.size(); ++i)
+        if (m_sloupce[i].druh == Druh::Text && !hodnoty[i].isEmpty())
+            radku = qMax(radku, zalomeno(i, hodnoty[i], pismo).size());
+    return double(radku) * m_m.vyskaRadku(pismo);
+}
+
 Pruh Sloupce::radek(const QStringList& hodnoty, Pismo pismo) const
 {
     const double vyska = m_m.vyskaRadku(pismo);
@@ -210,15 +229,7 @@ Pruh Sloupce::radek(const QStringList& hodnoty, Pismo pismo) const
             p.text(x(i), 0, sirka(i), vyska, zkrat(h, sirka(i), pismo, m_m), pismo);
             break;
         case Druh::Text: {
-            QStringList radky;
-            if (pismo == Pismo::Normalni && i < m_zalomene.size()) {
-                auto it = m_zalomene[i].constFind(h);
-                if (it == m_zalomene[i].constEnd())
-                    it = m_zalomene[i].insert(h, zalom(h, sirka(i), pismo, m_m));
-                radky = *it;
-            } else {
-                radky = zalom(h, sirka(i), pismo, m_m);
-            }
+            const QStringList radky = zalomeno(i, h, pismo);
             for (int r = 0; r < radky.size(); ++r)
                 p.text(x(i), r * vyska, sirka(i), vyska, radky[r], pismo);
             radku = qMax(radku, int(radky.size()));

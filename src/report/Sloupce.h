@@ -70,8 +70,12 @@ public:
     void nadpisy(Pruh& pruh, double y) const;
     // One row: as high as its longest wrapped value (one line when all are empty).
     Pruh radek(const QStringList& hodnoty, Pismo pismo = Pismo::Normalni) const;
+    // The height radek() gives the row, without making its items.
+    double vyska(const QStringList& hodnoty, Pismo pismo = Pismo::Normalni) const;
 
 private:
+    QStringList zalomeno(int sloupec, const QString& hodnota, Pismo pismo) const;
+
     QList<Sloupec> m_sloupce;
     Metriky& m_m;
     double m_celkem;

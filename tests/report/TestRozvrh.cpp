@@ -46,6 +46,44 @@ QList<QStringList> telo(const Dokument& d)
     return out;
 }
 
+// A page as text with every item's place, for comparing two layouts.
+QStringList otisk(const Stranka& s)
+{
+    QStringList out;
+    for (const Text& t : s.texty)
+        out << QStringLiteral("%1 @%2,%3 %4x%5").arg(t.text).arg(t.obdelnik.x()).arg(t.obdelnik.y())
+                   .arg(t.obdelnik.width()).arg(t.obdelnik.height());
+    for (const Cara& c : s.cary)
+        out << QStringLiteral("line %1,%2").arg(c.cara.y1()).arg(c.cara.y2());
+    return out;
+}
+
+// Items of a long report in every form the layout knows: groups of varying
+// length, bands of varying height, blocks kept together and blocks longer
+// than a page, a header with no band of its own. With jenVysky the bands
+// come without their texts, as a report counting pages gives them.
+void polozka(int i, Rozvrh& r, bool jenVysky)
+{
+    const auto pas = [jenVysky](const QString& text, double vyska) {
+        Pruh p = pruh(text, vyska);
+        if (jenVysky)
+            p.texty.clear();
+        return p;
+    };
+    r.pridejSkupinu(pruh(QStringLiteral("skupina %1").arg(i), 5),
+                    pruh(Rozvrh::pokracovani(QStringLiteral("skupina %1").arg(i)), 5));
+    if (i % 11 == 5)
+        return; // a group without a band: its header stands alone, then the next one's
+    const int pasu = 1 + (i * 7) % 13;
+    for (int b = 0; b < pasu; ++b)
+        r.pridej(pas(QStringLiteral("%1.%2").arg(i).arg(b), 3 + (i + b * 5) % 9));
+    if (i % 7 == 3)
+        r.pridejBlok({pas(QStringLiteral("blok %1 a").arg(i), 20), pas(QStringLiteral("blok %1 b").arg(i), 25)});
+    if (i % 17 == 9) // longer than a page: flows on
+        r.pridejBlok({pas(QStringLiteral("dlouhý %1 a").arg(i), 40), pas(QStringLiteral("dlouhý %1 b").arg(i), 40),
+                      pas(QStringLiteral("dlouhý %1 c").arg(i), 40)});
+}
+
 } // namespace
 
 class TestRozvrh : public QObject
@@ -112,6 +150,33 @@ private Q_SLOTS:
         }
     }
 
+    // A long report laid out item by item and its pages made again on
+    // demand: the same pages as the layout that keeps them, asked for in any
+    // order, each page from where its item started.
+    void strankyNaPozadaniJakoCele()
+    {
+        for (int pocet : {0, 1, 60, 300}) {
+            Rozvrh cely = rozvrh();
+            for (int i = 0; i < pocet; ++i)
+                polozka(i, cely, false);
+            const Dokument vzor = cely.dokonci();
+            const Dokument d = rozvrh().dokonciLine(pocet, polozka);
+            QVERIFY(d.stranky.linive());
+            QCOMPARE(d.stranky.size(), vzor.stranky.size());
+            QList<int> poradi;
+            for (int s = int(d.stranky.size()) - 1; s >= 0; s -= 2)
+                poradi << s;
+            for (int s = 0; s < d.stranky.size(); s += 2)
+                poradi << s;
+            for (int s : std::as_const(poradi))
+                QCOMPARE(otisk(d.stranky[s]), otisk(vzor.stranky[s]));
+            const Stranky konec = d.stranky.mid(d.stranky.size() / 2);
+            QCOMPARE(konec.size(), d.stranky.size() - d.stranky.size() / 2);
+            if (!konec.isEmpty())
+                QCOMPARE(otisk(konec.last()), otisk(vzor.stranky.last()));
+        }
+    }
+
     void hlavickaSkupinyNezustaneSama()
     {
         // 16 bands of 5 mm leave 5 mm: room for the group header but not for its first line.
@@ -158,15 +223,22 @@ private Q_SLOTS:
     // Numbers and dates are measured by adding up their characters; that
     // is what measuring the whole text gives (a letter after them takes the
     // text the other way).
-    void cislaMeriJakoCelyText()
+    // Texts of the characters in the table are measured by adding up their
+    // advances; that must be what shaping the whole text gives. A character
+    // beyond the table ("€") makes the program shape the text instead.
+    void soucetZnakuJakoCelyText()
     {
         Metriky m;
+        const QString mimo = QStringLiteral("€");
         for (Pismo p : {Pismo::Normalni, Pismo::Tucne, Pismo::Velke}) {
-            for (const QString& t : {QStringLiteral("-1 234 567,89"), QStringLiteral("14.12.2026"),
-                                     QStringLiteral("1111"), QStringLiteral("0")}) {
-                const double rychle = m.sirka(t, p);
-                const double cele = m.sirka(t + QStringLiteral("x"), p) - m.sirka(QStringLiteral("x"), p);
-                QVERIFY2(qAbs(rychle - cele) < 1e-6, qPrintable(t));
+            for (const QString& t :
+                 {QStringLiteral("-1 234 567,89"), QStringLiteral("14.12.2026"), QStringLiteral("1111"),
+                  QStringLiteral("0"), QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy"),
+                  QStringLiteral("ĚŠČŘŽÝÁÍÉÚŮ ĎŤŇ ěščřžýáíéúů"), QStringLiteral("office fi fl ffi, AV To Wa Ty."),
+                  QStringLiteral("Nákup (potravin) & \"drogerie\"; 50 % sleva!"), QStringLiteral("ÄÖÜß äöüß Łódź")}) {
+                const double soucet = m.sirka(t, p);
+                const double cele = m.sirka(t + mimo, p) - m.sirka(mimo, p);
+                QVERIFY2(qAbs(soucet - cele) < 1e-6, qPrintable(QStringLiteral("%1: %2 / %3").arg(t).arg(soucet).arg(cele)));
             }
         }
     }

@@ -7,6 +7,8 @@
 #include "Sloupce.h"
 #include "PenezenkaData.h"
 
+#include <memory>
+
 namespace Penezenka {
 
 namespace {
@@ -26,6 +28,12 @@ enum Sloupec
 QStringList hodnoty(const RadekSestavy& r)
 {
     return {QString(), r.popis, r.poznamka, r.castka ? r.castka->text() : QString(), QStringLiteral("Kč"), r.osoba};
+}
+
+// Only the values that wrap, for measuring and for a row's height.
+QStringList texty(const RadekSestavy& r)
+{
+    return {QString(), r.popis, r.poznamka, QString(), QString(), r.osoba};
 }
 } // namespace
 
@@ -70,28 +78,34 @@ std::optional<QList<DenSestavy>> nactiSestavu(const QString& slozkaDat, const Kr
     return seskup(radky);
 }
 
-Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dnes, Sestava::Metriky& m)
+Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dnes, Sestava::Metriky& metriky)
 {
-    const double radek = m.vyskaRadku(Pismo::Normalni);
-    const double tucny = m.vyskaRadku(Pismo::Tucne);
-    const double velky = m.vyskaRadku(Pismo::Velke);
+    // The pages are laid out again whenever they are shown: they measure
+    // with a copy of their own, which lives as long as they do.
+    const auto m = std::make_shared<Sestava::Metriky>(metriky);
+    const double radek = m->vyskaRadku(Pismo::Normalni);
+    const double tucny = m->vyskaRadku(Pismo::Tucne);
+    const double velky = m->vyskaRadku(Pismo::Velke);
     const double w = Sestava::kSirka;
 
     // Columns sized for what is printed: the amount as wide as CASTKA can
     // hold, the texts wrapping, an unused note column giving up its room.
     using Sestava::Druh;
-    Sestava::Sloupce sloupce(
-        {{QStringLiteral("Datum"), Druh::Cislo, {QStringLiteral("28.12.2026")}, 1, Qt::AlignLeft},
-         {QStringLiteral("Popis"), Druh::Text, {}, 1},
-         {QStringLiteral("Podrobný popis"), Druh::Text, {}, 1.4},
-         {QStringLiteral("Cena"), Druh::Cislo, Sestava::nejsirsiHodnoty(Penezenka::pole(), "CASTKA")},
-         {QString(), Druh::Cislo, {QStringLiteral("Kč")}, 1, Qt::AlignLeft},
-         {QStringLiteral("Osoba"), Druh::Text, {}, 0.8}},
-        m);
+    const auto sloupce = std::make_shared<Sestava::Sloupce>(
+        QList<Sestava::Sloupec>{
+            {QStringLiteral("Datum"), Druh::Cislo, {QStringLiteral("28.12.2026")}, 1, Qt::AlignLeft},
+            {QStringLiteral("Popis"), Druh::Text, {}, 1},
+            {QStringLiteral("Podrobný popis"), Druh::Text, {}, 1.4},
+            {QStringLiteral("Cena"), Druh::Cislo, Sestava::nejsirsiHodnoty(Penezenka::pole(), "CASTKA")},
+            {QString(), Druh::Cislo, {QStringLiteral("Kč")}, 1, Qt::AlignLeft},
+            {QStringLiteral("Osoba"), Druh::Text, {}, 0.8}},
+        *m);
+    // Only the texts are measured: the number columns are already as wide
+    // as the widest value their fields can hold.
     for (const DenSestavy& den : dny)
         for (const RadekSestavy& r : den.radky)
-            sloupce.zmer(hodnoty(r));
-    sloupce.rozvrhni();
+            sloupce->zmer(texty(r));
+    sloupce->rozvrhni();
 
     Sestava::Pruh zahlavi;
     double y = 0;
@@ -101,7 +115,7 @@ Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dne
     y += radek;
     zahlavi.text(0, y, w, radek, QStringLiteral("Aktuální stav ze dne : ") + kratkeDatum(dnes));
     y += radek * 1.5;
-    sloupce.nadpisy(zahlavi, y);
+    sloupce->nadpisy(zahlavi, y);
     y += tucny + 1;
     zahlavi.cara(0, y, w, y);
     zahlavi.vyska = y + 2;
@@ -110,18 +124,27 @@ Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dne
     rozvrh.setZahlavi(zahlavi);
     rozvrh.setPatickaStran(radek, w);
 
-    for (const DenSestavy& den : dny) {
-        Sestava::Pruh hlavicka;
-        hlavicka.vyska = tucny;
-        hlavicka.text(0, 0, sloupce.sirka(Datum), tucny, kratkeDatum(den.datum), Pismo::Tucne);
-        Sestava::Pruh pokracovani;
-        pokracovani.vyska = tucny;
-        pokracovani.text(0, 0, w, tucny, Sestava::Rozvrh::pokracovani(kratkeDatum(den.datum)), Pismo::Tucne);
-        rozvrh.pridejSkupinu(hlavicka, pokracovani);
-        for (const RadekSestavy& r : den.radky)
-            rozvrh.pridej(sloupce.radek(hodnoty(r)));
-    }
-    return rozvrh.dokonci();
+    // One item a day: its date heading and its entries.
+    return rozvrh.dokonciLine(
+        int(dny.size()), [dny, m, sloupce, tucny, w](int i, Sestava::Rozvrh& r, bool jenVysky) {
+            const DenSestavy& den = dny[i];
+            Sestava::Pruh hlavicka;
+            hlavicka.vyska = tucny;
+            hlavicka.text(0, 0, sloupce->sirka(Datum), tucny, kratkeDatum(den.datum), Pismo::Tucne);
+            Sestava::Pruh pokracovani;
+            pokracovani.vyska = tucny;
+            pokracovani.text(0, 0, w, tucny, Sestava::Rozvrh::pokracovani(kratkeDatum(den.datum)), Pismo::Tucne);
+            r.pridejSkupinu(hlavicka, pokracovani);
+            for (const RadekSestavy& radek : den.radky) {
+                if (jenVysky) {
+                    Sestava::Pruh p;
+                    p.vyska = sloupce->vyska(texty(radek));
+                    r.pridej(p);
+                } else {
+                    r.pridej(sloupce->radek(hodnoty(radek)));
+                }
+            }
+        });
 }
 
 } // namespace Penezenka
