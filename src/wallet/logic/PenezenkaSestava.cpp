@@ -4,6 +4,7 @@
 #include "Formaty.h"
 #include "Katalog.h"
 #include "Rozvrh.h"
+#include "SdileneTexty.h"
 #include "Sloupce.h"
 #include "PenezenkaData.h"
 
@@ -37,15 +38,15 @@ QStringList texty(const RadekSestavy& r)
 }
 } // namespace
 
-QList<DenSestavy> seskup(const QList<RadekSestavy>& radky)
+QList<DenSestavy> seskup(QList<RadekSestavy> radky)
 {
     QList<DenSestavy> dny;
-    for (const RadekSestavy& r : radky) {
+    for (RadekSestavy& r : radky) {
         if (r.datum.isNull() && !r.castka)
             continue;
         if (dny.isEmpty() || dny.last().datum != r.datum)
             dny.append({r.datum, {}});
-        dny.last().radky.append(r);
+        dny.last().radky.append(std::move(r));
     }
     return dny;
 }
@@ -61,21 +62,24 @@ std::optional<QList<DenSestavy>> nactiSestavu(const QString& slozkaDat, const Kr
     const DbfTable& t = *sestava.table();
     const int datum = t.fieldIndex("DATUM"), popis = t.fieldIndex("POPIS"), castka = t.fieldIndex("CASTKA"),
               osoba = t.fieldIndex("OSOBA"), poznamka = t.fieldIndex("POZNAMKA");
+    SdileneTexty popisy(t, popis), poznamky(t, poznamka), osoby(t, osoba);
     QList<RadekSestavy> radky;
     sestava.forEachRow([&](int row) {
         RadekSestavy r;
         r.datum = t.date(row, datum);
-        r.popis = t.text(row, popis);
-        r.poznamka = t.text(row, poznamka);
-        r.osoba = t.text(row, osoba);
+        r.popis = popisy.text(row);
+        r.poznamka = poznamky.text(row);
+        r.osoba = osoby.text(row);
         bool prazdna = false;
         const Castka c = t.castka(row, castka, &prazdna);
         if (!prazdna)
             r.castka = c;
         radky.append(std::move(r));
     });
+    // The pass read the whole file; its pages stay in the system's cache.
+    t.pustStranky();
     sestava.close();
-    return seskup(radky);
+    return seskup(std::move(radky));
 }
 
 Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dnes, Sestava::Metriky& metriky)

@@ -41,7 +41,7 @@ std::optional<QList<DenSestavy>> nactiSestavu(const QString& slozkaDat, const Kr
 
 // Groups rows already in date order: a new day each time the date changes.
 // Rows with neither date nor amount are left out.
-QList<DenSestavy> seskup(const QList<RadekSestavy>& radky);
+QList<DenSestavy> seskup(QList<RadekSestavy> radky);
 
 // Lays the report out: page header with the title, today's date and the
 // column headings, a bold date line per day, one line per entry, and the
