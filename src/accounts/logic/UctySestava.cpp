@@ -4,6 +4,7 @@
 #include "Formaty.h"
 #include "Katalog.h"
 #include "Rozvrh.h"
+#include "SdileneTexty.h"
 #include "Cile.h"
 
 namespace Ucty {
@@ -31,6 +32,7 @@ std::optional<QList<RadekSestavy>> nactiSestavu(const QString& slozkaDat, const 
         return std::nullopt;
     const DbfTable& t = *sestava.table();
     const int datum = t.fieldIndex("DATUM"), popis = t.fieldIndex("POPIS"), castka = t.fieldIndex("CASTKA");
+    SdileneTexty popisy(t, popis);
     QList<RadekSestavy> radky;
     radky.reserve(sestava.recordCount());
     sestava.forEachRow([&](int row) {
@@ -42,9 +44,11 @@ std::optional<QList<RadekSestavy>> nactiSestavu(const QString& slozkaDat, const 
             r.castka = c;
         if (r.datum.isNull() && !r.castka)
             return;
-        r.popis = t.text(row, popis);
+        r.popis = popisy.text(row);
         radky.append(std::move(r));
     });
+    // The pass read the whole file; its pages stay in the system's cache.
+    t.pustStranky();
     sestava.close();
     return radky;
 }
@@ -86,19 +90,22 @@ Sestava::Dokument rozvrhniSestavu(const QList<RadekSestavy>& radky, const QDate&
     rozvrh.setZahlavi(zahlavi);
     rozvrh.setPatickaStran(radek, w);
 
-    for (const RadekSestavy& r : radky) {
+    // One item a movement; its line is made again whenever its page is shown.
+    return rozvrh.dokonciLine(int(radky.size()), [radky, radek](int i, Sestava::Rozvrh& rozvrh, bool jenVysky) {
         Sestava::Pruh p;
         p.vyska = radek;
-        p.texty.reserve(5);
-        p.text(0, 0, kPomlckaS, radek, QStringLiteral("-"), Pismo::Tucne);
-        p.text(kDatumX, 0, kDatumS, radek, kratkeDatum(r.datum));
-        p.text(kPopisX, 0, kPopisS, radek, r.popis);
-        p.text(kCastkaX, 0, kCastkaS, radek, r.castka ? r.castka->text() : QString(), Pismo::Normalni,
-               Qt::AlignRight | Qt::AlignVCenter);
-        p.text(kKcX, 0, kKcS, radek, QStringLiteral("Kč"));
+        if (!jenVysky) {
+            const RadekSestavy& r = radky[i];
+            p.texty.reserve(5);
+            p.text(0, 0, kPomlckaS, radek, QStringLiteral("-"), Pismo::Tucne);
+            p.text(kDatumX, 0, kDatumS, radek, kratkeDatum(r.datum));
+            p.text(kPopisX, 0, kPopisS, radek, r.popis);
+            p.text(kCastkaX, 0, kCastkaS, radek, r.castka ? r.castka->text() : QString(), Pismo::Normalni,
+                   Qt::AlignRight | Qt::AlignVCenter);
+            p.text(kKcX, 0, kKcS, radek, QStringLiteral("Kč"));
+        }
         rozvrh.pridej(p);
-    }
-    return rozvrh.dokonci();
+    });
 }
 
 } // namespace Ucty
