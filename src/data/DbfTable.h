@@ -142,11 +142,15 @@ public:
     // 4 MiB and the pages of each chunk are let go once it has been read, so
     // a pass over a large table does not bring the whole file into the
     // process's memory the way touching every mapped page would.
-    template <typename F> void projdi(F&& visit) const
+    template <typename F> void projdi(F&& visit) const { projdi(0, m_count, std::forward<F>(visit)); }
+    // The same over the rows od..po-1: parts of one pass may run on several
+    // threads at once, as long as nothing writes to the table meanwhile.
+    template <typename F> void projdi(int od, int po, F&& visit) const
     {
-        for (int first = 0; first < m_count;) {
+        for (int first = qMax(0, od); first < qMin(po, m_count);) {
             int n = 0;
             const char* p = blok(first, &n);
+            n = qMin(n, po - first);
             for (int i = 0; i < n; ++i)
                 visit(first + i, p + qsizetype(i) * m_recordLength);
             pustBlok(first, n);

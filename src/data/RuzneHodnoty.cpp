@@ -1,8 +1,11 @@
 #include "RuzneHodnoty.h"
 
+#include "DbfTable.h"
+
 #include <QHashFunctions>
 
 #include <cstring>
+#include <thread>
 
 RuzneHodnoty::RuzneHodnoty(int delka) : m_delka(qMax(0, delka))
 {
@@ -46,4 +49,39 @@ void RuzneHodnoty::zvetsi()
             i = (i + 1) & m_maska;
         m_sloty[i] = quint32(v + 1);
     }
+}
+
+std::vector<RuzneHodnoty> sberRuznych(const DbfTable& t, const std::vector<int>& pole,
+                                      const std::function<bool(const char*)>& bere, int prah)
+{
+    std::vector<RuzneHodnoty> videne, dalsi;
+    std::vector<int> posuny;
+    for (int i : pole) {
+        videne.emplace_back(t.fields()[i].length);
+        dalsi.emplace_back(t.fields()[i].length);
+        posuny.push_back(t.fields()[i].offset);
+    }
+    const auto sber = [&](int od, int po, std::vector<RuzneHodnoty>& sady) {
+        t.projdi(od, po, [&](int, const char* rec) {
+            if (rec[0] == '*' || (bere && !bere(rec)))
+                return;
+            for (size_t j = 0; j < sady.size(); ++j)
+                sady[j].pridej(rec + posuny[j]);
+        });
+    };
+    const int pocet = t.physicalCount();
+    if (pocet < qMax(2, prah)) {
+        sber(0, pocet, videne);
+        return videne;
+    }
+    // Most of a large pass is bringing the file's pages in: two threads do it
+    // in not much more than half the time.
+    const int pul = pocet / 2;
+    std::thread druhy([&] { sber(pul, pocet, dalsi); });
+    sber(0, pul, videne);
+    druhy.join();
+    for (size_t j = 0; j < videne.size(); ++j)
+        for (qsizetype i = 0; i < dalsi[j].size(); ++i)
+            videne[j].pridej(dalsi[j].hodnota(i));
+    return videne;
 }

@@ -2,7 +2,10 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
+
+class DbfTable;
 
 // The distinct raw values of one fixed-width field, gathered in one pass over
 // a table: each value is stored once in one block, and the set is an open
@@ -31,3 +34,11 @@ private:
     // Records often repeat the value before them (one person's entries).
     qsizetype m_posledni = -1;
 };
+
+// The distinct values of the fields (by index) among the records that are
+// not deleted and that `bere` accepts (it gets a record's bytes, flag
+// first), in one pass over the table in chunks. A table of at least `prah`
+// records is read by two threads, half each; the second half's values are
+// added after the first's, so the result is that of one pass.
+std::vector<RuzneHodnoty> sberRuznych(const DbfTable& tabulka, const std::vector<int>& pole,
+                                      const std::function<bool(const char*)>& bere, int prah = 200000);

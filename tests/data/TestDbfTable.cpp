@@ -2,6 +2,7 @@
 // store them, and damaged files.
 #include "Cp1250.h"
 #include "DbfTable.h"
+#include "RuzneHodnoty.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void damagedFiles();
     void countBeyondTheFile();
     void rowsAndFieldsOutsideTheTable();
+    void distinctValuesOfAPassInTwoHalves();
     void valuesAsOtherProgramsStoreThem_data();
     void valuesAsOtherProgramsStoreThem();
     void numberFormatting_data();
@@ -418,6 +420,64 @@ void TestDbfTable::wideNumericFieldReadsBack()
     bool isNull = true;
     QCOMPARE(t->castka(0, 0, &isNull).text(), QStringLiteral("-1,5"));
     QVERIFY(!isNull);
+}
+
+// A table of several 4 MB chunks read by two threads gives what one pass
+// gives: each value once, in the order first met, deleted and refused
+// records left out, whichever half a value first shows in.
+void TestDbfTable::distinctValuesOfAPassInTwoHalves()
+{
+    const QList<DbfFieldDef> pole{{"TEXT", 'C', 200}, {"CISLO", 'N', 8, 2}};
+    constexpr int kZaznamu = 50000; // 209 bytes each: three chunks
+    QByteArray bajty = DbfTable::emptyTableBytes(pole);
+    bajty.chop(1); // the end mark goes after the records
+    for (int i = 0; i < kZaznamu; ++i) {
+        // Scattered repeats; a few values only in the second half.
+        const int v = i < kZaznamu / 2 ? (i * 7919) % 997 : 500 + int((qint64(i) * 104729) % 1009);
+        QByteArray rec = (i % 13 == 0 ? "*" : " ") + QByteArray("hodnota ").append(QByteArray::number(v)).leftJustified(200, ' ');
+        rec += QByteArray::number(v % 50 - 25).rightJustified(8, ' ');
+        bajty += rec;
+    }
+    bajty += '\x1A';
+    bajty[4] = char(kZaznamu & 0xFF), bajty[5] = char((kZaznamu >> 8) & 0xFF), bajty[6] = char(kZaznamu >> 16);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("ruzne.dbf"));
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bajty) == bajty.size());
+    f.close();
+    DataError e;
+    const auto t = DbfTable::openFile(cesta, &e);
+    QVERIFY2(t, qPrintable(e.message));
+    QCOMPARE(t->physicalCount(), kZaznamu);
+
+    // Only records with a number of at least zero.
+    const int cislo = t->fieldIndex("CISLO");
+    const auto bere = [&](const char* rec) {
+        return DbfTable::parseCastka(rec + t->fields()[cislo].offset, 8).value_or(Castka()) >= Castka();
+    };
+    QList<QByteArray> ocekavane[2];
+    QSet<QByteArray> videne[2];
+    for (int row = 0; row < kZaznamu; ++row) {
+        if (t->isDeleted(row) || !bere(t->record(row)))
+            continue;
+        for (int j = 0; j < 2; ++j) {
+            const QByteArray v = t->raw(row, j);
+            if (!videne[j].contains(v)) {
+                videne[j].insert(v);
+                ocekavane[j] << v;
+            }
+        }
+    }
+    QVERIFY(ocekavane[0].size() > 600); // values of both halves, some only in the second
+    for (int prah : {1, kZaznamu + 1}) {
+        const std::vector<RuzneHodnoty> r = sberRuznych(*t, {0, cislo}, bere, prah);
+        for (int j = 0; j < 2; ++j) {
+            QList<QByteArray> dostane;
+            for (qsizetype i = 0; i < r[size_t(j)].size(); ++i)
+                dostane << QByteArray(r[size_t(j)].hodnota(i), r[size_t(j)].delka());
+            QCOMPARE(dostane, ocekavane[j]);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDbfTable)

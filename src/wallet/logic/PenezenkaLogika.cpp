@@ -342,19 +342,11 @@ std::optional<QList<QStringList>> ruzne(const Dataset& p1, const QList<const cha
     }
     if (vse)
         return out;
-    std::vector<RuzneHodnoty> videne;
-    std::vector<int> posuny;
-    for (int i : pole) {
-        videne.emplace_back(t.fields()[i].length);
-        posuny.push_back(t.fields()[i].offset);
-    }
     const Filter::Compiled filtr = p1.filter().compile(t);
-    t.projdi([&](int, const char* rec) {
-        if (rec[0] == '*' || (!filtr.isEmpty() && !filtr.passesRecord(t, rec)))
-            return;
-        for (size_t j = 0; j < videne.size(); ++j)
-            videne[j].pridej(rec + posuny[j]);
-    });
+    const std::vector<RuzneHodnoty> videne =
+        sberRuznych(t, std::vector<int>(pole.cbegin(), pole.cend()), [&](const char* rec) {
+            return filtr.isEmpty() || filtr.passesRecord(t, rec);
+        });
     for (qsizetype j = 0; j < pole.size(); ++j) {
         out[j] = serazene(t.fields()[pole[j]], videne[size_t(j)]);
         t.ulozVysledek(klice[j], std::make_shared<const QStringList>(out[j]));
