@@ -1,14 +1,16 @@
 #include "Vypis.h"
+#include "OfxCteni.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
-#include <libofx/libofx.h>
-
-// OFX 1.x (SGML) and 2.x (XML) through libofx. libofx hands amounts over
-// as binary fractions and dates as instants, so the exact amount text and
-// the day of each transaction are taken from the file itself, transaction
-// by transaction in the order libofx reports them.
+// OFX 1.x (SGML) and 2.x (XML) through libofx, in the plug-in kvofx.
+// libofx hands amounts over as binary fractions and dates as instants, so
+// the exact amount text and the day of each transaction are taken from the
+// file itself, transaction by transaction in the order libofx reports them.
 namespace Vypis {
 
 namespace {
@@ -52,27 +54,26 @@ QList<Surovy> surove(const QString& text)
     return out;
 }
 
-struct Sber
+// The plug-in's entry, loaded on the first OFX file and kept for the run;
+// null (and *chyba) when it cannot be loaded.
+OfxCteni::Vstup cteni(QString* chyba)
 {
-    QList<OfxTransactionData> transakce;
-    QString ucet;
-};
-
-int naTransakci(const struct OfxTransactionData data, void* sber)
-{
-    static_cast<Sber*>(sber)->transakce << data;
-    return 0;
-}
-
-int naUcet(const struct OfxAccountData data, void* sber)
-{
-    if (data.account_number_valid) {
-        QString ucet = QString::fromUtf8(data.account_number);
-        if (data.bank_id_valid)
-            ucet += QLatin1Char('/') + QString::fromUtf8(data.bank_id);
-        static_cast<Sber*>(sber)->ucet = ucet;
+    static OfxCteni::Vstup vstup = nullptr;
+    if (vstup)
+        return vstup;
+    const QDir slozka(QCoreApplication::applicationDirPath());
+    QString duvod;
+    for (const QString& cesta :
+         {slozka.filePath(QStringLiteral("kvofx")), slozka.filePath(QStringLiteral("../lib/kvelbor/kvofx"))}) {
+        QLibrary knihovna(cesta);
+        vstup = reinterpret_cast<OfxCteni::Vstup>(knihovna.resolve(OfxCteni::kVstup));
+        if (vstup)
+            return vstup;
+        if (duvod.isEmpty())
+            duvod = knihovna.errorString();
     }
-    return 0;
+    *chyba = QStringLiteral("Soubor OFX nelze přečíst: knihovnu „kvofx“ nelze načíst (%1).").arg(duvod);
+    return nullptr;
 }
 
 } // namespace
@@ -95,27 +96,26 @@ Vysledek ctiOfx(const QByteArray& data)
         v.chyba = QStringLiteral("Soubor OFX nelze připravit ke čtení (%1).").arg(soubor.errorString());
         return v;
     }
-    ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg = ofx_DEBUG4_msg =
-        ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg = ofx_ERROR_msg = 0;
-    Sber sber;
-    LibofxContextPtr ctx = libofx_get_new_context();
-    ofx_set_transaction_cb(ctx, naTransakci, &sber);
-    ofx_set_account_cb(ctx, naUcet, &sber);
-    const int rc = libofx_proc_file(ctx, QFile::encodeName(soubor.fileName()).constData(), OFX);
-    libofx_free_context(ctx);
-    if (rc != 0 && sber.transakce.isEmpty()) {
+    QString chybaCteni;
+    const OfxCteni::Vstup cti = cteni(&chybaCteni);
+    if (!cti) {
+        v.chyba = chybaCteni;
+        return v;
+    }
+    const OfxCteni::Vysledek sber = cti(QFile::encodeName(soubor.fileName()).constData());
+    if (sber.kod != 0 && sber.pohyby.isEmpty()) {
         v.chyba = QStringLiteral("Soubor OFX nelze přečíst.");
         return v;
     }
-    if (sber.transakce.size() != s.size()) {
+    if (sber.pohyby.size() != s.size()) {
         v.chyba = QStringLiteral("Soubor OFX je poškozený: má %1 pohybů, přečíst jich jde %2.")
                       .arg(s.size())
-                      .arg(sber.transakce.size());
+                      .arg(sber.pohyby.size());
         return v;
     }
     v.ucet = sber.ucet;
     for (qsizetype i = 0; i < s.size(); ++i) {
-        const OfxTransactionData& t = sber.transakce[i];
+        const OfxCteni::Pohyb& t = sber.pohyby[i];
         Polozka p;
         p.radek = s[i].radek;
         QString chyba;
@@ -123,7 +123,7 @@ Vysledek ctiOfx(const QByteArray& data)
         const QString& text = s[i].castka;
         const bool carka = text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('.'));
         const std::optional<Castka> c = ctiCastku(text, carka ? QLatin1Char(',') : QLatin1Char('.'), &chyba);
-        if (!c || !t.amount_valid) {
+        if (!c || !t.castkaPlatna) {
             v.chyba = naRadku(p.radek, (chyba.isEmpty() ? QStringLiteral("chybí částka") : chyba) + QLatin1Char('.'));
             return v;
         }
@@ -137,21 +137,21 @@ Vysledek ctiOfx(const QByteArray& data)
             return v;
         }
         p.datum = d;
-        if (t.fi_id_valid)
-            p.idBanky = QString::fromUtf8(t.fi_id);
+        if (t.idPlatne)
+            p.idBanky = t.id;
         else
             p.idBanky = s[i].fitid;
-        if (t.name_valid)
-            p.zprava = QString::fromUtf8(t.name).simplified();
-        if (t.memo_valid) {
-            const QString memo = QString::fromUtf8(t.memo).simplified();
+        if (t.jmenoPlatne)
+            p.zprava = t.jmeno.simplified();
+        if (t.memoPlatne) {
+            const QString memo = t.memo.simplified();
             if (p.zprava.isEmpty())
                 p.zprava = memo;
             else if (memo != p.zprava)
                 p.poznamka = memo;
         }
-        if (t.check_number_valid)
-            p.vs = QString::fromUtf8(t.check_number).trimmed();
+        if (t.cisloPlatne)
+            p.vs = t.cislo.trimmed();
         v.polozky << p;
     }
     return v;
