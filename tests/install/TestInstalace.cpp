@@ -172,7 +172,8 @@ void TestInstalace::packageHoldsTheProgramAndNoTests()
     const QString control = QString::fromUtf8(pole.vystup);
     QVERIFY2(control.contains(QStringLiteral("Package: kvelbor\n")), qPrintable(control));
     // Dependencies come from dpkg-shlibdeps, with versions, for every library linked.
-    for (const char* knihovna : {"libc6 (>=", "libqt6widgets6 (>=", "libqt6core6 (>=", "libdeflate0 (>=", "libnettle"})
+    for (const char* knihovna :
+         {"libc6 (>=", "libqt6widgets6 (>=", "libqt6core6 (>=", "libdeflate0 (>=", "libnettle", "libofx7 (>="})
         QVERIFY2(control.contains(QLatin1String(knihovna)), qPrintable(control));
     QVERIFY2(control.contains(QRegularExpression(QStringLiteral("Maintainer: .+ <.+@.+>"))), qPrintable(control));
     QVERIFY2(control.contains(QRegularExpression(QStringLiteral("Section: \\w+"))), qPrintable(control));
@@ -189,6 +190,10 @@ void TestInstalace::packageHoldsTheProgramAndNoTests()
             spust(QStringLiteral(KV_FILE), {QStringLiteral("-b"), koren(QStringLiteral("usr/bin/kvelbor"))});
         QVERIFY2(file.vystup.contains(", stripped"), file.vystup.constData());
     }
+
+    // The plug-ins loaded on first use: the charts and the OFX reader.
+    QCOMPARE(soubory(koren(QStringLiteral("usr/lib/kvelbor"))),
+             (QStringList{QStringLiteral("kvgrafy.so"), QStringLiteral("kvofx.so")}));
 
     const QString share = koren(QStringLiteral("usr/share/kvelbor"));
     QVERIFY(QFileInfo(QDir(share).filePath(QStringLiteral("Manual/index.htm"))).size() > 0);
