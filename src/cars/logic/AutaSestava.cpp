@@ -9,6 +9,8 @@
 #include "TDataModule1.h"
 #include "Cile.h"
 
+#include <memory>
+
 namespace Auta {
 
 namespace {
@@ -95,21 +97,26 @@ bool prazdne(const QString& s)
     return s.trimmed().isEmpty();
 }
 
-// The rows of a one-line-per-entry report laid out in its columns.
-Sestava::Dokument tabulka(const QString& nazev, Sestava::Sloupce& sloupce, const QList<QStringList>& radky,
-                          const QString& radekAuta, const QDate& dnes, Sestava::Metriky& m,
+// The rows of a one-line-per-entry report laid out in its columns; the
+// pages are laid out again when they are shown, so the columns and their
+// measure (a copy of the caller's) live with the document.
+Sestava::Dokument tabulka(const QString& nazev, const std::shared_ptr<Sestava::Metriky>& m,
+                          const std::shared_ptr<Sestava::Sloupce>& sloupce, const QList<QStringList>& radky,
+                          const QString& radekAuta, const QDate& dnes,
                           const std::optional<Sestava::Pruh>& zaver = std::nullopt)
 {
     for (const QStringList& r : radky)
-        sloupce.zmer(r);
-    sloupce.rozvrhni();
+        sloupce->zmer(r);
+    sloupce->rozvrhni();
     Sestava::Rozvrh r = rozvrh(
-        nazev, [&sloupce](Sestava::Pruh& p, double y) { sloupce.nadpisy(p, y); }, radekAuta, dnes, m);
-    for (const QStringList& radek : radky)
-        r.pridej(sloupce.radek(radek));
-    if (zaver)
-        r.pridej(*zaver);
-    return r.dokonci();
+        nazev, [&sloupce](Sestava::Pruh& p, double y) { sloupce->nadpisy(p, y); }, radekAuta, dnes, *m);
+    const int pocet = int(radky.size()) + (zaver ? 1 : 0);
+    return r.dokonciLine(pocet, [radky, sloupce, zaver, m](int i, Sestava::Rozvrh& rozvrh, bool) {
+        if (i < radky.size())
+            rozvrh.pridej(sloupce->radek(radky[i]));
+        else
+            rozvrh.pridej(*zaver);
+    });
 }
 
 } // namespace
@@ -188,9 +195,12 @@ QString radekAuta(const QString& druh, const QString& spz)
 }
 
 Sestava::Dokument cestovniDenik(const QList<ZaznamSestavy>& zaznamy, const VolbySestavy& v, const QString& auto_,
-                                const QDate& dnes, Sestava::Metriky& m)
+                                const QDate& dnes, Sestava::Metriky& metriky)
 {
-    const double radek = m.vyskaRadku(Pismo::Normalni);
+    // The pages are laid out again when they are shown: the columns and a
+    // copy of the measure live with the document.
+    const auto m = std::make_shared<Sestava::Metriky>(metriky);
+    const double radek = m->vyskaRadku(Pismo::Normalni);
     // Line 1 in columns: "-" od DATUM do DATUM_DO, the description, the km
     // (the column also takes the other cost of line 3), the driver.
     enum
@@ -205,17 +215,19 @@ Sestava::Dokument cestovniDenik(const QList<ZaznamSestavy>& zaznamy, const Volby
         Jednotka,
         Ridic
     };
-    Sestava::Sloupce sloupce({slovo({QStringLiteral("-")}),
-                              slovo({QStringLiteral("od")}),
-                              {QString(), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
-                              slovo({QStringLiteral("do")}),
-                              {QString(), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
-                              {QStringLiteral("Popis cesty"), Druh::Text, {}, 1.5},
-                              {QString(), Druh::Cislo, vzory({"KM", "OSTATNI_C"}) << QStringLiteral("Ujeté")},
-                              slovo({QStringLiteral("km"), QStringLiteral("Kč")}),
-                              {QStringLiteral("Řidič"), Druh::Text, {}, 1}},
-                             m);
-    const auto prvni = [&v](const ZaznamSestavy& z) {
+    const auto sloupceDenik = std::make_shared<Sestava::Sloupce>(
+        QList<Sestava::Sloupec>{slovo({QStringLiteral("-")}),
+                                slovo({QStringLiteral("od")}),
+                                {QString(), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
+                                slovo({QStringLiteral("do")}),
+                                {QString(), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
+                                {QStringLiteral("Popis cesty"), Druh::Text, {}, 1.5},
+                                {QString(), Druh::Cislo, vzory({"KM", "OSTATNI_C"}) << QStringLiteral("Ujeté")},
+                                slovo({QStringLiteral("km"), QStringLiteral("Kč")}),
+                                {QStringLiteral("Řidič"), Druh::Text, {}, 1}},
+        *m);
+    Sestava::Sloupce& sloupce = *sloupceDenik;
+    const auto prvni = [v](const ZaznamSestavy& z) {
         return QStringList{QStringLiteral("-"),
                            QStringLiteral("od"),
                            kratkeDatum(z.datum),
@@ -231,7 +243,7 @@ Sestava::Dokument cestovniDenik(const QList<ZaznamSestavy>& zaznamy, const Volby
     sloupce.rozvrhni();
     // The titles are drawn here: "Datum cesty" stands over five columns.
     const auto nadpisy = [&sloupce, &m](Sestava::Pruh& p, double y) {
-        const double tucny = m.vyskaRadku(Pismo::Tucne);
+        const double tucny = m->vyskaRadku(Pismo::Tucne);
         p.text(sloupce.x(Pomlcka), y, sloupce.x(Popis) - sloupce.x(Pomlcka), tucny, QStringLiteral("Datum cesty"),
                Pismo::Tucne);
         p.text(sloupce.x(Popis), y, sloupce.sirka(Popis), tucny, QStringLiteral("Popis cesty"), Pismo::Tucne);
@@ -239,13 +251,17 @@ Sestava::Dokument cestovniDenik(const QList<ZaznamSestavy>& zaznamy, const Volby
                QStringLiteral("Ujeté km"), Pismo::Tucne, kVpravo);
         p.text(sloupce.x(Ridic), y, sloupce.sirka(Ridic), tucny, QStringLiteral("Řidič"), Pismo::Tucne);
     };
-    Sestava::Rozvrh r = rozvrh(QStringLiteral("Cestovní deník"), nadpisy, auto_, dnes, m);
+    Sestava::Rozvrh r = rozvrh(QStringLiteral("Cestovní deník"), nadpisy, auto_, dnes, *m);
     const double odX = sloupce.x(Od);
-    for (const ZaznamSestavy& z : zaznamy) {
+    // One item an entry: its lines made again whenever its page is shown.
+    return r.dokonciLine(int(zaznamy.size()), [zaznamy, v, m, sloupceDenik, prvni, radek,
+                                               odX](int i, Sestava::Rozvrh& r, bool) {
+        const ZaznamSestavy& z = zaznamy[i];
+        Sestava::Sloupce& sloupce = *sloupceDenik;
         Sestava::Pruh p = sloupce.radek(prvni(z));
         double y = p.vyska;
         if (v.cas || v.tankovani) {
-            Radek r2(p, m, y, odX);
+            Radek r2(p, *m, y, odX);
             if (v.cas) {
                 for (const QString& s : {QStringLiteral("Čas :"), QStringLiteral("od"), z.cas, QStringLiteral("hod."),
                                          QStringLiteral("do"), z.casDo, QStringLiteral("hod.")})
@@ -260,11 +276,11 @@ Sestava::Dokument cestovniDenik(const QList<ZaznamSestavy>& zaznamy, const Volby
             y += radek;
         }
         if (v.ostatni) {
-            Radek r3(p, m, y, odX);
+            Radek r3(p, *m, y, odX);
             r3.pridej(QStringLiteral("Ostatní náklady :"));
             // The text wraps before the amount's column.
             const double sirka = qMax(1.0, sloupce.x(Km) - r3.x() - 1);
-            const QStringList text = Sestava::zalom(z.ostatni, sirka, Pismo::Normalni, m);
+            const QStringList text = Sestava::zalom(z.ostatni, sirka, Pismo::Normalni, *m);
             for (int i = 0; i < text.size(); ++i)
                 p.text(r3.x(), y + i * radek, sirka, radek, text[i]);
             p.text(sloupce.x(Km), y, sloupce.sirka(Km), radek, z.ostatniC, Pismo::Normalni, kVpravo);
@@ -273,8 +289,7 @@ Sestava::Dokument cestovniDenik(const QList<ZaznamSestavy>& zaznamy, const Volby
         }
         p.vyska = y;
         r.pridej(p);
-    }
-    return r.dokonci();
+    });
 }
 
 Sestava::Dokument vydajeNaPhm(const QList<ZaznamSestavy>& zaznamy, const StatistikaPhm& s, const QString& auto_,
@@ -283,13 +298,16 @@ Sestava::Dokument vydajeNaPhm(const QList<ZaznamSestavy>& zaznamy, const Statist
     const double radek = m.vyskaRadku(Pismo::Normalni);
     const double tucny = m.vyskaRadku(Pismo::Tucne);
     const double w = Sestava::kSirka;
-    Sestava::Sloupce sloupce({slovo({QStringLiteral("-")}),
-                              {QStringLiteral("Datum tankování"), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
-                              {QStringLiteral("Počet litrů"), Druh::Cislo, vzory({"TANKOVANI"}), 1, Qt::AlignLeft},
-                              slovo({QStringLiteral("litrů")}),
-                              {QStringLiteral("Cena"), Druh::Cislo, vzory({"CENA"}), 1, Qt::AlignLeft},
-                              slovo({QStringLiteral("Kč")})},
-                             m);
+    const auto mm = std::make_shared<Sestava::Metriky>(m);
+    const auto sloupce = std::make_shared<Sestava::Sloupce>(
+        QList<Sestava::Sloupec>{
+            slovo({QStringLiteral("-")}),
+            {QStringLiteral("Datum tankování"), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
+            {QStringLiteral("Počet litrů"), Druh::Cislo, vzory({"TANKOVANI"}), 1, Qt::AlignLeft},
+            slovo({QStringLiteral("litrů")}),
+            {QStringLiteral("Cena"), Druh::Cislo, vzory({"CENA"}), 1, Qt::AlignLeft},
+            slovo({QStringLiteral("Kč")})},
+        *mm);
     QList<QStringList> radky;
     for (const ZaznamSestavy& z : zaznamy) {
         if (!prazdne(z.tankovani) || !prazdne(z.cena))
@@ -319,25 +337,27 @@ Sestava::Dokument vydajeNaPhm(const QList<ZaznamSestavy>& zaznamy, const Statist
         y += radek * qMax<qsizetype>(1, qMax(a.size(), b.size()));
     }
     st.vyska = y;
-    return tabulka(QStringLiteral("Výdaje na pohonné hmoty"), sloupce, radky, auto_, dnes, m, st);
+    return tabulka(QStringLiteral("Výdaje na pohonné hmoty"), mm, sloupce, radky, auto_, dnes, st);
 }
 
 Sestava::Dokument ostatniVydaje(const QList<ZaznamSestavy>& zaznamy, const QString& auto_, const QDate& dnes,
                                 Sestava::Metriky& m)
 {
-    Sestava::Sloupce sloupce({slovo({QStringLiteral("-")}),
-                              {QStringLiteral("Datum"), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
-                              {QStringLiteral("Popis"), Druh::Text, {}, 1},
-                              {QStringLiteral("Cena"), Druh::Cislo, vzory({"OSTATNI_C"})},
-                              slovo({QStringLiteral("Kč")})},
-                             m);
+    const auto mm = std::make_shared<Sestava::Metriky>(m);
+    const auto sloupce = std::make_shared<Sestava::Sloupce>(
+        QList<Sestava::Sloupec>{slovo({QStringLiteral("-")}),
+                                {QStringLiteral("Datum"), Druh::Cislo, {kVzorDatum}, 1, Qt::AlignLeft},
+                                {QStringLiteral("Popis"), Druh::Text, {}, 1},
+                                {QStringLiteral("Cena"), Druh::Cislo, vzory({"OSTATNI_C"})},
+                                slovo({QStringLiteral("Kč")})},
+        *mm);
     QList<QStringList> radky;
     for (const ZaznamSestavy& z : zaznamy) {
         if (!prazdne(z.ostatni) || !prazdne(z.ostatniC))
             radky << QStringList{QStringLiteral("-"), kratkeDatum(z.datum), z.ostatni, z.ostatniC,
                                  QStringLiteral("Kč")};
     }
-    return tabulka(QStringLiteral("Ostatní výdaje"), sloupce, radky, auto_, dnes, m);
+    return tabulka(QStringLiteral("Ostatní výdaje"), mm, sloupce, radky, auto_, dnes);
 }
 
 } // namespace Auta
