@@ -31,10 +31,16 @@ QStringList hodnoty(const RadekSestavy& r)
     return {QString(), r.popis, r.poznamka, r.castka ? r.castka->text() : QString(), QStringLiteral("Kč"), r.osoba};
 }
 
-// Only the values that wrap, for measuring and for a row's height.
-QStringList texty(const RadekSestavy& r)
+// Only the values that wrap, for measuring and for a row's height, into a
+// list kept for the purpose: a million rows make no list of their own.
+const QStringList& texty(QStringList& seznam, const RadekSestavy& r)
 {
-    return {QString(), r.popis, r.poznamka, QString(), QString(), r.osoba};
+    if (seznam.size() != 6)
+        seznam = QStringList(6);
+    seznam[1] = r.popis;
+    seznam[2] = r.poznamka;
+    seznam[5] = r.osoba;
+    return seznam;
 }
 } // namespace
 
@@ -64,6 +70,7 @@ std::optional<QList<DenSestavy>> nactiSestavu(const QString& slozkaDat, const Kr
               osoba = t.fieldIndex("OSOBA"), poznamka = t.fieldIndex("POZNAMKA");
     SdileneTexty popisy(t, popis), poznamky(t, poznamka), osoby(t, osoba);
     QList<RadekSestavy> radky;
+    radky.reserve(sestava.recordCount());
     sestava.forEachRow([&](int row) {
         RadekSestavy r;
         r.datum = t.date(row, datum);
@@ -106,9 +113,10 @@ Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dne
         *m);
     // Only the texts are measured: the number columns are already as wide
     // as the widest value their fields can hold.
+    QStringList seznam;
     for (const DenSestavy& den : dny)
         for (const RadekSestavy& r : den.radky)
-            sloupce->zmer(texty(r));
+            sloupce->zmer(texty(seznam, r));
     sloupce->rozvrhni();
 
     Sestava::Pruh zahlavi;
@@ -130,8 +138,8 @@ Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dne
 
     // One item a day: its date heading and its entries.
     return rozvrh.dokonciLine(
-        int(dny.size()), [dny, m, sloupce, tucny, w](int i, Sestava::Rozvrh& r, bool jenVysky) {
-            const DenSestavy& den = dny[i];
+        int(dny.size()), [dny, m, sloupce, tucny, w, seznam](int i, Sestava::Rozvrh& r, bool jenVysky) mutable {
+            const DenSestavy& den = dny.at(i); // at(): the list is shared, never copied
             Sestava::Pruh hlavicka;
             hlavicka.vyska = tucny;
             hlavicka.text(0, 0, sloupce->sirka(Datum), tucny, kratkeDatum(den.datum), Pismo::Tucne);
@@ -142,7 +150,7 @@ Sestava::Dokument rozvrhniSestavu(const QList<DenSestavy>& dny, const QDate& dne
             for (const RadekSestavy& radek : den.radky) {
                 if (jenVysky) {
                     Sestava::Pruh p;
-                    p.vyska = sloupce->vyska(texty(radek));
+                    p.vyska = sloupce->vyska(texty(seznam, radek));
                     r.pridej(p);
                 } else {
                     r.pridej(sloupce->radek(hodnoty(radek)));
