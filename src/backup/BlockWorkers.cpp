@@ -4,6 +4,8 @@
 
 #include <libdeflate.h>
 
+#include "FastDeflate.h"
+
 namespace {
 
 // zlib's levels on libdeflate's scale, which follows zlib's from 0 to 9.
@@ -18,11 +20,16 @@ struct BlockWorkers::Stream
 {
     libdeflate_compressor* compressor = nullptr;
     libdeflate_decompressor* decompressor = nullptr;
+    // The fastest level has its own maker: libdeflate's level 1 spends half
+    // its time indexing the bytes inside long matches of table data.
+    std::unique_ptr<FastDeflate> fastest;
     bool ready = false;
 
     Stream(Direction d, int level)
     {
-        if (d == Direction::Deflate)
+        if (d == Direction::Deflate && level == 1)
+            ready = (fastest = std::make_unique<FastDeflate>())->ready();
+        else if (d == Direction::Deflate)
             ready = (compressor = libdeflate_alloc_compressor(libdeflateLevel(level))) != nullptr;
         else
             ready = (decompressor = libdeflate_alloc_decompressor()) != nullptr;
@@ -177,7 +184,9 @@ void BlockWorkers::Stream::deflate(Block& block)
     // The output room is larger than a block, so that a stream of up to one
     // block always comes out whatever room the library keeps for itself; a
     // longer one goes raw.
-    const size_t n = libdeflate_zlib_compress(compressor, block.in, size_t(block.inSize), block.out, sizeof block.out);
+    const size_t n =
+        fastest ? fastest->compress(block.in, size_t(block.inSize), block.out, sizeof block.out)
+                : libdeflate_zlib_compress(compressor, block.in, size_t(block.inSize), block.out, sizeof block.out);
     block.result = n > 0 && n <= size_t(ArchivFormat::kBlok) ? int(n) : -block.inSize;
 }
 
