@@ -109,6 +109,19 @@ BlockWorkers::Block& BlockWorkers::oldest()
     Q_ASSERT(!empty());
     const std::uint64_t slot = m_head % m_depth;
     std::unique_lock lock(m_mutex);
+    // Rather than wait, the calling thread does the oldest blocks no worker
+    // has begun: on a machine with few cores it then works as one more worker
+    // while the others are behind, and sleeps less often.
+    while (!m_done[slot] && !m_jobs.empty()) {
+        const std::uint64_t job = m_jobs.front();
+        m_jobs.pop_front();
+        lock.unlock();
+        if (!m_own)
+            m_own = std::make_unique<Stream>(m_direction, m_level);
+        run(*m_own, m_blocks[job]);
+        lock.lock();
+        m_done[job] = true;
+    }
     if (!m_done[slot]) {
         // Workers take blocks in order, so waiting for half the ring's blocks
         // at once costs little and wakes this thread once for all of them.

@@ -88,15 +88,40 @@ inline void storeLE64(std::uint8_t* p, std::uint64_t v)
 
 void FastDeflate::codeLengths(const std::uint32_t* freq, int n, int maxBits, std::uint8_t* lengths)
 {
-    // Used symbols by rising frequency, as frequency << 9 | symbol.
+    // Used symbols by rising frequency, as frequency << 9 | symbol; ties by
+    // symbol. Sorted by the frequency's two low bytes, stable, when they are
+    // all of it: a block's frequencies are, and this is quicker than a
+    // comparison sort for a few hundred symbols.
     std::uint32_t sorted[kLitLenSymbols];
+    std::uint32_t unsorted[kLitLenSymbols];
     int used = 0;
+    std::uint32_t highest = 0;
     for (int s = 0; s < n; ++s) {
         lengths[s] = 0;
-        if (freq[s])
-            sorted[used++] = freq[s] << 9 | std::uint32_t(s);
+        if (freq[s]) {
+            unsorted[used++] = freq[s] << 9 | std::uint32_t(s);
+            highest = std::max(highest, freq[s]);
+        }
     }
-    std::sort(sorted, sorted + used);
+    if (highest < 0x10000) {
+        int low[257] = {}, high[257] = {};
+        for (int i = 0; i < used; ++i) {
+            ++low[((unsorted[i] >> 9) & 0xFF) + 1];
+            ++high[(unsorted[i] >> 17) + 1];
+        }
+        for (int b = 0; b < 256; ++b) {
+            low[b + 1] += low[b];
+            high[b + 1] += high[b];
+        }
+        std::uint32_t byLow[kLitLenSymbols];
+        for (int i = 0; i < used; ++i)
+            byLow[low[(unsorted[i] >> 9) & 0xFF]++] = unsorted[i];
+        for (int i = 0; i < used; ++i)
+            sorted[high[byLow[i] >> 17]++] = byLow[i];
+    } else {
+        std::copy(unsorted, unsorted + used, sorted);
+        std::sort(sorted, sorted + used);
+    }
     if (used < 2) { // not met by the callers; one symbol alone gets one bit
         if (used == 1)
             lengths[sorted[0] & 0x1FF] = 1;
@@ -170,6 +195,23 @@ void FastDeflate::codeLengths(const std::uint32_t* freq, int n, int maxBits, std
 
 namespace {
 
+struct ReversedBytes
+{
+    std::uint8_t byte[256];
+
+    ReversedBytes()
+    {
+        for (int v = 0; v < 256; ++v) {
+            int r = 0;
+            for (int b = 0; b < 8; ++b)
+                r |= ((v >> b) & 1) << (7 - b);
+            byte[v] = std::uint8_t(r);
+        }
+    }
+};
+
+const ReversedBytes kReversed;
+
 // Canonical codes for the lengths, bit-reversed as deflate sends them.
 void canonicalCodes(const std::uint8_t* lengths, int n, std::uint16_t* codes)
 {
@@ -189,13 +231,9 @@ void canonicalCodes(const std::uint8_t* lengths, int n, std::uint16_t* codes)
             codes[s] = 0;
             continue;
         }
-        unsigned c = next[len]++;
-        unsigned r = 0;
-        for (int b = 0; b < len; ++b) {
-            r = (r << 1) | (c & 1);
-            c >>= 1;
-        }
-        codes[s] = std::uint16_t(r);
+        const unsigned c = next[len]++;
+        const unsigned r = unsigned(kReversed.byte[c & 0xFF]) << 8 | kReversed.byte[c >> 8];
+        codes[s] = std::uint16_t(r >> (16 - len));
     }
 }
 
