@@ -1,6 +1,7 @@
 #include "FastDeflate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -80,8 +81,12 @@ inline std::uint32_t hash(std::uint32_t fourBytes)
 
 inline void storeLE64(std::uint8_t* p, std::uint64_t v)
 {
-    for (int i = 0; i < 8; ++i)
-        p[i] = std::uint8_t(v >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 8);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            p[i] = std::uint8_t(v >> (8 * i));
+    }
 }
 
 } // namespace
@@ -103,7 +108,15 @@ void FastDeflate::codeLengths(const std::uint32_t* freq, int n, int maxBits, std
             highest = std::max(highest, freq[s]);
         }
     }
-    if (highest < 0x10000) {
+    if (used <= 32) { // the distance and code length codes: an insertion sort is quickest
+        for (int i = 0; i < used; ++i) {
+            const std::uint32_t v = unsorted[i];
+            int j = i;
+            for (; j > 0 && sorted[j - 1] > v; --j)
+                sorted[j] = sorted[j - 1];
+            sorted[j] = v;
+        }
+    } else if (highest < 0x10000) {
         int low[257] = {}, high[257] = {};
         for (int i = 0; i < used; ++i) {
             ++low[((unsorted[i] >> 9) & 0xFF) + 1];
@@ -280,24 +293,34 @@ class BitWriter
 {
 public:
     explicit BitWriter(std::uint8_t* out) : m_out(out) {}
-    // bits < 2^count, count at most 32
-    void put(std::uint32_t bits, int count)
+    // Adds bits < 2^count; what is held stays below 64 bits: after flush()
+    // fewer than 8 are held, and one token adds at most 48.
+    void add(std::uint32_t bits, int count)
     {
         m_buffer |= std::uint64_t(bits) << m_count;
         m_count += count;
-        if (m_count >= 32) {
-            storeLE64(m_out, m_buffer); // the room checked beforehand has 8 bytes to spare
-            m_out += 4;
-            m_buffer >>= 32;
-            m_count -= 32;
-        }
+    }
+    // Writes the whole bytes held, as one store of 8 bytes: the room checked
+    // beforehand has 8 bytes to spare.
+    void flush()
+    {
+        storeLE64(m_out, m_buffer);
+        m_out += m_count >> 3;
+        m_buffer >>= m_count & ~7;
+        m_count &= 7;
+    }
+    void put(std::uint32_t bits, int count)
+    {
+        add(bits, count);
+        flush();
     }
     std::uint8_t* finish()
     {
-        for (; m_count > 0; m_count -= 8) {
+        flush();
+        if (m_count > 0)
             *m_out++ = std::uint8_t(m_buffer);
-            m_buffer >>= 8;
-        }
+        m_buffer = 0;
+        m_count = 0;
         return m_out;
     }
 
@@ -492,10 +515,11 @@ size_t FastDeflate::compress(const void* input, size_t inSize, void* output, siz
             const unsigned len = t >> 16;
             const unsigned dist = t & 0xFFFF;
             const int ls = kSlots.length[len - 3];
-            w.put(litLenCode[257 + ls] | (len - kLengthBase[ls]) << litLenBits[257 + ls],
+            w.add(litLenCode[257 + ls] | (len - kLengthBase[ls]) << litLenBits[257 + ls],
                   litLenBits[257 + ls] + kLengthExtra[ls]);
             const int ds = distSlot(dist);
-            w.put(distCode[ds] | (dist - kDistBase[ds]) << distBits[ds], distBits[ds] + kDistExtra[ds]);
+            w.add(distCode[ds] | (dist - kDistBase[ds]) << distBits[ds], distBits[ds] + kDistExtra[ds]);
+            w.flush();
         }
         w.put(litLenCode[kEndOfBlock], litLenBits[kEndOfBlock]);
     };

@@ -273,6 +273,10 @@ void TestFastDeflate::codeLengths_data()
     for (int s = 0; s < 286; ++s)
         literals[size_t(s)] = s % 3 ? quint32(quint8(noise[s])) : 0;
     QTest::newRow("random frequencies") << literals << 15;
+    std::vector<quint32> large(286);
+    for (size_t s = 0; s < large.size(); ++s)
+        large[s] = quint32(70000 + (s * 7919) % 286 * 13);
+    QTest::newRow("counts past 16 bits") << large << 15;
 }
 
 void TestFastDeflate::codeLengths()
