@@ -8,6 +8,10 @@
 
 namespace {
 
+// Blocks in the ring with workers at least: a few per worker run dry often
+// when there is only one, and a worker that ran dry must be woken again.
+constexpr int kMinDepth = 16;
+
 // zlib's levels on libdeflate's scale, which follows zlib's from 0 to 9.
 int libdeflateLevel(int zlibLevel)
 {
@@ -47,8 +51,9 @@ struct BlockWorkers::Stream
 };
 
 BlockWorkers::BlockWorkers(Direction direction, int level, int threads)
-    : m_direction(direction), m_level(level), m_depth(std::uint64_t(threads > 0 ? 4 * threads : 1)),
-      m_blocks(new Block[m_depth]), m_done(new bool[m_depth]()), m_waitFirst(m_depth), m_waitLast(m_depth)
+    : m_direction(direction), m_level(level),
+      m_depth(std::uint64_t(threads > 0 ? std::max(kMinDepth, 4 * threads) : 1)), m_blocks(new Block[m_depth]),
+      m_done(new bool[m_depth]()), m_waitFirst(m_depth), m_waitLast(m_depth)
 {
     if (threads <= 0) {
         m_own = std::make_unique<Stream>(direction, level);

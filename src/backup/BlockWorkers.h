@@ -14,9 +14,10 @@
 // thread reads and writes them in their order. Every block is a zlib stream of
 // its own, so the bytes do not depend on which thread made them. The streams
 // are made and read with libdeflate, several times faster than zlib on whole
-// buffers; what it writes is plain zlib data that any zlib reads.
+// buffers, and those of the fastest level with FastDeflate; what they write
+// is plain zlib data that any zlib reads.
 //
-// The blocks live in a ring of a few per thread: memory stays the same
+// The blocks live in a ring of a few per thread (16 at least): memory stays the same
 // whatever the file size. With no worker threads, submit() does the work at
 // once on the calling thread; with workers, oldest() does blocks not yet
 // begun itself instead of waiting for them.
