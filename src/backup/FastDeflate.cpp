@@ -74,6 +74,15 @@ inline std::uint64_t load64(const std::uint8_t* p)
     return v;
 }
 
+// The index of the first differing byte of two loads whose XOR is x (not 0).
+inline int firstDifferingByte(std::uint64_t x)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(x) >> 3;
+    else
+        return std::countl_zero(x) >> 3;
+}
+
 inline std::uint32_t hash(std::uint32_t fourBytes)
 {
     return (fourBytes * 0x9E3779B1u) >> (32 - kHashBits);
@@ -334,8 +343,9 @@ private:
 
 struct FastDeflate::State
 {
-    // Positions are stored as m_base + offset, so entries from earlier buffers
-    // fall below m_base and the table needs no clearing between buffers.
+    // Positions are stored as base + offset, and base grows with every
+    // buffer: entries of earlier buffers fall below it, so the table needs no
+    // clearing between buffers and a buffer never matches into another.
     std::uint32_t table[1 << kHashBits] = {};
     std::uint32_t base = kMaxInput;
     // A literal is its byte; a match is length << 16 | distance.
@@ -386,7 +396,7 @@ size_t FastDeflate::compress(const void* input, size_t inSize, void* output, siz
                 if (len + 8 <= maxLen) {
                     const std::uint64_t x = load64(a + len) ^ load64(b + len);
                     if (x) {
-                        len += __builtin_ctzll(x) >> 3;
+                        len += firstDifferingByte(x);
                         break;
                     }
                     len += 8;
