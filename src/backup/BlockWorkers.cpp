@@ -4,7 +4,13 @@
 
 #include <libdeflate.h>
 
+#include "FastDeflate.h"
+
 namespace {
+
+// Blocks in the ring with workers at least: a few per worker run dry often
+// when there is only one, and a worker that ran dry must be woken again.
+constexpr int kMinDepth = 16;
 
 // zlib's levels on libdeflate's scale, which follows zlib's from 0 to 9.
 int libdeflateLevel(int zlibLevel)
@@ -18,11 +24,16 @@ struct BlockWorkers::Stream
 {
     libdeflate_compressor* compressor = nullptr;
     libdeflate_decompressor* decompressor = nullptr;
+    // The fastest level has its own maker: libdeflate's level 1 spends half
+    // its time indexing the bytes inside long matches of table data.
+    std::unique_ptr<FastDeflate> fastest;
     bool ready = false;
 
     Stream(Direction d, int level)
     {
-        if (d == Direction::Deflate)
+        if (d == Direction::Deflate && level == 1)
+            ready = (fastest = std::make_unique<FastDeflate>())->ready();
+        else if (d == Direction::Deflate)
             ready = (compressor = libdeflate_alloc_compressor(libdeflateLevel(level))) != nullptr;
         else
             ready = (decompressor = libdeflate_alloc_decompressor()) != nullptr;
@@ -40,8 +51,9 @@ struct BlockWorkers::Stream
 };
 
 BlockWorkers::BlockWorkers(Direction direction, int level, int threads)
-    : m_direction(direction), m_level(level), m_depth(std::uint64_t(threads > 0 ? 4 * threads : 1)),
-      m_blocks(new Block[m_depth]), m_done(new bool[m_depth]()), m_waitFirst(m_depth), m_waitLast(m_depth)
+    : m_direction(direction), m_level(level),
+      m_depth(std::uint64_t(threads > 0 ? std::max(kMinDepth, 4 * threads) : 1)), m_blocks(new Block[m_depth]),
+      m_done(new bool[m_depth]()), m_waitFirst(m_depth), m_waitLast(m_depth)
 {
     if (threads <= 0) {
         m_own = std::make_unique<Stream>(direction, level);
@@ -102,6 +114,19 @@ BlockWorkers::Block& BlockWorkers::oldest()
     Q_ASSERT(!empty());
     const std::uint64_t slot = m_head % m_depth;
     std::unique_lock lock(m_mutex);
+    // Rather than wait, the calling thread does the oldest blocks no worker
+    // has begun: on a machine with few cores it then works as one more worker
+    // while the others are behind, and sleeps less often.
+    while (!m_done[slot] && !m_jobs.empty()) {
+        const std::uint64_t job = m_jobs.front();
+        m_jobs.pop_front();
+        lock.unlock();
+        if (!m_own)
+            m_own = std::make_unique<Stream>(m_direction, m_level);
+        run(*m_own, m_blocks[job]);
+        lock.lock();
+        m_done[job] = true;
+    }
     if (!m_done[slot]) {
         // Workers take blocks in order, so waiting for half the ring's blocks
         // at once costs little and wakes this thread once for all of them.
@@ -177,7 +202,9 @@ void BlockWorkers::Stream::deflate(Block& block)
     // The output room is larger than a block, so that a stream of up to one
     // block always comes out whatever room the library keeps for itself; a
     // longer one goes raw.
-    const size_t n = libdeflate_zlib_compress(compressor, block.in, size_t(block.inSize), block.out, sizeof block.out);
+    const size_t n =
+        fastest ? fastest->compress(block.in, size_t(block.inSize), block.out, sizeof block.out)
+                : libdeflate_zlib_compress(compressor, block.in, size_t(block.inSize), block.out, sizeof block.out);
     block.result = n > 0 && n <= size_t(ArchivFormat::kBlok) ? int(n) : -block.inSize;
 }
 

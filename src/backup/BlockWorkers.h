@@ -14,11 +14,13 @@
 // thread reads and writes them in their order. Every block is a zlib stream of
 // its own, so the bytes do not depend on which thread made them. The streams
 // are made and read with libdeflate, several times faster than zlib on whole
-// buffers; what it writes is plain zlib data that any zlib reads.
+// buffers, and those of the fastest level with FastDeflate; what they write
+// is plain zlib data that any zlib reads.
 //
-// The blocks live in a ring of a few per thread: memory stays the same
+// The blocks live in a ring of a few per thread (16 at least): memory stays the same
 // whatever the file size. With no worker threads, submit() does the work at
-// once on the calling thread.
+// once on the calling thread; with workers, oldest() does blocks not yet
+// begun itself instead of waiting for them.
 //
 // Use: add() a block, fill it, submit(); oldest() waits for the first block
 // not yet taken, pop() gives it back. Only the creating thread calls these.
@@ -77,7 +79,7 @@ private:
     const std::uint64_t m_depth; // blocks in the ring
     std::unique_ptr<Block[]> m_blocks;
     std::unique_ptr<bool[]> m_done;
-    std::unique_ptr<Stream> m_own; // the stream of the calling thread, without workers
+    std::unique_ptr<Stream> m_own; // the stream of the calling thread
 
     // Sequence numbers of blocks: handed over and given back; block n lives in slot n % m_depth.
     std::uint64_t m_submitted = 0;

@@ -207,7 +207,9 @@ int TBackupFile::workersFor(qint64 bytes, bool compressing) const
     // clNone stores full blocks raw: nothing to share out.
     if ((compressing && m_compressionLevel == clNone) || bytes < kSmallInput)
         return 0;
-    return qBound(1, QThread::idealThreadCount(), 16);
+    // A backup's calling thread reads little and compresses the blocks no
+    // worker has begun, so it takes a core's share; a restore's writes.
+    return qBound(1, QThread::idealThreadCount() - (compressing ? 1 : 0), 16);
 }
 
 // ---------------------------------------------------------------- writer

@@ -92,8 +92,9 @@ public:
     void setSaveFileID(bool on) { m_saveFileId = on; }
 
     // Worker threads for compressing and inflating blocks. -1 (the default):
-    // one per core, and none for clNone or less than kSmallInput bytes, where
-    // threads do not pay. 0: everything on the calling thread. The archive
+    // one per core for a restore and one fewer for a backup, whose calling
+    // thread compresses too, and none for clNone or less than kSmallInput
+    // bytes, where threads do not pay. 0: everything on the calling thread. The archive
     // written is the same byte for byte whatever the number.
     int threads() const { return m_threads; }
     void setThreads(int threads) { m_threads = threads; }
