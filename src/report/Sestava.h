@@ -92,7 +92,7 @@ public:
     // Pages from `od` on, at most n of them (all when n < 0).
     Stranky mid(qsizetype od, qsizetype n = -1) const;
     void append(Stranka stranka); // only to pages held, not to a source's
-    bool linive() const { return m_zdroj != nullptr; }
+    bool naPozadani() const { return m_zdroj != nullptr; }
 
     class const_iterator
     {

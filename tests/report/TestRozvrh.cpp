@@ -161,7 +161,7 @@ private Q_SLOTS:
                 polozka(i, cely, false);
             const Dokument vzor = cely.dokonci();
             const Dokument d = rozvrh().dokonciLine(pocet, polozka);
-            QVERIFY(d.stranky.linive());
+            QVERIFY(d.stranky.naPozadani());
             QCOMPARE(d.stranky.size(), vzor.stranky.size());
             QList<int> poradi;
             for (int s = int(d.stranky.size()) - 1; s >= 0; s -= 2)
