@@ -7,6 +7,7 @@
 //
 //   kvbench-ucty [--runs N]
 #include "Napoveda.h"
+#include "UcetBenchmarku.h"
 #include "DomovskeTabulky.h"
 #include "Hodiny.h"
 #include "Katalog.h"
@@ -75,56 +76,12 @@ qint64 vmHwmKb()
 // descriptions, amounts of every size and sign in hellers.
 void zalozUcet(const QString& slozkaDat)
 {
-    DataError e;
-    Dataset r(QStringLiteral("Ucty"), Cile::kUcty);
-    r.setFolder(slozkaDat);
-    if (!r.open(&e) || !r.append(&e) || !r.setText("CISLO", kUcet, &e) || !r.setText("BANKA", "Banka", &e) ||
-        !r.post(&e))
-        konec(e.message);
-    QByteArray prazdna = DbfTable::emptyTableBytes(Cile::poleUctu());
-    QBuffer b(&prazdna);
-    b.open(QIODevice::ReadWrite);
-    auto t = DbfTable::open(&b, kTabulka, &e);
-    if (!t)
-        konec(e.message);
-    auto pole = [&](const char* jmeno) { return t->fields()[t->fieldIndex(jmeno)]; };
-    const DbfField datum = pole("DATUM"), castka = pole("CASTKA"), popis = pole("POPIS");
-    QByteArray out = prazdna.left(t->headerLength());
-    out.reserve(out.size() + qsizetype(kPohybu) * t->recordLength() + 1);
-    quint32 nahoda = 12345;
-    auto dalsi = [&nahoda]() { return nahoda = nahoda * 1103515245u + 12345u; };
-    for (int i = 0; i < kPohybu; ++i) {
-        QByteArray rec = t->blankRecord();
-        DbfTable::formatDate(QDate(2000, 1, 1).addDays(dalsi() % 7300), datum, rec.data() + datum.offset);
-        const qint64 halere = qint64(dalsi() % 2000000) - 1500000;
-        DbfTable::formatCastka(Castka::zDesetitisicin(halere * 100), castka, rec.data() + castka.offset);
-        const QByteArray text = QStringLiteral("Pohyb cislo %1").arg(dalsi() % 300).toLatin1();
-        std::memcpy(rec.data() + popis.offset, text.constData(), std::min<qsizetype>(text.size(), popis.length));
-        out += rec;
-    }
-    out += char(0x1A);
-    for (int i = 0; i < 4; ++i)
-        out[4 + i] = char((quint32(kPohybu) >> (8 * i)) & 0xFF);
-    QFile f(slozkaDat + u'/' + kTabulka);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size())
-        konec(QStringLiteral("cannot write the movements"));
+    UcetBenchmarku::Nahoda nahoda;
+    QString chyba;
+    if (!UcetBenchmarku::zalozUcet(slozkaDat, kUcet, kTabulka, kPohybu, [&](int) { return nahoda.dalsi(); }, &chyba))
+        konec(chyba);
 }
 
-class Hlavni : public HlavniOkno
-{
-public:
-    QWidget* okno() override { return &m_okno; }
-    QString uzivatel() const override { return QStringLiteral("Jana"); }
-    void nastavUzivatele(const QString&) override {}
-    void ukazUvod() override {}
-    void ukazStranku(StrankaId) override {}
-    void ukazManual(StrankaId) override {}
-    void obnovPocty() override {}
-    int animaceSkupin() const override { return 0; }
-
-private:
-    QWidget m_okno;
-};
 
 struct Program
 {
@@ -152,7 +109,7 @@ struct Program
     }
     TDataModule1 data;
     DomovskeTabulky domov;
-    Hlavni hlavni;
+    UcetBenchmarku::TichyHlavni hlavni;
     UctyPanel* stranka;
 };
 

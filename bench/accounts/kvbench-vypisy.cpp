@@ -6,6 +6,7 @@
 //
 //   kvbench-vypisy [--runs N]
 #include "Napoveda.h"
+#include "UcetBenchmarku.h"
 #include "DomovskeTabulky.h"
 #include "Cile.h"
 #include "Katalog.h"
@@ -44,12 +45,7 @@ const QString kTabulka = QStringLiteral("1234567890100.dbf");
     std::exit(1);
 }
 
-struct Pohyb
-{
-    QDate datum;
-    qint64 halere;
-    QString popis;
-};
+using UcetBenchmarku::Pohyb;
 
 // The statement's movements: every one a payment to 987654321/0100 with its own variable symbol.
 QList<Pohyb> pohybyVypisu()
@@ -85,57 +81,13 @@ QByteArray gpc(const QList<Pohyb>& pohyby)
 // statement's own.
 void zalozUcet(const QString& slozkaDat, const QList<Pohyb>& vypis)
 {
-    DataError e;
-    Dataset r(QStringLiteral("Ucty"), Cile::kUcty);
-    r.setFolder(slozkaDat);
-    if (!r.open(&e) || !r.append(&e) || !r.setText("CISLO", kUcet, &e) || !r.setText("BANKA", "Banka", &e) ||
-        !r.post(&e))
-        konec(e.message);
-    QByteArray prazdna = DbfTable::emptyTableBytes(Cile::poleUctu());
-    QBuffer b(&prazdna);
-    b.open(QIODevice::ReadWrite);
-    auto t = DbfTable::open(&b, kTabulka, &e);
-    if (!t)
-        konec(e.message);
-    auto pole = [&](const char* jmeno) { return t->fields()[t->fieldIndex(jmeno)]; };
-    const DbfField datum = pole("DATUM"), castka = pole("CASTKA"), popis = pole("POPIS");
-    QByteArray out = prazdna.left(t->headerLength());
-    quint32 nahoda = 12345;
-    auto dalsi = [&nahoda]() { return nahoda = nahoda * 1103515245u + 12345u; };
-    for (int i = 0; i < kPohybu; ++i) {
-        Pohyb p = i < kDuplicit ? vypis[i * (kVypis / kDuplicit)]
-                                : Pohyb{QDate(2000, 1, 1).addDays(dalsi() % 7300), qint64(dalsi() % 2000000) - 1500000,
-                                        QStringLiteral("Pohyb cislo %1").arg(dalsi() % 300)};
-        QByteArray rec = t->blankRecord();
-        DbfTable::formatDate(p.datum, datum, rec.data() + datum.offset);
-        DbfTable::formatCastka(Castka::zDesetitisicin(p.halere * 100), castka, rec.data() + castka.offset);
-        const QByteArray text = p.popis.toLatin1();
-        std::memcpy(rec.data() + popis.offset, text.constData(), std::min<qsizetype>(text.size(), popis.length));
-        out += rec;
-    }
-    out += char(0x1A);
-    for (int i = 0; i < 4; ++i)
-        out[4 + i] = char((quint32(kPohybu) >> (8 * i)) & 0xFF);
-    QFile f(slozkaDat + u'/' + kTabulka);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size())
-        konec(QStringLiteral("cannot write the movements"));
+    UcetBenchmarku::Nahoda nahoda;
+    QString chyba;
+    const auto pohyb = [&](int i) { return i < kDuplicit ? vypis[i * (kVypis / kDuplicit)] : nahoda.dalsi(); };
+    if (!UcetBenchmarku::zalozUcet(slozkaDat, kUcet, kTabulka, kPohybu, pohyb, &chyba))
+        konec(chyba);
 }
 
-class Hlavni : public HlavniOkno
-{
-public:
-    QWidget* okno() override { return &m_okno; }
-    QString uzivatel() const override { return QStringLiteral("Jana"); }
-    void nastavUzivatele(const QString&) override {}
-    void ukazUvod() override {}
-    void ukazStranku(StrankaId) override {}
-    void ukazManual(StrankaId) override {}
-    void obnovPocty() override {}
-    int animaceSkupin() const override { return 0; }
-
-private:
-    QWidget m_okno;
-};
 
 double ms(const QElapsedTimer& t)
 {
@@ -186,7 +138,7 @@ int main(int argc, char** argv)
     Moduly::nastav({&Ucty::modul()});
     Moduly::deklarujDatasety(data);
     domov.deklaruj();
-    Hlavni hlavni;
+    UcetBenchmarku::TichyHlavni hlavni;
     Okna::nastavData(&data);
     Okna::nastavHlavni(&hlavni);
     auto* stranka = new UctyPanel(&data, hlavni.okno());

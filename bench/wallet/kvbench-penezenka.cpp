@@ -6,6 +6,7 @@
 //
 //   kvbench-penezenka [--runs N]
 #include "Napoveda.h"
+#include "UcetBenchmarku.h"
 #include "DomovskeTabulky.h"
 #include "Katalog.h"
 #include "Modul.h"
@@ -129,21 +130,6 @@ void zalozCile(const QString& slozkaDat)
         konec(e.message);
 }
 
-class Hlavni : public HlavniOkno
-{
-public:
-    QWidget* okno() override { return &m_okno; }
-    QString uzivatel() const override { return QStringLiteral("Jana"); }
-    void nastavUzivatele(const QString&) override {}
-    void ukazUvod() override {}
-    void ukazStranku(StrankaId) override {}
-    void ukazManual(StrankaId) override {}
-    void obnovPocty() override {}
-    int animaceSkupin() const override { return 0; }
-
-private:
-    QWidget m_okno;
-};
 
 struct Program
 {
@@ -170,7 +156,7 @@ struct Program
     }
     TDataModule1 data;
     DomovskeTabulky domov;
-    Hlavni hlavni;
+    UcetBenchmarku::TichyHlavni hlavni;
     PenezenkaPanel* stranka;
     TPenezenkaKDialog* filtr;
 };
