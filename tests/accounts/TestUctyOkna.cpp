@@ -12,6 +12,7 @@
 #include "Okna.h"
 #include "PorovnaniSkupina.h"
 #include "Prostredi.h"
+#include "StrankaUctu.h"
 #include "TUctyEDialog.h"
 #include "TUctyKDialog.h"
 #include "TUctyNDialog.h"
@@ -47,20 +48,11 @@ public:
     void vyber(QWidget*, Vlozit vlozit) override { vlozit(QStringLiteral("Petr")); }
 };
 
-struct Prostredi : Slozka
+struct Prostredi : StrankaUctu
 {
     Prostredi()
     {
-        Nastaveni::useFile(app.filePath(QStringLiteral("KV2004.ini")));
-        modul = std::make_unique<TDataModule1>(data);
-        Moduly::nastav({&Ucty::modul()});
-        Moduly::deklarujDatasety(*modul);
-        domov = std::make_unique<DomovskeTabulky>(data);
-        domov->deklaruj();
-        Okna::nastavData(modul.get());
-        Okna::nastavHlavni(&hlavni);
         sluzby.osoby = &osoby;
-        stranka = new UctyPanel(modul.get(), hlavni.okno());
         for (QWidget* w : std::initializer_list<QWidget*>{
                  new TUctyNDialog(sluzby, hlavni.okno()), new TUctyODDialog(hlavni.okno()),
                  new TUctyPDialog(hlavni.okno()), new TUctyZDialog(hlavni.okno()), new TUctyEDialog(hlavni.okno()),
@@ -74,21 +66,14 @@ struct Prostredi : Slozka
             w->hide();
         for (QWidget* w : Okna::vsechna())
             delete w;
-        delete stranka;
         Okna::vyprazdni();
-        Okna::nastavHlavni(nullptr);
-        Okna::nastavData(nullptr);
     }
     template <class T> T* okno() { return Okna::dej<T>(); }
     Dataset& seznam() { return *domov->dataset(QStringLiteral("Table1")); }
     bool vstup() { return stranka->vstup(*domov); }
 
-    std::unique_ptr<TDataModule1> modul;
-    std::unique_ptr<DomovskeTabulky> domov;
-    ZkusebniHlavniOkno hlavni;
     Osoby osoby;
     Sluzby sluzby;
-    UctyPanel* stranka = nullptr;
 };
 
 } // namespace

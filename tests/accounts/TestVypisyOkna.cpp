@@ -9,6 +9,7 @@
 #include "Nastaveni.h"
 #include "Okna.h"
 #include "Prostredi.h"
+#include "StrankaUctu.h"
 #include "CsvZapis.h"
 #include "TUctyIDialog.h"
 #include "UctyModul.h"
@@ -28,26 +29,8 @@ using namespace TestUctu;
 
 namespace {
 
-struct Prostredi : Slozka
+struct Prostredi : StrankaUctu
 {
-    Prostredi()
-    {
-        Nastaveni::useFile(app.filePath(QStringLiteral("KV2004.ini")));
-        modul = std::make_unique<TDataModule1>(data);
-        Moduly::nastav({&Ucty::modul()});
-        Moduly::deklarujDatasety(*modul);
-        domov = std::make_unique<DomovskeTabulky>(data);
-        domov->deklaruj();
-        Okna::nastavData(modul.get());
-        Okna::nastavHlavni(&hlavni);
-        stranka = new UctyPanel(modul.get(), hlavni.okno());
-    }
-    ~Prostredi()
-    {
-        delete stranka;
-        Okna::nastavHlavni(nullptr);
-        Okna::nastavData(nullptr);
-    }
     // Enters the page and chooses the account.
     bool vyberUcet()
     {
@@ -58,11 +41,6 @@ struct Prostredi : Slozka
         return !stranka->jeKryta();
     }
     QPushButton* importovat() { return stranka->importDialog()->findChild<QPushButton*>(QStringLiteral("akce")); }
-
-    std::unique_ptr<TDataModule1> modul;
-    std::unique_ptr<DomovskeTabulky> domov;
-    ZkusebniHlavniOkno hlavni;
-    UctyPanel* stranka = nullptr;
 };
 
 QString cesta(const char* jmeno)
